@@ -1,0 +1,43 @@
+# The two commands of the README: `make run` and `make test`. Everything else is for developers.
+JOBS        ?= $(shell nproc)
+GENERATOR   := Ninja
+FUZZ_SECONDS ?= 60
+
+ifeq ($(SANITIZE),1)
+BUILD       ?= build-asan
+CMAKE_FLAGS += -DGC_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+else
+BUILD       ?= build
+endif
+
+HOST_ARGS ?= --launch 1 --seconds 2 --dump
+
+.PHONY: deps configure build run test bench fuzz clean
+
+deps:
+	@tools/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G $(GENERATOR) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/gamecore-host --assets assets --writable $(BUILD)/writable $(HOST_ARGS)
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake -S . -B build-bench -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build build-bench -j $(JOBS)
+	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+fuzz: deps
+	@CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G $(GENERATOR) -DGC_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build build-fuzz -j $(JOBS)
+	@FUZZ_SECONDS=$(FUZZ_SECONDS) tools/run-fuzz
+
+clean:
+	rm -rf build build-asan build-bench build-fuzz
