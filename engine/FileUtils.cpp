@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 FileUtils* g_instance = nullptr;
+std::mutex g_instanceMutex;  // workers may be the first to ask for the instance
 
 bool isRegularFile(const std::string& path) {
     struct stat st {};
@@ -77,11 +78,13 @@ bool writeAll(int fd, const unsigned char* data, std::size_t size) {
 FileUtils::FileUtils() : root_("assets") {}
 
 FileUtils* FileUtils::getInstance() {
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
     if (!g_instance) g_instance = new FileUtils();
     return g_instance;
 }
 
 void FileUtils::destroyInstance() {
+    std::lock_guard<std::mutex> lock(g_instanceMutex);
     delete g_instance;
     g_instance = nullptr;
 }

@@ -7,9 +7,10 @@
 // an absolute search path is used as it stands. With no search paths the root alone is
 // searched. Absolute names pass through unchanged.
 //
-// Thread safety: fullPathForFilename, isFileExist, getFileData, getContents, getStringFromFile,
-// getWritablePath and the popup flag may be called from any thread (settings are guarded by a
-// mutex; the file system is read outside it). The setters belong to the engine thread.
+// Thread safety: getInstance, fullPathForFilename, isFileExist, getFileData, getContents,
+// getStringFromFile, getWritablePath and the popup flag may be called from any thread (the
+// settings are guarded by a mutex; the file system is read outside it). The setters and
+// destroyInstance belong to the engine thread.
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -20,7 +21,8 @@ namespace engine {
 class FileUtils {
 public:
     static FileUtils* getInstance();
-    // Deletes the singleton (tests); the next getInstance starts from the defaults.
+    // Deletes the singleton (tests; no other thread may use it then); the next getInstance
+    // starts from the defaults.
     static void destroyInstance();
 
     void setResourceRoot(const std::string& root);

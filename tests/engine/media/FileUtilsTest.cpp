@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -123,6 +125,31 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
     mediatest::LogCapture logs;
     EXPECT_FALSE(FileUtils::writeFileAtomically(dir / "no/such/folder/f", std::string("x")));
     EXPECT_TRUE(logs.contains("writeFileAtomically"));
+}
+
+TEST_F(FileUtilsTest, WorkerLookupsStaySoundWhileSearchPathsChange) {
+    writeFile(root() + "/a/x.txt", "a");
+    writeFile(root() + "/b/x.txt", "b");
+    fu->setSearchPaths({"a"});
+    std::atomic<bool> stop{false};
+    std::atomic<int> bad{0};
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 3; ++t) {
+        workers.emplace_back([&] {
+            while (!stop) {
+                unsigned long size = 0;
+                std::unique_ptr<unsigned char[]> data(FileUtils::getInstance()->getFileData("x.txt", &size));
+                if (!data || size != 1 || (data[0] != 'a' && data[0] != 'b')) ++bad;
+            }
+        });
+    }
+    for (int i = 0; i < 2000; ++i) {
+        fu->setSearchPaths(i % 2 ? std::vector<std::string>{"b"} : std::vector<std::string>{"a", "b", "c", "d"});
+        fu->addSearchPath("e");
+    }
+    stop = true;
+    for (std::thread& w : workers) w.join();
+    EXPECT_EQ(bad, 0);
 }
 
 }  // namespace
