@@ -3,7 +3,8 @@
 // transparency chunks are converted); JPEG is read for its size only, from the frame header
 // (hasPixels() is then false). Malformed data fails cleanly (false, logged).
 // PNG encoding of RGBA8 pixels is supported; JPEG writing is not (saveToFile refuses it).
-// An Image may be built and decoded on any thread; it is not shared while it is changed.
+// initWithImageData, initWithRawRGBA and the encoders may run on any thread (one Image is not
+// shared while it changes); initWithImageFile calls the application's hook: engine thread.
 #include "engine/Ref.h"
 
 #include <cstddef>
