@@ -9,7 +9,7 @@ Rect scaled(const Rect& r, float s) { return Rect(r.origin * s, r.size * s); }
 }  // namespace
 
 SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect) {
-    const float f = contentScaleFactorForTextures();
+    const float f = contentScaleFactor();
     return createWithPixels(texture, scaled(rect, f), false, Vec2(), rect.size * f);
 }
 
@@ -37,22 +37,22 @@ void SpriteFrame::setTexture(Texture2D* texture) { assignRetained(texture_, text
 
 void SpriteFrame::setRect(const Rect& rect) {
     rect_ = rect;
-    rectInPixels_ = scaled(rect, contentScaleFactorForTextures());
+    rectInPixels_ = scaled(rect, contentScaleFactor());
 }
 
 void SpriteFrame::setRectInPixels(const Rect& rectInPixels) {
     rectInPixels_ = rectInPixels;
-    rect_ = scaled(rectInPixels, 1.0f / contentScaleFactorForTextures());
+    rect_ = scaled(rectInPixels, 1.0f / contentScaleFactor());
 }
 
 void SpriteFrame::setOffsetInPixels(const Vec2& offsetInPixels) {
     offsetInPixels_ = offsetInPixels;
-    offset_ = offsetInPixels / contentScaleFactorForTextures();
+    offset_ = offsetInPixels / contentScaleFactor();
 }
 
 void SpriteFrame::setOriginalSizeInPixels(const Size& sizeInPixels) {
     originalSizeInPixels_ = sizeInPixels;
-    originalSize_ = sizeInPixels / contentScaleFactorForTextures();
+    originalSize_ = sizeInPixels / contentScaleFactor();
 }
 
 }  // namespace engine

@@ -4,15 +4,8 @@
 
 namespace engine {
 namespace {
-float g_contentScaleFactor = 1.0f;
 unsigned int g_nextName = 1;
 }  // namespace
-
-void setContentScaleFactorForTextures(float factor) {
-    if (factor > 0.0f) g_contentScaleFactor = factor;
-}
-
-float contentScaleFactorForTextures() { return g_contentScaleFactor; }
 
 Texture2D::Texture2D() : name_(g_nextName++) {}
 
@@ -27,6 +20,6 @@ Size Texture2D::getContentSizeInPixels() const {
     return Size(static_cast<float>(pixelsWide_), static_cast<float>(pixelsHigh_));
 }
 
-Size Texture2D::getContentSize() const { return getContentSizeInPixels() / g_contentScaleFactor; }
+Size Texture2D::getContentSize() const { return getContentSizeInPixels() / contentScaleFactor(); }
 
 }  // namespace engine

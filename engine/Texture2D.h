@@ -3,6 +3,7 @@
 // content scale factor). Headless: no pixels are kept and nothing is uploaded.
 // Textures are reference counted; the texture cache holds one reference and every sprite
 // or sprite frame that uses a texture holds one more. Engine thread only.
+#include "engine/ContentScale.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
@@ -12,10 +13,6 @@ namespace engine {
 
 class Image;
 
-// The content scale factor textures divide by (default 1). The GL view calls the setter
-// whenever its factor changes; values <= 0 are ignored.
-void setContentScaleFactorForTextures(float factor);
-float contentScaleFactorForTextures();
 
 class Texture2D : public Ref {
 public:

@@ -38,7 +38,7 @@ protected:
     }
     void TearDown() override {
         resetSingletons();
-        engine::setContentScaleFactorForTextures(1.0f);
+        engine::setContentScaleFactor(1.0f);
     }
     static void resetSingletons() {
         AutoreleasePool::instance().clear();
@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(SpriteFrameCacheTest, FixtureSheetLoadsEveryFrameWithItsRectsAndTexture) {
-    engine::setContentScaleFactorForTextures(2.0f);
+    engine::setContentScaleFactor(2.0f);
     ASSERT_TRUE(frames()->addSpriteFramesWithFile("sheet.plist"));
     AutoreleasePool::instance().clear();
     EXPECT_TRUE(frames()->isSpriteFramesFileLoaded("sheet.plist"));

@@ -49,7 +49,7 @@ protected:
         AutoreleasePool::instance().clear();
         TextureCache::destroyInstance();
         FileUtils::destroyInstance();
-        engine::setContentScaleFactorForTextures(1.0f);
+        engine::setContentScaleFactor(1.0f);
     }
     TextureCache* cache() { return TextureCache::getInstance(); }
 };
@@ -141,11 +141,11 @@ TEST_F(TextureCacheTest, ImageDataHookSuppliesTheBytesForAddImageAndReload) {
 TEST_F(TextureCacheTest, ContentSizeIsPixelsOverTheContentScaleFactor) {
     Texture2D* t = cache()->addImage("sheet.png");
     ASSERT_NE(t, nullptr);
-    engine::setContentScaleFactorForTextures(2.0f);
+    engine::setContentScaleFactor(2.0f);
     EXPECT_EQ(t->getContentSize(), engine::Size(8, 4));
     EXPECT_EQ(t->getContentSizeInPixels(), engine::Size(16, 8));
-    engine::setContentScaleFactorForTextures(0.0f);  // ignored
-    EXPECT_EQ(engine::contentScaleFactorForTextures(), 2.0f);
+    engine::setContentScaleFactor(0.0f);  // ignored
+    EXPECT_EQ(engine::contentScaleFactor(), 2.0f);
 
     engine::Image image;
     ASSERT_TRUE(image.initWithImageFile("palette_2x2.png"));
