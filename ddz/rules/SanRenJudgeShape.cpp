@@ -27,53 +27,56 @@ int SanRenJudgeCard::JudgeCardShape(const char* values, int count, int& key) {
     key = 0;
     if (!values || count < 1 || count > kMaxPlayCards) return -1;
 
-    // Comparison values, sorted ascending (insertion sort: at most 20 cards).
-    char sorted[kMaxPlayCards];
+    // Sorted by counting: every comparison value is below 32.
+    uint8_t held[32] = {};
+    uint32_t present = 0;
     for (int i = 0; i < count; ++i) {
         char v = values[i];
         if (v < 3 || v > 18) return -1;
         JockerSwitch(v);
-        int j = i;
-        for (; j > 0 && sorted[j - 1] > v; --j) sorted[j] = sorted[j - 1];
-        sorted[j] = v;
+        ++held[static_cast<int>(v)];
+        present |= 1u << v;
     }
 
-    // Pattern word, extension byte and key: the value of the last card of the longest run of
-    // equal values (ties go to the later, higher run).
-    uint32_t word = 1;
-    uint32_t extension = 0;
-    int best = 1;
-    int run = 1;
-    int found = sorted[0];
-    for (int i = 1; i < count; ++i) {
-        uint32_t rel;
-        if (sorted[i] == sorted[i - 1])
-            rel = shape_pattern::kRelSame;
-        else if (sorted[i] == sorted[i - 1] + 1)
-            rel = shape_pattern::kRelStep;
-        else
-            rel = shape_pattern::kRelGap;
-        run = rel == shape_pattern::kRelSame ? run + 1 : 1;
-        if (run >= best) {
-            best = run;
-            found = sorted[i];
+    // Walk the sorted play a group of equal values at a time: the group's first card relates
+    // to the card below it by a step or a gap (the play's first card is marked 01), the other
+    // cards are equal to the one below. The pattern word and the extension byte are the low 32
+    // and the next 8 bits of one key. The play's key is the value of the last card of the
+    // longest run of equal values, ties going to the later, higher run.
+    uint64_t pattern = 0;
+    int card = 0;
+    int previous = -2;
+    int best = 0;
+    int found = 0;
+    int last = 0;
+    int belowLast = 0;
+    for (uint32_t rest = present; rest != 0; rest &= rest - 1) {
+        int v = __builtin_ctz(rest);
+        int n = held[v];
+        uint64_t first = card == 0 ? shape_pattern::kRelFirst : v == previous + 1 ? shape_pattern::kRelStep : shape_pattern::kRelGap;
+        pattern |= first << (2 * card);
+        pattern |= ((uint64_t(1) << (2 * (n - 1))) - 1) << (2 * (card + 1));  // kRelSame = 11
+        card += n;
+        if (n >= best) {
+            best = n;
+            found = v;
         }
-        if (i < 16)
-            word |= rel << (2 * i);
-        else
-            extension |= rel << (2 * (i - 16));
+        belowLast = n > 1 ? v : last;
+        last = v;
+        previous = v;
     }
 
     int code;
+    uint32_t word = static_cast<uint32_t>(pattern);
+    uint32_t extension = static_cast<uint32_t>(pattern >> 32);
     if (extension != 0) {
-        int pattern = static_cast<int>(word);
+        int longWord = static_cast<int>(word);
         char ext = static_cast<char>(extension);
-        code = MoreCard(pattern, ext);
+        code = MoreCard(longWord, ext);
     } else {
         code = shape_pattern::Lookup(shape_pattern::g_MainPatterns, word);
-        if (code == kShapeRocket && sorted[0] != kSmallJokerCompare) code = -1;
-        if (code == kShapeFourTwoSingles && sorted[4] == kSmallJokerCompare && sorted[5] == kBigJokerCompare)
-            code = -1;
+        if (code == kShapeRocket && __builtin_ctz(present) != kSmallJokerCompare) code = -1;
+        if (code == kShapeFourTwoSingles && belowLast == kSmallJokerCompare && last == kBigJokerCompare) code = -1;
     }
     if (code == -1) return -1;
     key = found;

@@ -17,7 +17,10 @@
 namespace ns_ddz_Zuqhimvelo {
 namespace shape_pattern {
 
-enum : uint32_t { kRelGap = 1, kRelStep = 2, kRelSame = 3 };
+constexpr uint32_t kRelFirst = 1;  // the mark of the play's first card
+constexpr uint32_t kRelGap = 1;
+constexpr uint32_t kRelStep = 2;
+constexpr uint32_t kRelSame = 3;
 
 struct Entry {
     uint64_t key = 0;
@@ -48,7 +51,7 @@ struct GroupPlay {
         int card = 0;
         for (int g = 0; g < groups; ++g) {
             for (int c = 0; c < size[g]; ++c, ++card) {
-                uint32_t rel = card == 0 ? 1u : c > 0 ? kRelSame : gapBelow[g] ? kRelGap : kRelStep;
+                uint32_t rel = card == 0 ? kRelFirst : c > 0 ? kRelSame : gapBelow[g] ? kRelGap : kRelStep;
                 if (card < 16)
                     word |= rel << (2 * card);
                 else
