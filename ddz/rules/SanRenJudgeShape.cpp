@@ -1,7 +1,8 @@
 // The shape judge and the comparison of SanRenJudgeCard.
 //
-// The judge does not count values: it sorts the play, writes the relation of every card to
-// the one below it into a pattern word (see ShapePatternTable.h) and looks the word up.
+// The judge classifies a play by the relation of every card to its neighbour: it sorts the
+// play, writes those relations into a pattern word (see ShapePatternTable.h) and looks the
+// word up in the tables of legal patterns.
 #include "ddz/rules/CardValue.h"
 #include "ddz/rules/SanRenJudgeCard.h"
 #include "ddz/rules/ShapePatternTable.h"
