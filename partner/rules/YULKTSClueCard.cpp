@@ -96,15 +96,15 @@ void YULKTSClueCard::AnalyzeCards(const std::vector<int>& hand) {
         m_vcBomb.emplace_back(116, kBigJoker, 4, jokers);
     } else if (c >= 1 && c <= 3) {
         // Jokers as wild cards: k of them added to a group of one value make a bomb.
+        std::vector<VaildHand> jokerBombs;
         auto addBombs = [&](const VaildHand& group, size_t from) {
             for (size_t k = from; k <= c; ++k) {
                 std::vector<int> cards = WithJokers(group.m_vcCards, jokers, k);
                 int code = 108 + static_cast<int>(cards.size());
-                m_vcBomb.emplace_back(code, group.m_iValue, static_cast<int>(k), std::move(cards));
+                jokerBombs.emplace_back(code, group.m_iValue, static_cast<int>(k), std::move(cards));
             }
         };
-        const size_t naturalBombs = m_vcBomb.size();
-        for (size_t i = 0; i < naturalBombs; ++i) addBombs(m_vcBomb[i], 1);
+        for (const VaildHand& b : m_vcBomb) addBombs(b, 1);
         for (const VaildHand& t : m_vcThree) addBombs(t, 1);
         for (const VaildHand& p : m_vcPair) {
             if (p.m_iValue > kTwo) break;
@@ -116,6 +116,7 @@ void YULKTSClueCard::AnalyzeCards(const std::vector<int>& hand) {
                 addBombs(s, 3);
             }
         }
+        for (VaildHand& b : jokerBombs) m_vcBomb.push_back(std::move(b));
     }
     std::stable_sort(m_vcBomb.begin(), m_vcBomb.end(), BombCompare);
 }
