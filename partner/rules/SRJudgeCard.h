@@ -99,7 +99,9 @@ public:
     static bool ClueHandCard(const std::vector<int>& table, const std::vector<int>& hand,
                              std::vector<int>& out);
     static void CleanClueCardShape();
-    static CardShape m_CardShapeNow;
+    // An inline variable: one object even where the rules are linked into both the shared
+    // library and an executable.
+    static inline CardShape m_CardShapeNow = {-1, -1};
 
     // ---- logging ---------------------------------------------------------------------------
     // The rules code writes its few log lines through this optional callback (none by default).

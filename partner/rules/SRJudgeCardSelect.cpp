@@ -6,8 +6,6 @@
 #include "partner/rules/SRJudgeCard.h"
 #include "partner/rules/SRSearchCard.h"
 
-CardShape SRJudgeCard::m_CardShapeNow = {-1, -1};
-
 namespace {
 
 constexpr int kTwo = 15;
