@@ -8,34 +8,16 @@
 
 #include "partner/rules/SRJudgeCard.h"
 #include "partner/rules/YULKTSClueCard.h"
+#include "tests/partner/rules/PartnerCards.h"
 
 namespace {
 
-std::vector<int> TwoDecks() {
-    std::vector<int> deck;
-    for (int copy = 0; copy < 2; ++copy) {
-        for (int row = 0; row < 4; ++row) {
-            for (int face = 0; face < 13; ++face) deck.push_back(row * 15 + face);
-        }
-        deck.push_back(13);
-        deck.push_back(14);
-    }
-    return deck;
-}
-
-void Shuffle(std::vector<int>& cards, std::mt19937& rng) {
-    for (size_t i = cards.size(); i > 1; --i) std::swap(cards[i - 1], cards[rng() % i]);
-}
-
 std::vector<std::vector<int>> Hands(int count) {
-    std::mt19937 rng(7);
     std::vector<std::vector<int>> hands;
     for (int h = 0; h < count; ++h) {
-        std::vector<int> deck = TwoDecks();
-        Shuffle(deck, rng);
-        deck.resize(27);
-        SRJudgeCard::SortCardByValue(deck);
-        hands.push_back(deck);
+        std::vector<int> hand = partner_test::DealHand(7u + static_cast<unsigned>(h));
+        SRJudgeCard::SortCardByValue(hand);
+        hands.push_back(hand);
     }
     return hands;
 }
@@ -54,7 +36,7 @@ std::vector<std::vector<int>> Plays() {
             plays.push_back(answer);
         }
         std::vector<int> pick = hand;
-        Shuffle(pick, rng);
+        partner_test::Shuffle(pick, rng);
         pick.resize(1 + rng() % 12);
         plays.push_back(pick);
     }

@@ -1,4 +1,5 @@
 #include "partner/rules/SRJudgeCard.h"
+#include "partner/rules/SRSortValues.h"
 
 #include <cstddef>
 
@@ -7,6 +8,8 @@ namespace {
 // Per face index (card number % 15): order value and card-byte face.
 const int kOrderValue[15] = {14, 15, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17};
 const int kByteFace[15] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17};
+// Order value and the four-seat judge's value: the two, the jokers and the special 18.
+const char kJokerSwitch[4][2] = {{15, 20}, {16, 25}, {17, 26}, {18, 30}};
 
 constexpr int kDeckNumbers = 60;  // rows 0..3 of 15 faces (jokers only in row 0)
 constexpr int kAce = 14;
@@ -29,18 +32,6 @@ void ExchangeSort(std::vector<int>& cards, Before before) {
                 cards[j] = t;
             }
         }
-    }
-}
-
-void SortAscending(int* values, int count) {
-    for (int i = 1; i < count; ++i) {
-        int v = values[i];
-        int j = i - 1;
-        while (j >= 0 && values[j] > v) {
-            values[j + 1] = values[j];
-            --j;
-        }
-        values[j + 1] = v;
     }
 }
 
@@ -144,22 +135,20 @@ int SRJudgeCard::MakeCharToCardNum(char cardByte) {
 }
 
 void SRJudgeCard::JockerSwitch(char& value) {
-    switch (value) {
-        case 15: value = 20; break;
-        case 16: value = 25; break;
-        case 17: value = 26; break;
-        case 18: value = 30; break;
-        default: break;
+    for (const auto& pair : kJokerSwitch) {
+        if (value == pair[0]) {
+            value = pair[1];
+            return;
+        }
     }
 }
 
 void SRJudgeCard::JockerSwitchTwo(char& value) {
-    switch (value) {
-        case 20: value = 15; break;
-        case 25: value = 16; break;
-        case 26: value = 17; break;
-        case 30: value = 18; break;
-        default: break;
+    for (const auto& pair : kJokerSwitch) {
+        if (value == pair[1]) {
+            value = pair[0];
+            return;
+        }
     }
 }
 
@@ -245,7 +234,7 @@ bool SRJudgeCard::JudgeCardShapeTS(const std::vector<int>& cards, CardShape* out
                 if (times[v] == 2) twice = true;
             }
             if (!bad) {
-                SortAscending(plain, plainCount);
+                SRSortValuesAscending(plain, plainCount);
                 valid = twice ? JudgePairRun(plain, plainCount, jokers, n, shape)
                               : JudgeStraight(plain, plainCount, jokers, n, shape);
                 if (!valid) shape = CardShape();

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "partner/rules/SRJudgeCard.h"
+#include "partner/rules/SRSortValues.h"
 #include "partner/rules/SRShapeWordTable.h"
 
 namespace {
@@ -21,18 +22,6 @@ bool ValuesInRange(const char* values, int count) {
         if (values[i] < 1 || values[i] > 18) return false;
     }
     return true;
-}
-
-void SortAscending(char* values, int count) {
-    for (int i = 1; i < count; ++i) {
-        char v = values[i];
-        int j = i - 1;
-        while (j >= 0 && values[j] > v) {
-            values[j + 1] = values[j];
-            --j;
-        }
-        values[j + 1] = v;
-    }
 }
 
 int CountOf(const char* values, int count, int value) {
@@ -156,7 +145,7 @@ int SRJudgeCard::JudageCardShapeInner(const char* values, int count, int& key, i
     char list[kMaxCards];
     std::memcpy(list, values, static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) JockerSwitch(list[i]);
-    SortAscending(list, count);
+    SRSortValuesAscending(list, count);
 
     int found = 0;
     int code = CheckMashRule(list, count, found);

@@ -85,7 +85,7 @@ std::vector<int> NearPlay(std::mt19937& rng) {
         case 1: play.push_back(pool[rng() % pool.size()]); break;
         default: break;
     }
-    std::shuffle(play.begin(), play.end(), rng);
+    partner_test::Shuffle(play, rng);
     return play;
 }
 
@@ -101,7 +101,7 @@ TEST(PartnerJudgeOracle, AgreesOnRandomSelectionsAndNearPlays) {
         std::vector<int> play;
         if (round % 2 == 0) {
             std::vector<int> hand = partner_test::DealHand(static_cast<unsigned>(round));
-            std::shuffle(hand.begin(), hand.end(), rng);
+            partner_test::Shuffle(hand, rng);
             hand.resize(1 + rng() % (round % 10 == 0 ? 27 : 8));
             play = hand;
         } else {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Card notation for the partner rules tests: "5h" is the five of row 1, "Ts" the ten of row 0,
+// Card notation for the partner rules tests (and benchmarks): "5h" is the five of row 1, "Ts" the ten of row 0,
 // a rank without a suit is row 0; "sj" and "bj" are the small and the big joker. Suits by row:
 // s 0, h 1, c 2, d 3. Both copies of a card (two decks) are written twice: "5h 5h".
 #include <algorithm>
@@ -42,11 +42,16 @@ inline std::vector<int> TwoDecks() {
     return deck;
 }
 
+// A shuffle that gives the same order with every standard library (fixed-seed corpora).
+inline void Shuffle(std::vector<int>& cards, std::mt19937& rng) {
+    for (size_t i = cards.size(); i > 1; --i) std::swap(cards[i - 1], cards[rng() % i]);
+}
+
 // A 27-card hand (a quarter of the two decks) from a fixed seed.
 inline std::vector<int> DealHand(unsigned seed, size_t size = 27) {
     std::vector<int> deck = TwoDecks();
     std::mt19937 rng(seed);
-    std::shuffle(deck.begin(), deck.end(), rng);
+    Shuffle(deck, rng);
     deck.resize(size);
     return deck;
 }
