@@ -84,6 +84,17 @@ TEST(PartnerHint, FourJokersAreNeverOfferedWhereThePlayButtonRefusesThem) {
     ExpectPresses(jokersOnly, {1, 15}, {{"sj", 1, 16}, {"bj", 1, 17}, {"sj sj bj bj", 116, 17}});
 }
 
+TEST(PartnerHint, NineCardJokerBombIsNeverOffered) {
+    // Eight fives and a joker rate 117 in the lists, above any eight-card bomb, but nine cards
+    // are no play.
+    const char* hand = "5s 5h 5c 5d 5s 5h 5c 5d sj 3s";
+    YULKTSClueCard clue;
+    clue.AnalyzeCards(Cards(hand));
+    ASSERT_EQ(clue.GetBombs().back().m_iCode, 117);
+    ExpectPresses(hand, {116, 7}, {{"", 0, 0}});
+    ExpectPresses(hand, {116, 3}, {{"5s 5h 5c 5d 5s 5h 5c 5d", 116, 5}, {"", 0, 0}});
+}
+
 TEST(PartnerHint, StraightsNaturalFirstThenWithJokersThenBombs) {
     ExpectPresses("5s 6s 7s 8s 9s Ts sj", {21, 7},
                   {{"5s 6s 7s 8s 9s", 21, 9}, {"6s 7s 8s 9s Ts", 21, 10},
