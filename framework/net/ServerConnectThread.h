@@ -48,10 +48,10 @@ private:
     ~ServerConnectThread() override = default;
     static void WaitOnEngineClock(int milliseconds);
 
-    TcpClientSock* m_pSock;
+    TcpClientSock* m_pSock;         // used only by the thread until the state is decided
     char m_szHost[256];
     int m_iPort;
-    std::atomic<int> m_iState;
-    std::atomic<int> m_iResult;
-    std::atomic<int> m_iHolders;
+    std::atomic<int> m_iState;      // ConnectState; each side moves it once, from running
+    std::atomic<int> m_iResult;     // written by the thread before it moves the state to done
+    std::atomic<int> m_iHolders;    // caller and thread; the last Release deletes
 };

@@ -1,5 +1,6 @@
 // TcpClientSockEx::ConnectServerWithTimeOut in virtual time against the scripted server.
 #include "framework/net/TcpClientSockEx.h"
+#include "framework/net/ServerConnectThread.h"
 #include "framework/net/TcpClientSock.h"
 #include "NetTestListener.h"
 #include "support/ScriptedGameServer.h"
@@ -52,14 +53,13 @@ TEST_F(ConnectWithTimeOut, UnansweredConnectTimesOutAndItsLateConnectionIsClosed
     EXPECT_EQ(sock->GetSocketIndex(), 7);
     EXPECT_EQ(sock->GetListener(), &listener);
 
-    // The server answers late: the connection comes up, then is closed 2 s later.
+    // The server answers late: the connection comes up, then is closed 2 s later. Nobody
+    // naps until the connect returns, so the clock still shows the moment it succeeded.
+    int64_t connected = time.NowMs();
     server.Unstall();
     ASSERT_TRUE(server.Accept());
-    int64_t connected = time.NowMs();
     ASSERT_TRUE(server.WaitPeerClosed());
-    int64_t open = time.NowMs() - connected;
-    EXPECT_GE(open, 1800);
-    EXPECT_LE(open, 2300);
+    EXPECT_EQ(time.NowMs() - connected, ServerConnectThread::LATE_CLOSE_DELAY_MS);
     EXPECT_TRUE(listener.drops.empty());
     EXPECT_TRUE(listener.messages.empty());
 }
