@@ -29,9 +29,6 @@ int ReferenceVerdict(const std::string& answer, size_t* end) {
 
 }  // namespace
 
-// The fuzz binary carries the modules both in itself and in libgamecore.so, so the
-// sanitizer sees every engine global twice; that duplicate is the build's, not the parser's.
-extern "C" const char* __asan_default_options() { return "detect_odr_violation=0"; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Proxy proxy;
