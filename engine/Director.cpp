@@ -51,15 +51,15 @@ Director::~Director() {
     actionManager_->release();
 }
 
-const GLView& Director::view() const { return view_ ? *view_ : GLView::instance(); }
+GLView& Director::activeView() const { return view_ ? *view_ : GLView::instance(); }
 
-Size Director::getWinSize() const { return view().getDesignResolutionSize(); }
+Size Director::getWinSize() const { return activeView().getDesignResolutionSize(); }
 
 Size Director::getWinSizeInPixels() const { return getWinSize() * contentScaleFactor_; }
 
-Size Director::getVisibleSize() const { return view().getVisibleSize(); }
+Size Director::getVisibleSize() const { return activeView().getVisibleSize(); }
 
-Vec2 Director::getVisibleOrigin() const { return view().getVisibleOrigin(); }
+Vec2 Director::getVisibleOrigin() const { return activeView().getVisibleOrigin(); }
 
 void Director::setContentScaleFactor(float factor) {
     if (factor > 0) contentScaleFactor_ = factor;

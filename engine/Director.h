@@ -65,6 +65,8 @@ public:
     void setOpenGLView(GLView* view) { view_ = view; }
     // The attached view; null until one is attached.
     GLView* getOpenGLView() const { return view_; }
+    // The view in use: the attached one, else GLView::instance().
+    GLView& activeView() const;
     // The design resolution in points.
     Size getWinSize() const;
     Size getWinSizeInPixels() const;
@@ -109,7 +111,6 @@ public:
 
 private:
     Director();
-    const GLView& view() const;
     void setNextScene(Scene* scene, bool cleanupRunning);
     void switchScene();
     void tearDownScenes();

@@ -6,6 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
+#include "engine/Input.h"
 #include "engine/LaunchData.h"
 #include "engine/NotificationCenter.h"
 
@@ -32,6 +33,7 @@ void stepSeconds(float seconds, float dt) {
 }
 
 void resetEngine() {
+    resetInput();
     Director::reset();
     NotificationCenter::reset();
     GLView::reset();

@@ -6,8 +6,8 @@
 // the same time pass as the scheduler and the actions. Fractions of a microsecond carry
 // over from frame to frame, so 60 frames of 1/60 s advance the clock by exactly 1 s.
 //
-// resetEngine tears down everything a test may have set up: the director (scenes, scheduler,
-// actions, input delegates), the notification centre, the GL view, the autorelease pool,
+// resetEngine tears down everything a test may have set up: the active touches, the director
+// (scenes, scheduler, actions, input delegates), the notification centre, the GL view, the autorelease pool,
 // the application hooks, the launch data and the stepping carry. The installed clock is
 // left alone (the test owns it).
 namespace engine {
