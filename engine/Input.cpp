@@ -1,6 +1,7 @@
 #include "engine/Input.h"
 
 #include <map>
+#include <vector>
 
 #include "engine/AppHooks.h"
 #include "engine/Director.h"
@@ -72,9 +73,10 @@ void injectPointerMoved(float frameX, float frameY) {
 std::size_t activeTouchCount() { return activeTouches().size(); }
 
 void resetInput() {
-    std::map<int, Touch*> touches;
-    touches.swap(activeTouches());
-    for (auto& entry : touches) entry.second->release();
+    std::vector<Touch*> touches;
+    for (auto& entry : activeTouches()) touches.push_back(entry.second);
+    activeTouches().clear();
+    for (Touch* t : touches) t->release();
 }
 
 }  // namespace engine
