@@ -1,13 +1,106 @@
 // The desktop host: starts the library as the engine's host would and runs it headless.
+// See hostUsage() (gamecore-host --help) for the command line.
+#include <chrono>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <memory>
+#include <thread>
 
-int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0) {
-            std::printf("usage: gamecore-host [--launch 1|HEX] [--size WxH] [--frames N | --seconds S]\n");
-            return 0;
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/DumpTree.h"
+#include "engine/GLView.h"
+#include "engine/Input.h"
+#include "engine/LaunchData.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/testing/FrameStepper.h"
+#include "host/HostOptions.h"
+#include "host/HostPaths.h"
+
+namespace {
+using namespace host;
+
+constexpr float kFrameTime = 1.0f / 60;
+
+// The first frame (0-based) that starts at or after `seconds`.
+long frameAt(double seconds) { return static_cast<long>(std::ceil(seconds / kFrameTime - 1e-6)); }
+
+// Injects the taps and keys due before frame `frame`.
+void injectDue(const HostOptions& o, long frame) {
+    for (std::size_t i = 0; i < o.touches.size(); ++i) {
+        const TouchEvent& t = o.touches[i];
+        long pressed = frameAt(t.seconds);
+        int id = static_cast<int>(i);
+        if (frame == pressed) engine::injectTouchBegan(id, t.x, t.y);
+        if (frame == pressed + 1) engine::injectTouchEnded(id, t.x, t.y);
+    }
+    for (const KeyEvent& k : o.keys) {
+        if (frame == frameAt(k.seconds)) {
+            engine::injectKey(k.key == Key::Back ? engine::KeyCode::Back : engine::KeyCode::Menu);
         }
     }
-    return 0;
+}
+
+int run(const HostOptions& o) {
+    // Without --real-time the frames run faster than the wall clock, so the engine clock is
+    // stepped with them (starting at the current time of day).
+    std::unique_ptr<engine::SteppedClock> stepped;
+    if (!o.realTime) {
+        engine::TimeOfDay now = engine::SystemClock().timeOfDay();
+        stepped = std::make_unique<engine::SteppedClock>(now.seconds, now.microseconds);
+        engine::setClock(stepped.get());
+    }
+    engine::GLView::instance().setFrameSize(static_cast<float>(o.width), static_cast<float>(o.height));
+    applyPaths(o);
+
+    std::unique_ptr<engine::Application> app(engine::createApplication());
+    int status = 0;
+    if (app) {
+        if (!app->applicationDidFinishLaunching()) {
+            engine::log("gamecore-host: the application did not finish launching");
+            status = 1;
+        }
+    } else {
+        engine::log("gamecore-host: no application linked in; running an empty scene");
+        engine::Director::instance().runWithScene(engine::Scene::create());
+    }
+    if (status == 0) {
+        if (!o.launch.empty()) engine::setLaunchData(o.launch);
+        auto start = std::chrono::steady_clock::now();
+        for (long f = 0; f < o.frames && !engine::Director::instance().isEnded(); ++f) {
+            injectDue(o, f);
+            engine::stepFrames(1, kFrameTime);
+            if (o.realTime) {
+                std::this_thread::sleep_until(start + std::chrono::duration<double>((f + 1) * kFrameTime));
+            }
+        }
+        if (o.dump) {
+            engine::Scene* scene = engine::Director::instance().getRunningScene();
+            std::fputs(scene ? engine::dumpTree(scene).c_str() : "(no running scene)\n", stdout);
+        }
+    }
+    engine::resetInput();
+    engine::Director::reset();
+    app.reset();
+    engine::setClock(nullptr);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    HostOptions options;
+    std::string error;
+    if (!parseHostOptions(argc, argv, &options, &error)) {
+        std::fprintf(stderr, "gamecore-host: %s\n\n%s", error.c_str(), hostUsage().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(hostUsage().c_str(), stdout);
+        return 0;
+    }
+    if (options.writable.empty()) options.writable = defaultWritablePath();
+    return run(options);
 }

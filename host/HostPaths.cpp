@@ -1,0 +1,24 @@
+#include "host/HostPaths.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+#include "engine/Log.h"
+
+namespace host {
+
+std::string defaultWritablePath() {
+    char exe[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return "writable";
+    std::string path(exe, static_cast<std::size_t>(n));
+    std::size_t slash = path.rfind('/');
+    return (slash == std::string::npos ? std::string(".") : path.substr(0, slash)) + "/writable";
+}
+
+void applyPaths(const HostOptions& options) {
+    engine::log("applyPaths: assets[%s] writable[%s]", options.assets.c_str(), options.writable.c_str());
+}
+
+}  // namespace host
