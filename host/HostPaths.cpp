@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace host {
@@ -18,7 +19,11 @@ std::string defaultWritablePath() {
 }
 
 void applyPaths(const HostOptions& options) {
-    engine::log("applyPaths: assets[%s] writable[%s]", options.assets.c_str(), options.writable.c_str());
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setResourceRoot(options.assets);
+    files->setWritablePath(options.writable);
+    engine::log("applyPaths: assets[%s] writable[%s]", files->getResourceRoot().c_str(),
+                files->getWritablePath().c_str());
 }
 
 }  // namespace host

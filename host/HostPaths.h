@@ -9,8 +9,8 @@ namespace host {
 // "writable" in the folder of the running executable (so under the build folder).
 std::string defaultWritablePath();
 
-// Hands the resource root and the writable folder to the engine's file utilities.
-// For now it only logs them.
+// Hands the resource root and the writable folder to the engine's file utilities; call it
+// before anything reads a file or the settings store.
 void applyPaths(const HostOptions& options);
 
 }  // namespace host
