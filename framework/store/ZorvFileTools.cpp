@@ -63,9 +63,12 @@ ZorvFileTools::ZorvFileTools(const char* path, bool external) {
     if (m_bOpen) UnwrapHexMode(&m_strText);
 }
 
-ZorvFileTools::ZorvFileTools(const void* data, std::size_t size) : m_bOpen(true) {
-    if (data && size > 0) m_strText.assign(static_cast<const char*>(data), size);
-    UnwrapHexMode(&m_strText);
+ZorvFileTools ZorvFileTools::FromMemory(const void* data, std::size_t size) {
+    ZorvFileTools reader;
+    reader.m_bOpen = true;
+    if (data && size > 0) reader.m_strText.assign(static_cast<const char*>(data), size);
+    UnwrapHexMode(&reader.m_strText);
+    return reader;
 }
 
 void ZorvFileTools::SetLineOptions(bool cutAtLineEnd, bool trimSpaces) {

@@ -14,8 +14,8 @@
 class ZorvFileTools {
 public:
     ZorvFileTools(const char* path, bool external);
-    // Reads from memory instead of a file (same unwrapping and line rules).
-    ZorvFileTools(const void* data, std::size_t size);
+    // A reader of bytes in memory instead of a file (same unwrapping and line rules).
+    static ZorvFileTools FromMemory(const void* data, std::size_t size);
 
     // The buffer exists (the file was read).
     bool IsFileOpen() const { return m_bOpen; }
@@ -41,6 +41,8 @@ public:
     static bool UnwrapHexMode(std::string* text);
 
 private:
+    ZorvFileTools() = default;
+
     bool m_bOpen = false;
     std::string m_strText;
     std::size_t m_iPos = 0;
