@@ -13,26 +13,41 @@
 #include <cstdio>
 #include <cstdlib>
 
-std::vector<std::unique_ptr<ConfFileInfo>> m_vcConfFileInfoDef;
-std::vector<std::string> m_vcExternalFile;
+namespace {
+
+std::vector<std::unique_ptr<ConfFileInfo>>& ConfCache() {
+    static std::vector<std::unique_ptr<ConfFileInfo>> cache;
+    return cache;
+}
+
+std::vector<std::string>& ExternalNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<ConfFileInfo>>& m_vcConfFileInfoDef = ConfCache();
+std::vector<std::string>& m_vcExternalFile = ExternalNames();
 int g_iConfErrorCode = CONF_OK;
 
 namespace {
 
 bool IsExternalName(const char* file) {
-    return std::find(m_vcExternalFile.begin(), m_vcExternalFile.end(), file) != m_vcExternalFile.end();
+    const std::vector<std::string>& names = ExternalNames();
+    return std::find(names.begin(), names.end(), file) != names.end();
 }
 
 ConfFileInfo* FindCached(const std::string& name) {
-    for (const auto& info : m_vcConfFileInfoDef) {
+    for (const auto& info : ConfCache()) {
         if (info->strFileName == name) return info.get();
     }
     return nullptr;
 }
 
 ConfFileInfo* AddToCache(std::unique_ptr<ConfFileInfo> info) {
-    m_vcConfFileInfoDef.push_back(std::move(info));
-    return m_vcConfFileInfoDef.back().get();
+    ConfCache().push_back(std::move(info));
+    return ConfCache().back().get();
 }
 
 // Clamped atoi: leading spaces, a sign and digits; anything after them is ignored.
@@ -249,18 +264,17 @@ bool FlushConf(const char* file) {
 
 void ClearConfInfo(const char* file) {
     if (!file) {
-        m_vcConfFileInfoDef.clear();
+        ConfCache().clear();
         return;
     }
     const std::string name = ResolveConfFileName(file);
-    m_vcConfFileInfoDef.erase(std::remove_if(m_vcConfFileInfoDef.begin(), m_vcConfFileInfoDef.end(),
-                                             [&](const std::unique_ptr<ConfFileInfo>& info) {
-                                                 return info->strFileName == name;
-                                             }),
-                              m_vcConfFileInfoDef.end());
+    std::vector<std::unique_ptr<ConfFileInfo>>& cache = ConfCache();
+    cache.erase(std::remove_if(cache.begin(), cache.end(),
+                               [&](const std::unique_ptr<ConfFileInfo>& info) { return info->strFileName == name; }),
+                cache.end());
 }
 
 void AddExternalConfFile(const char* name) {
     if (!name || !*name || IsExternalName(name)) return;
-    m_vcExternalFile.push_back(name);
+    ExternalNames().push_back(name);
 }

@@ -12,7 +12,14 @@
 #include <cstring>
 #include <sys/stat.h>
 
-std::string g_strExternalResourcePath;
+namespace {
+std::string& ExternalPathStorage() {
+    static std::string path;
+    return path;
+}
+}  // namespace
+
+std::string& g_strExternalResourcePath = ExternalPathStorage();
 ZorvLocalData* g_pLocalData = nullptr;
 
 namespace {
@@ -39,19 +46,19 @@ bool IsDirectory(const std::string& path) {
 }  // namespace
 
 std::string GetExternalResourcePath(const char* name) {
-    if (g_strExternalResourcePath.empty()) {
-        g_strExternalResourcePath = WithSlash(DevicePath());
-        if (g_strExternalResourcePath.empty())
-            g_strExternalResourcePath = engine::FileUtils::getInstance()->getWritablePath();
+    std::string& path = ExternalPathStorage();
+    if (path.empty()) {
+        path = WithSlash(DevicePath());
+        if (path.empty()) path = engine::FileUtils::getInstance()->getWritablePath();
     }
-    return name ? g_strExternalResourcePath + name : g_strExternalResourcePath;
+    return name ? path + name : path;
 }
 
 void SetExternalResourcePath(const char* path) {
     if (!path || !*path) return;
-    g_strExternalResourcePath = WithSlash(path);
-    if (g_strExternalResourcePath != engine::FileUtils::getInstance()->getWritablePath())
-        CheckLocalDir(g_strExternalResourcePath);
+    std::string& stored = ExternalPathStorage();
+    stored = WithSlash(path);
+    if (stored != engine::FileUtils::getInstance()->getWritablePath()) CheckLocalDir(stored);
 }
 
 bool CheckLocalDir(std::string path) {
