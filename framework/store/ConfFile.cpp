@@ -13,41 +13,26 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-std::vector<std::unique_ptr<ConfFileInfo>>& ConfCache() {
-    static std::vector<std::unique_ptr<ConfFileInfo>> cache;
-    return cache;
-}
-
-std::vector<std::string>& ExternalNames() {
-    static std::vector<std::string> names;
-    return names;
-}
-
-}  // namespace
-
-std::vector<std::unique_ptr<ConfFileInfo>>& m_vcConfFileInfoDef = ConfCache();
-std::vector<std::string>& m_vcExternalFile = ExternalNames();
+std::vector<std::unique_ptr<ConfFileInfo>> m_vcConfFileInfoDef;
+std::vector<std::string> m_vcExternalFile;
 int g_iConfErrorCode = CONF_OK;
 
 namespace {
 
 bool IsExternalName(const char* file) {
-    const std::vector<std::string>& names = ExternalNames();
-    return std::find(names.begin(), names.end(), file) != names.end();
+    return std::find(m_vcExternalFile.begin(), m_vcExternalFile.end(), file) != m_vcExternalFile.end();
 }
 
 ConfFileInfo* FindCached(const std::string& name) {
-    for (const auto& info : ConfCache()) {
+    for (const auto& info : m_vcConfFileInfoDef) {
         if (info->strFileName == name) return info.get();
     }
     return nullptr;
 }
 
 ConfFileInfo* AddToCache(std::unique_ptr<ConfFileInfo> info) {
-    ConfCache().push_back(std::move(info));
-    return ConfCache().back().get();
+    m_vcConfFileInfoDef.push_back(std::move(info));
+    return m_vcConfFileInfoDef.back().get();
 }
 
 // Clamped atoi: leading spaces, a sign and digits; anything after them is ignored.
@@ -264,17 +249,18 @@ bool FlushConf(const char* file) {
 
 void ClearConfInfo(const char* file) {
     if (!file) {
-        ConfCache().clear();
+        m_vcConfFileInfoDef.clear();
         return;
     }
     const std::string name = ResolveConfFileName(file);
-    std::vector<std::unique_ptr<ConfFileInfo>>& cache = ConfCache();
-    cache.erase(std::remove_if(cache.begin(), cache.end(),
-                               [&](const std::unique_ptr<ConfFileInfo>& info) { return info->strFileName == name; }),
-                cache.end());
+    m_vcConfFileInfoDef.erase(std::remove_if(m_vcConfFileInfoDef.begin(), m_vcConfFileInfoDef.end(),
+                                             [&](const std::unique_ptr<ConfFileInfo>& info) {
+                                                 return info->strFileName == name;
+                                             }),
+                              m_vcConfFileInfoDef.end());
 }
 
 void AddExternalConfFile(const char* name) {
     if (!name || !*name || IsExternalName(name)) return;
-    ExternalNames().push_back(name);
+    m_vcExternalFile.push_back(name);
 }

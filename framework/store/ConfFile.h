@@ -56,10 +56,8 @@ struct ConfFileInfo {
 };
 
 // The cache, searched by name in order; the names registered as external; the last code.
-// (The two lists live in function-local statics reached through these references, so that
-// they are built and destroyed once even when a program links two copies of the library.)
-extern std::vector<std::unique_ptr<ConfFileInfo>>& m_vcConfFileInfoDef;
-extern std::vector<std::string>& m_vcExternalFile;
+extern std::vector<std::unique_ptr<ConfFileInfo>> m_vcConfFileInfoDef;
+extern std::vector<std::string> m_vcExternalFile;
 extern int g_iConfErrorCode;
 
 // `out` first receives `def` ("" when null); when the key is found with a non-empty value, the

@@ -12,14 +12,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace {
-std::string& ExternalPathStorage() {
-    static std::string path;
-    return path;
-}
-}  // namespace
-
-std::string& g_strExternalResourcePath = ExternalPathStorage();
+std::string g_strExternalResourcePath;
 ZorvLocalData* g_pLocalData = nullptr;
 
 namespace {
@@ -46,7 +39,7 @@ bool IsDirectory(const std::string& path) {
 }  // namespace
 
 std::string GetExternalResourcePath(const char* name) {
-    std::string& path = ExternalPathStorage();
+    std::string& path = g_strExternalResourcePath;
     if (path.empty()) {
         path = WithSlash(DevicePath());
         if (path.empty()) path = engine::FileUtils::getInstance()->getWritablePath();
@@ -56,7 +49,7 @@ std::string GetExternalResourcePath(const char* name) {
 
 void SetExternalResourcePath(const char* path) {
     if (!path || !*path) return;
-    std::string& stored = ExternalPathStorage();
+    std::string& stored = g_strExternalResourcePath;
     stored = WithSlash(path);
     if (stored != engine::FileUtils::getInstance()->getWritablePath()) CheckLocalDir(stored);
 }

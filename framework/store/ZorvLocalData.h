@@ -9,9 +9,8 @@
 // file renamed into place). Engine thread only.
 #include <string>
 
-// The external resource folder, ending in "/"; empty until first needed. (A reference to a
-// function-local static: built and destroyed once even with two copies of the library.)
-extern std::string& g_strExternalResourcePath;
+// The external resource folder, ending in "/"; empty until first needed.
+extern std::string g_strExternalResourcePath;
 
 // The folder followed by `name` (no separator added), or the folder alone for a null name.
 // When none is stored yet, asks the device service (GetSDResPath) and stores its answer; with
