@@ -68,6 +68,30 @@ void ForEachPair(const std::string& value, const char* tag, int count, Read read
     }
 }
 
+// A comma-separated list of numbers; a missing key writes one zero.
+template <typename T, typename Convert>
+int GetNumberList(T* out, const char* key, int count, Convert convert) {
+    if (!out || count <= 0) return CONF_NO_VALUE;
+    std::string value;
+    int code = Lookup(&value, key);
+    if (code != CONF_OK) {
+        out[0] = T();
+        return code;
+    }
+    ForEachListItem(value, count, [&](const std::string& item, int i) { out[i] = convert(item); });
+    return code;
+}
+
+// A run of "<tag>(a,b)" items; a missing key leaves the output as it is.
+template <typename T, typename Make>
+int GetPairList(T* out, const char* key, const char* tag, int count, Make make) {
+    if (!out || count <= 0) return CONF_NO_VALUE;
+    std::string value;
+    int code = Lookup(&value, key);
+    if (code == CONF_OK) ForEachPair(value, tag, count, [&](int a, int b, int i) { out[i] = make(a, b); });
+    return code;
+}
+
 }  // namespace
 
 void ZorvConf::SetFileAndSection(const char* file, const char* section, bool) {
@@ -78,50 +102,23 @@ void ZorvConf::SetFileAndSection(const char* file, const char* section, bool) {
 void ZorvConf::SetFileClose() { ClearConfInfo(m_szFileName); }
 
 int ZorvConf::GetZorvConfInfo(int* out, const char* key, int outCount) {
-    if (!out || outCount <= 0) return CONF_NO_VALUE;
-    std::string value;
-    int code = Lookup(&value, key);
-    if (code != CONF_OK) {
-        out[0] = 0;
-        return code;
-    }
-    ForEachListItem(value, outCount,
-                    [&](const std::string& item, int i) { out[i] = ClampInt(std::strtoll(item.c_str(), nullptr, 10)); });
-    return code;
+    return GetNumberList(out, key, outCount,
+                         [](const std::string& item) { return ClampInt(std::strtoll(item.c_str(), nullptr, 10)); });
 }
 
 int ZorvConf::GetZorvConfInfo(float* out, const char* key, int outCount) {
-    if (!out || outCount <= 0) return CONF_NO_VALUE;
-    std::string value;
-    int code = Lookup(&value, key);
-    if (code != CONF_OK) {
-        out[0] = 0;
-        return code;
-    }
-    ForEachListItem(value, outCount,
-                    [&](const std::string& item, int i) { out[i] = ClampFloat(std::strtod(item.c_str(), nullptr)); });
-    return code;
+    return GetNumberList(out, key, outCount,
+                         [](const std::string& item) { return ClampFloat(std::strtod(item.c_str(), nullptr)); });
 }
 
 int ZorvConf::GetZorvConfInfo(engine::Point* out, const char* key, int outCount) {
-    if (!out || outCount <= 0) return CONF_NO_VALUE;
-    std::string value;
-    int code = Lookup(&value, key);
-    if (code != CONF_OK) return code;
-    ForEachPair(value, "ccp(", outCount, [&](int x, int y, int i) {
-        out[i] = engine::Point(static_cast<float>(x), static_cast<float>(y));
-    });
-    return code;
+    return GetPairList(out, key, "ccp(", outCount,
+                       [](int x, int y) { return engine::Point(static_cast<float>(x), static_cast<float>(y)); });
 }
 
 int ZorvConf::GetZorvConfInfo(engine::Size* out, const char* key, int outCount) {
-    if (!out || outCount <= 0) return CONF_NO_VALUE;
-    std::string value;
-    int code = Lookup(&value, key);
-    if (code != CONF_OK) return code;
     const float factor = engine::contentScaleFactor();
-    ForEachPair(value, "CCSize(", outCount, [&](int w, int h, int i) {
-        out[i] = engine::Size(static_cast<float>(w) / factor, static_cast<float>(h) / factor);
+    return GetPairList(out, key, "CCSize(", outCount, [factor](int w, int h) {
+        return engine::Size(static_cast<float>(w) / factor, static_cast<float>(h) / factor);
     });
-    return code;
 }

@@ -13,11 +13,7 @@
 
 namespace {
 
-using storetest::FakeDevice;
-using storetest::LogCapture;
-using storetest::readFile;
-using storetest::StoreTest;
-using storetest::writeFile;
+using namespace storetest;
 
 TEST(HexText, BytesBecomeTwoDigitsInEitherCase) {
     const char bytes[] = {0x00, 0x0a, 0x7f, static_cast<char>(0xff)};

@@ -10,9 +10,7 @@
 
 namespace {
 
-using storetest::StoreTest;
-using storetest::readFile;
-using storetest::writeFile;
+using namespace storetest;
 
 class ConfFileTest : public StoreTest {
 protected:

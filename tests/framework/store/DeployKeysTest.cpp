@@ -7,9 +7,7 @@
 
 namespace {
 
-using storetest::LogCapture;
-using storetest::StoreTest;
-using storetest::writeFile;
+using namespace storetest;
 
 TEST_F(StoreTest, DeployKeysReadTheirSettingsAndRefuseMalformedOnes) {
     unsigned char mask = 0;

@@ -9,7 +9,7 @@
 
 namespace {
 
-using storetest::StoreTest;
+using namespace storetest;
 
 TEST_F(StoreTest, ShippedConfigurationHoldsEveryKeyTheFrameworkReads) {
     fu->setResourceRoot(std::string(GC_SOURCE_DIR) + "/assets");

@@ -9,8 +9,7 @@
 
 namespace {
 
-using storetest::LogCapture;
-using storetest::StoreTest;
+using namespace storetest;
 using Bytes = std::vector<unsigned char>;
 
 Bytes FromHex(const char* hex) {

@@ -7,11 +7,7 @@
 
 namespace {
 
-using storetest::FakeDevice;
-using storetest::LogCapture;
-using storetest::readFile;
-using storetest::StoreTest;
-using storetest::writeFile;
+using namespace storetest;
 
 // The local store on a device whose external folder is not the writable folder: file mode.
 class LocalDataFileTest : public StoreTest {

@@ -7,8 +7,7 @@
 
 namespace {
 
-using storetest::StoreTest;
-using storetest::writeFile;
+using namespace storetest;
 
 class BasePTTest : public StoreTest {
 protected:

@@ -11,9 +11,7 @@
 
 namespace {
 
-using storetest::LogCapture;
-using storetest::StoreTest;
-using storetest::writeFile;
+using namespace storetest;
 
 // Masks of the fixture's deploy_keys.conf.
 const unsigned char kMask2000 = 0x5A;
