@@ -7,6 +7,7 @@
 #include "framework/store/ZorvLocalData.h"
 
 #include <algorithm>
+#include <mutex>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -15,9 +16,12 @@
 
 std::vector<std::unique_ptr<ConfFileInfo>> m_vcConfFileInfoDef;
 std::vector<std::string> m_vcExternalFile;
-int g_iConfErrorCode = CONF_OK;
+std::atomic<int> g_iConfErrorCode{CONF_OK};
 
 namespace {
+
+// Guards the cache and the external names: worker threads read cached values.
+std::recursive_mutex g_confMutex;
 
 bool IsExternalName(const char* file) {
     return std::find(m_vcExternalFile.begin(), m_vcExternalFile.end(), file) != m_vcExternalFile.end();
@@ -63,6 +67,7 @@ int TypedText(std::string* text, const char* key, const char* file, const char* 
 }  // namespace
 
 std::string ResolveConfFileName(const char* file) {
+    std::lock_guard<std::recursive_mutex> lock(g_confMutex);
     if (!file) return std::string();
     if (IsExternalName(file)) return GetExternalResourcePath(file);
     return file;
@@ -95,6 +100,7 @@ int ParseConfText(ZorvFileTools& reader, ConfFileInfo* out) {
 }
 
 ConfFileInfo* GetConfFileInfo(const char* file, int* code) {
+    std::lock_guard<std::recursive_mutex> lock(g_confMutex);
     *code = CONF_NO_FILE;
     if (!file || !*file) return nullptr;
     const bool external = IsExternalName(file);
@@ -116,10 +122,12 @@ ConfFileInfo* GetConfFileInfo(const char* file, int* code) {
 }
 
 ConfFileInfo* FindCachedConfFileInfo(const char* file) {
+    std::lock_guard<std::recursive_mutex> lock(g_confMutex);
     return file ? FindCached(ResolveConfFileName(file)) : nullptr;
 }
 
 ConfFileInfo* GetOrCreateConfFileInfo(const char* file) {
+    std::lock_guard<std::recursive_mutex> lock(g_confMutex);
     int code = CONF_OK;
     if (ConfFileInfo* info = GetConfFileInfo(file, &code)) return info;
     if (!file || !*file) return nullptr;
@@ -129,6 +137,7 @@ ConfFileInfo* GetOrCreateConfFileInfo(const char* file) {
 }
 
 int LookupConfValue(std::string* value, const char* key, const char* file, const char* section) {
+    std::lock_guard<std::recursive_mutex> lock(g_confMutex);
     int code = CONF_NO_FILE;
     ConfFileInfo* info = GetConfFileInfo(file, &code);
     if (!info) return code;
@@ -148,9 +157,10 @@ int LookupConfValue(std::string* value, const char* key, const char* file, const
 int GetConfValue(char* out, const char* key, const char* file, const char* section, const char* def, int outSize) {
     CopyBounded(out, outSize, def ? def : "");
     std::string value;
-    g_iConfErrorCode = LookupConfValue(&value, key, file, section);
-    if (g_iConfErrorCode == CONF_OK) CopyBounded(out, outSize, value);
-    return g_iConfErrorCode;
+    int code = LookupConfValue(&value, key, file, section);
+    g_iConfErrorCode = code;
+    if (code == CONF_OK) CopyBounded(out, outSize, value);
+    return code;
 }
 
 int GetValueStr(char* out, const char* key, const char* file, const char* section, const char* def, int outSize) {
@@ -172,6 +182,7 @@ int GetConfValue(float* out, const char* key, const char* file, const char* sect
 }
 
 void SetConfValue(const char* value, const char* key, const char* file, const char* section) {
+    std::lock_guard<std::recursive_mutex> lock(g_confMutex);
     if (!value || !key) return;
     ConfFileInfo* info = GetOrCreateConfFileInfo(file);
     if (!info) return;
@@ -232,6 +243,7 @@ std::string ConfWritePath(const char* file) {
 }
 
 bool FlushConf(const char* file) {
+    std::lock_guard<std::recursive_mutex> lock(g_confMutex);
     int code = CONF_NO_FILE;
     ConfFileInfo* info = GetConfFileInfo(file, &code);
     if (!info) {
@@ -248,6 +260,7 @@ bool FlushConf(const char* file) {
 }
 
 void ClearConfInfo(const char* file) {
+    std::lock_guard<std::recursive_mutex> lock(g_confMutex);
     if (!file) {
         m_vcConfFileInfoDef.clear();
         return;
@@ -261,6 +274,7 @@ void ClearConfInfo(const char* file) {
 }
 
 void AddExternalConfFile(const char* name) {
+    std::lock_guard<std::recursive_mutex> lock(g_confMutex);
     if (!name || !*name || IsExternalName(name)) return;
     m_vcExternalFile.push_back(name);
 }

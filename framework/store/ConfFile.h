@@ -20,8 +20,11 @@
 //     (never next to the working directory), so a flushed package file reads back as written.
 // Files are written to a temporary file and renamed into place.
 //
-// Not thread safe: engine thread only (workers may read values of files already cached).
+// Engine thread, except that worker threads may read values (GetConfValue and its typed
+// forms) of files already cached: the cache is locked. The records returned by the
+// GetConfFileInfo family belong to the engine thread.
 // No value read from a file is logged.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,7 +61,7 @@ struct ConfFileInfo {
 // The cache, searched by name in order; the names registered as external; the last code.
 extern std::vector<std::unique_ptr<ConfFileInfo>> m_vcConfFileInfoDef;
 extern std::vector<std::string> m_vcExternalFile;
-extern int g_iConfErrorCode;
+extern std::atomic<int> g_iConfErrorCode;
 
 // `out` first receives `def` ("" when null); when the key is found with a non-empty value, the
 // value. Sections are searched in file order (only those named `section` unless it is null);

@@ -18,9 +18,10 @@ char ZorvConf::m_szSection[256] = {0};
 namespace {
 
 int Lookup(std::string* value, const char* key) {
-    g_iConfErrorCode = LookupConfValue(value, key, ZorvConf::m_szFileName,
-                                       ZorvConf::m_szSection[0] ? ZorvConf::m_szSection : nullptr);
-    return g_iConfErrorCode;
+    int code = LookupConfValue(value, key, ZorvConf::m_szFileName,
+                               ZorvConf::m_szSection[0] ? ZorvConf::m_szSection : nullptr);
+    g_iConfErrorCode = code;
+    return code;
 }
 
 int ClampInt(long long n) {

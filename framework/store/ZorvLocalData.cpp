@@ -107,8 +107,9 @@ int ZorvLocalData::getIntegerForKey(const char* key, int def) {
 std::string ZorvLocalData::getStringForKey(const char* key, const std::string& def) {
     if (bUseUserDefault) return engine::UserDefault::getInstance()->getStringForKey(key, def);
     std::string value = def;
-    g_iConfErrorCode = LookupConfValue(&value, key, m_strFileName.c_str(), kLocalSection);
-    return g_iConfErrorCode == CONF_OK ? value : def;
+    int code = LookupConfValue(&value, key, m_strFileName.c_str(), kLocalSection);
+    g_iConfErrorCode = code;
+    return code == CONF_OK ? value : def;
 }
 
 void ZorvLocalData::setIntegerForKey(const char* key, int value) {

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -64,7 +66,7 @@ TEST_F(ConfFileTest, FileFormatRulesGiveTheRightValueAndCode) {
         char out[64];
         int code = GetConfValue(out, c.key, file(c.text).c_str(), c.section, "DEF", sizeof out);
         EXPECT_EQ(code, c.code) << c.text;
-        EXPECT_EQ(g_iConfErrorCode, c.code) << c.text;
+        EXPECT_EQ(g_iConfErrorCode.load(), c.code) << c.text;
         EXPECT_STREQ(out, c.value) << c.text;
     }
 }
@@ -238,6 +240,34 @@ TEST_F(ConfFileTest, LineReaderOptions) {
     }
     EXPECT_FALSE(ZorvFileTools("no_such_file", false).IsFileOpen());
     EXPECT_TRUE(ZorvFileTools("package.conf", false).IsFileOpen());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConfFileTest, WorkerReadsOfACachedFileSurviveTheEngineThreadChangingTheCache) {
+    std::string agent = file("[agent_info]\ngame_id = 21\n");
+    int value = 0;
+    ASSERT_EQ(GetConfValue(&value, "game_id", agent.c_str(), "agent_info", "0"), CONF_OK);
+    std::atomic<int> wrong{0};
+    std::thread worker([&] {
+        for (int i = 0; i < 3000; ++i) {
+            char out[8];
+            if (GetConfValue(out, "game_id", agent.c_str(), "agent_info", "", sizeof out) != CONF_OK ||
+                std::strcmp(out, "21") != 0)
+                ++wrong;
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        std::string other = "other" + std::to_string(i) + ".conf";
+        SetConfValue(i, "k", other.c_str(), "s");  // grows the cache
+        if (i % 50 == 49) {
+            for (int j = i - 49; j <= i; ++j) ClearConfInfo(("other" + std::to_string(j) + ".conf").c_str());
+        }
+    }
+    worker.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 }  // namespace
