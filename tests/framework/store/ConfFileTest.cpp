@@ -246,26 +246,27 @@ TEST_F(ConfFileTest, LineReaderOptions) {
 
 namespace {
 
-TEST_F(ConfFileTest, WorkerReadsOfACachedFileSurviveTheEngineThreadChangingTheCache) {
+TEST_F(ConfFileTest, WorkerReadsSurviveTheEngineThreadChangingTheCache) {
     std::string agent = file("[agent_info]\ngame_id = 21\n");
     int value = 0;
     ASSERT_EQ(GetConfValue(&value, "game_id", agent.c_str(), "agent_info", "0"), CONF_OK);
+    std::atomic<bool> started{false}, done{false};
     std::atomic<int> wrong{0};
     std::thread worker([&] {
-        for (int i = 0; i < 3000; ++i) {
+        started = true;
+        while (!done) {
             char out[8];
             if (GetConfValue(out, "game_id", agent.c_str(), "agent_info", "", sizeof out) != CONF_OK ||
                 std::strcmp(out, "21") != 0)
                 ++wrong;
         }
     });
-    for (int i = 0; i < 300; ++i) {
-        std::string other = "other" + std::to_string(i) + ".conf";
-        SetConfValue(i, "k", other.c_str(), "s");  // grows the cache
-        if (i % 50 == 49) {
-            for (int j = i - 49; j <= i; ++j) ClearConfInfo(("other" + std::to_string(j) + ".conf").c_str());
-        }
+    while (!started) std::this_thread::yield();
+    for (int i = 0; i < 2000; ++i) {
+        SetConfValue(i, "k", ("other" + std::to_string(i % 100) + ".conf").c_str(), "s");  // grows the cache
+        if (i % 100 == 99) ClearConfInfo(nullptr);  // drops every parse, the worker's file too
     }
+    done = true;
     worker.join();
     EXPECT_EQ(wrong.load(), 0);
 }
