@@ -118,7 +118,8 @@ bool HexStringToCharArray(const char* text, char* out, int* outLength, int lengt
     if (length < 0 || length % 2 != 0) return false;
     bool ok = true;
     for (int i = 0; i < length; i += 2) {
-        int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
+        int hi = HexDigit(text[i]);
+        int lo = hi < 0 ? -1 : HexDigit(text[i + 1]);  // never reads past a terminator
         if (hi < 0 || lo < 0 || (outSize >= 0 && written >= outSize)) {
             ok = false;
             break;
