@@ -1,0 +1,56 @@
+#include "framework/store/DeployKeys.h"
+
+#include "engine/Log.h"
+#include "framework/store/ConfFile.h"
+#include "framework/store/BoundedCopy.h"
+
+#include <cstdlib>
+#include <string>
+
+const char* const DeployKeys::kFileName = "deploy_keys.conf";
+
+namespace {
+const char kAesSection[] = "local_aes";
+const char kImageSection[] = "image_scramble";
+}  // namespace
+
+bool DeployKeys::GetText(const char* section, const char* key, char* out, int outSize) {
+    std::string value;
+    int code = LookupConfValue(&value, key, kFileName, section);
+    if (code != CONF_OK) {
+        CopyBounded(out, outSize, "");
+        engine::log("DeployKeys: key [%s] of section [%s] missing (code %d)", key ? key : "",
+                    section ? section : "", code);
+        return false;
+    }
+    if (!CopyBounded(out, outSize, value)) {
+        CopyBounded(out, outSize, "");
+        engine::log("DeployKeys: key [%s] of section [%s] is too long", key ? key : "", section ? section : "");
+        return false;
+    }
+    return true;
+}
+
+bool DeployKeys::GetByte(const char* section, const char* key, unsigned char* out) {
+    char text[16];
+    if (!GetText(section, key, text, sizeof text)) return false;
+    char* end = nullptr;
+    long n = std::strtol(text, &end, 0);
+    if (end == text || *end != '\0' || n < 0 || n > 255) {
+        engine::log("DeployKeys: key [%s] of section [%s] is not a byte value", key ? key : "",
+                    section ? section : "");
+        return false;
+    }
+    if (out) *out = static_cast<unsigned char>(n);
+    return true;
+}
+
+bool DeployKeys::GetLocalAesKeyText(char* out, int outSize) { return GetText(kAesSection, "key_text", out, outSize); }
+
+bool DeployKeys::GetLocalAesFillByte(unsigned char* out) { return GetByte(kAesSection, "fill_byte", out); }
+
+bool DeployKeys::GetImageMask(int version, unsigned char* out) {
+    if (version == 2000) return GetByte(kImageSection, "mask_2000", out);
+    if (version == 2001) return GetByte(kImageSection, "mask_2001", out);
+    return false;
+}

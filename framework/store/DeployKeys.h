@@ -1,0 +1,26 @@
+#pragma once
+// Deployment keys: the secrets of a build are settings, read from "deploy_keys.conf" (a
+// configuration file of the package; see that file for its sections and keys), never written
+// in the code. The shipped file holds test values. Values read here are never logged; a
+// missing or malformed key is logged by name only.
+//
+// Add a new key as a section/key pair in the file and a getter here built on GetText or
+// GetByte. Engine thread only (values come through the configuration cache).
+
+class DeployKeys {
+public:
+    static const char* const kFileName;  // "deploy_keys.conf"
+
+    // The text of `key` in `section` into `out` (capacity `outSize`). False when missing,
+    // empty, or longer than the output can hold (then `out` is "").
+    static bool GetText(const char* section, const char* key, char* out, int outSize);
+    // A byte value 0..255 written in decimal or with "0x". False when missing or malformed.
+    static bool GetByte(const char* section, const char* key, unsigned char* out);
+
+    // Key text of the AES wrapper for locally stored values (12 characters).
+    static bool GetLocalAesKeyText(char* out, int outSize);
+    // Fill byte completing that key to 16 bytes.
+    static bool GetLocalAesFillByte(unsigned char* out);
+    // Unscrambling mask of scrambled images of `version` (2000 or 2001).
+    static bool GetImageMask(int version, unsigned char* out);
+};
