@@ -2,6 +2,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/MessageBox.h"
 #include "framework/store/DeployKeys.h"
 
 #include <cstdint>
@@ -65,8 +66,8 @@ unsigned char* ReadFailed(const char* path, std::FILE* fp, unsigned long* size) 
     if (fp) std::fclose(fp);
     *size = 0;
     if (engine::FileUtils::getInstance()->isPopupNotify()) {
-        // The desktop host has no system message box: the notification goes to the log.
-        engine::log("Notification: Get data from file(%s) failed!", path ? path : "");
+        std::string text = std::string("Get data from file(") + (path ? path : "") + ") failed!";
+        engine::messageBox(text.c_str(), "Notification");
     }
     return nullptr;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/MessageBox.h"
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -106,6 +108,10 @@ TEST_F(EncImageTest, MissingImageGivesTheTransparentPlaceholder) {
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(size, 154u);
     EXPECT_TRUE(log.contains("Get data from file(" + missing + ") failed!"));
+    std::vector<engine::MessageBoxRecord> boxes = engine::recentMessageBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, "Notification");
+    EXPECT_EQ(boxes.back().text, "Get data from file(" + missing + ") failed!");
 
     const unsigned char* png = data.get();
     EXPECT_EQ(std::memcmp(png, "\x89PNG\r\n\x1a\n", 8), 0);
