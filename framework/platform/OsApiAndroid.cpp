@@ -165,13 +165,10 @@ bool AskFlag(const char* name, const char* arg) {
     return answer == "1";
 }
 
-// Copies an answer into an output buffer; true when it is not empty and fits.
+// Copies an answer into an output buffer, cut to it; true when the answer is not empty.
 bool AnswerInto(const std::string& answer, char* out, int outSize) {
-    if (!CopyBounded(out, outSize, answer)) {
-        if (out && outSize > 0) out[0] = '\0';
-        return false;
-    }
-    return !answer.empty();
+    CopyBounded(out, outSize, answer);
+    return !answer.empty() && out && outSize > 0;
 }
 
 }  // namespace
@@ -430,7 +427,15 @@ const char* OsApiAndroid::GetIMEI() {
     return m_szIMEI;
 }
 
-bool OsApiAndroid::GetSDResPath(char* out, int outSize) { return AnswerInto(AskText("GetSDResPath"), out, outSize); }
+bool OsApiAndroid::GetSDResPath(char* out, int outSize) {
+    // A cut folder would be another folder: one that does not fit is not handed out.
+    std::string path = AskText("GetSDResPath");
+    if (!CopyBounded(out, outSize, path)) {
+        if (out && outSize > 0) out[0] = '\0';
+        return false;
+    }
+    return !path.empty();
+}
 
 void OsApiAndroid::StartCocosScheduler() {
     engine::log("OsApiAndroid::StartCocosScheduler()---------");
