@@ -69,7 +69,9 @@ std::string jstringTostring(JNIEnv* env, jstring text);
 // m_JniLock; the queue owns it from then on. Any thread.
 extern "C" void PushJniMsg(void* record);
 
-class OsApiAndroid : public OsApiBase, public engine::Ref {
+// The engine object base comes first so that the scheduler's selector calls on it need no
+// adjustment of the object address.
+class OsApiAndroid : public engine::Ref, public OsApiBase {
 public:
     OsApiAndroid();
     ~OsApiAndroid() override;
