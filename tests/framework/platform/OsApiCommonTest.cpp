@@ -221,12 +221,22 @@ TEST_F(DeviceDefaultsTest, ResultsWithoutListenerAreDropped) {
     base.CallBackEnterForeground();
     base.CallBackEnterBackGround();
 
+    // Results without a JNI record of their own reach their listeners too.
     ListenerRecorder recorder;
-    recorder.listenTo(&base);
+    base.SetWebViewDeleget(&recorder);
+    base.SetCCCHDeleget(&recorder);
+    base.SetCallBackKeyDown(&recorder);
     base.CallBackEnterBackGround();
     base.CallBackEnterForeground();
+    base.CallbackCCCHResult(3, "order", "info");
+    base.CallBackKeyDown(4, 0);
     EXPECT_EQ(recorder.take(),
-              (std::vector<std::string>{"CallbackGameEnterBackground()", "CallbackGameEnterForeground()"}));
+              (std::vector<std::string>{"CallbackGameEnterBackground()", "CallbackGameEnterForeground()",
+                                        "CallbackCCCHResult(3,order,info)", "CallBackKeyDown(4,0)"}));
+    OsApiCommon common;
+    common.SetCallBackKeyDown(&recorder);
+    common.CallBackKeyDown(1, 1);
+    EXPECT_TRUE(recorder.take().empty()) << "the interface itself keeps no key listener";
 }
 
 TEST_F(DeviceDefaultsTest, WebViewCloseReportsTheEffectOfTheLastOpenEvenWhenNothingOpened) {
