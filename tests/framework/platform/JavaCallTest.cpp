@@ -1,9 +1,7 @@
 // The bridge's Java call functions against the stand-in classes in a real JVM.
 #include "framework/platform/OsApiAndroid.h"
 
-#include "JvmTestEnv.h"
-#include "PlatformTestEnv.h"
-#include "platform/Jni.h"
+#include "JvmPlatformTest.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +14,15 @@ namespace {
 using namespace platformtest;
 using Calls = std::vector<std::string>;
 
-class JavaCallTest : public PlatformTest {
-protected:
-    void SetUp() override {
-        PlatformTest::SetUp();
-        ASSERT_NE(jvmtest::env(), nullptr);
-        jvmtest::resetStandIns();
-    }
-    void TearDown() override {
-        jvmtest::resetStandIns();
-        PlatformTest::TearDown();
-    }
-};
+using JavaCallTest = JvmPlatformTest;
 
 TEST_F(JavaCallTest, LoadingTheHostClassHandsTheVMToTheLibrary) {
-    JavaVM* vm = nullptr;
-    ASSERT_EQ(jvmtest::env()->GetJavaVM(&vm), JNI_OK);
-    EXPECT_EQ(platform::Jni::javaVM(), vm);
-    EXPECT_EQ(platform::Jni::env(), jvmtest::env()) << "the main thread keeps its environment";
+    EXPECT_TRUE(jvmtest::vmStoredAtLoad()) << "the library's JNI_OnLoad stored the VM";
+    JavaVM* vm = platform::Jni::javaVM();
+    platform::Jni::setJavaVM(nullptr);
     EXPECT_EQ(JNI_OnLoad(vm, nullptr), JNI_VERSION_1_4);
+    EXPECT_EQ(platform::Jni::javaVM(), vm);
+    EXPECT_EQ(platform::Jni::env(), env) << "the main thread keeps its environment";
 }
 
 // One call function with the arguments it passes, the answer it is given and what it returns.
@@ -101,7 +89,7 @@ TEST_F(JavaCallTest, JavaExceptionIsClearedAndReportedAsFailure) {
     EXPECT_EQ(out, "");
     EXPECT_FALSE(CallJavaOneStringParam("CopyTextToSysClipBoard", "x"));
     EXPECT_TRUE(log.contains("GetStringByJavaNoParam GetIMSI exception"));
-    EXPECT_FALSE(jvmtest::env()->ExceptionCheck()) << "no exception is left pending";
+    EXPECT_FALSE(env->ExceptionCheck()) << "no exception is left pending";
 
     jvmtest::setAnswer("AndroidApi.GetIMEI", "after");
     EXPECT_TRUE(GetStringByJavaNoParam("GetIMEI", out));
@@ -159,8 +147,6 @@ TEST_F(JavaCallTest, TextsReachJavaAsUtf8AndNullAsEmpty) {
 }
 
 TEST_F(JavaCallTest, JavaStringsComeBackAsUtf8Bytes) {
-    JNIEnv* env = jvmtest::env();
-    jvmtest::LocalFrame frame(env);
     EXPECT_EQ(jstringTostring(env, nullptr), "");
     EXPECT_EQ(jstringTostring(env, jvmtest::javaString(env, "")), "");
     // A character outside the basic plane: four bytes of standard UTF-8, not JNI's own form.

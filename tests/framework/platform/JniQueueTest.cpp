@@ -2,8 +2,7 @@
 // reach the registered listeners on the engine thread, one record per frame.
 #include "framework/platform/OsApiAndroid.h"
 
-#include "JvmTestEnv.h"
-#include "PlatformTestEnv.h"
+#include "JvmPlatformTest.h"
 #include "framework/store/ZorvLocalData.h"
 #include "platform/Jni.h"
 
@@ -24,22 +23,13 @@ using Lines = std::vector<std::string>;
 
 const char kApi[] = "com/vendrasol/common/AndroidApi";
 
-class JniQueueTest : public PlatformTest {
+class JniQueueTest : public JvmPlatformTest {
 protected:
     void SetUp() override {
-        PlatformTest::SetUp();
-        env = jvmtest::env();
-        ASSERT_NE(env, nullptr);
-        frame.reset(new jvmtest::LocalFrame(env, 256));  // the strings a test makes
-        jvmtest::resetStandIns();
+        JvmPlatformTest::SetUp();
         service = dynamic_cast<OsApiAndroid*>(OsApiBase::shareOsApi());
         ASSERT_NE(service, nullptr);
         recorder.listenTo(service);
-    }
-    void TearDown() override {
-        jvmtest::resetStandIns();
-        frame.reset();
-        PlatformTest::TearDown();
     }
     // Calls a native of AndroidApi through the VM, as the host does.
     template <typename... Args>
@@ -47,10 +37,6 @@ protected:
         jvmtest::LocalFrame frame(env);
         ASSERT_TRUE(jvmtest::callStaticVoid(env, kApi, name, signature, args...)) << name;
     }
-    jstring str(const char* text) { return jvmtest::javaString(env, text); }
-
-    JNIEnv* env = nullptr;
-    std::unique_ptr<jvmtest::LocalFrame> frame;
     OsApiAndroid* service = nullptr;
     ListenerRecorder recorder;
 };

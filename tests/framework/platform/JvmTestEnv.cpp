@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Jni.h"
+
 #include <cstdarg>
 #include <cstring>
 #include <mutex>
@@ -13,6 +15,7 @@ const char kHost[] = "com/vendrasol/common/StandInHost";
 
 JavaVM* g_vm = nullptr;
 JNIEnv* g_env = nullptr;
+bool g_vmStoredAtLoad = false;
 
 void startVM() {
     std::string classPath = std::string("-Djava.class.path=") + GC_JAVA_JAR;
@@ -41,6 +44,7 @@ void startVM() {
         return;
     }
     g_env->DeleteLocalRef(api);
+    g_vmStoredAtLoad = platform::Jni::javaVM() == g_vm;
 }
 
 jstring callStaticString(JNIEnv* e, const char* classPath, const char* name, const char* signature) {
@@ -71,6 +75,8 @@ JNIEnv* env() {
     EXPECT_NE(g_env, nullptr) << "the Java VM did not start with " << GC_JAVA_JAR;
     return g_env;
 }
+
+bool vmStoredAtLoad() { return g_vmStoredAtLoad; }
 
 LocalFrame::LocalFrame(JNIEnv* env, int capacity) : env_(env) { env_->PushLocalFrame(capacity); }
 

@@ -15,6 +15,9 @@ namespace jvmtest {
 // The main thread's environment; starts the VM on first use (a failure fails the test).
 JNIEnv* env();
 
+// Whether loading the host class handed the VM to the library (its JNI_OnLoad ran).
+bool vmStoredAtLoad();
+
 // A local reference frame: every reference a test makes in it goes with the object.
 class LocalFrame {
 public:

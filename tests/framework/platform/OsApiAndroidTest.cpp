@@ -2,8 +2,7 @@
 // their answers are converted.
 #include "framework/platform/OsApiAndroid.h"
 
-#include "JvmTestEnv.h"
-#include "PlatformTestEnv.h"
+#include "JvmPlatformTest.h"
 
 #include <gtest/gtest.h>
 
@@ -18,18 +17,12 @@ using namespace platformtest;
 using Calls = std::vector<std::string>;
 using Answers = std::vector<std::pair<const char*, const char*>>;
 
-class OsApiAndroidTest : public PlatformTest {
+class OsApiAndroidTest : public JvmPlatformTest {
 protected:
     void SetUp() override {
-        PlatformTest::SetUp();
-        ASSERT_NE(jvmtest::env(), nullptr);
-        jvmtest::resetStandIns();
+        JvmPlatformTest::SetUp();
         android = dynamic_cast<OsApiAndroid*>(OsApiBase::shareOsApi());
         ASSERT_NE(android, nullptr) << "with the host's VM the shared service is the Android one";
-    }
-    void TearDown() override {
-        jvmtest::resetStandIns();
-        PlatformTest::TearDown();
     }
     static void script(const Answers& answers) {
         for (const auto& a : answers) jvmtest::setAnswer(a.first, a.second);
