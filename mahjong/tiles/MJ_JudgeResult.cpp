@@ -322,6 +322,8 @@ int MJ_JudgeResult::GetClientValueByChar(MJCardChar cCard) {
 }
 
 MJCardChar MJ_JudgeResult::MakeCharByClientTypeValue(int iType, int iValue) {
+    // Client types stop at the honour row; the server's dragon row 4 is no client type.
+    if (iType < 0 || iType > kHonourRow) return 0;
     if (iType == kHonourRow && iValue > 4) return GetCharByServerTypeValue(4, iValue - 4);
     return GetCharByServerTypeValue(iType, iValue);
 }
