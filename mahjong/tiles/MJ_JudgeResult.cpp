@@ -136,11 +136,21 @@ bool AnalyzeRow(int* row, bool bHonourRow, int iRow, ResultType* pResult) {
     return false;
 }
 
+// Sum of value x copies mod 3. A triplet (3v) and a sequence (3v + 3) add nothing to it, so a
+// row that splits fully has 0 and a row of sets and the pair v has 2v mod 3.
+int ValueSumMod3(const int* row) {
+    int iSum = 0;
+    for (int v = 1; v <= 9; ++v) iSum += v * row[v];
+    return iSum % 3;
+}
+
 // Tries each pair of the row (values held exactly twice first) with the rest split fully.
 bool AnalyzePairRow(int* row, int iRow, ResultType* pResult) {
+    const int iSum = ValueSumMod3(row);
     for (int iPass = 0; iPass < 2; ++iPass) {
         for (int v = 1; v <= 9; ++v) {
             if (iPass == 0 ? row[v] != 2 : row[v] <= 2) continue;
+            if ((2 * v) % 3 != iSum) continue;  // the rest could not split fully
             row[v] -= 2;
             row[0] -= 2;
             const bool bOk = AnalyzeRow(row, iRow == kHonourRow, iRow, pResult);
@@ -158,25 +168,43 @@ bool AnalyzePairRow(int* row, int iRow, ResultType* pResult) {
     return false;
 }
 
-// The table must be consistent.
-bool NormalHu(MJCardTable& cards, ResultType* pResult) {
+// The row holding the pair: the only row whose total is 2 mod 3 while every other is 0 mod 3;
+// -1 when the totals allow no such split.
+int PairRowOf(const int (&aiRest)[4]) {
     int iPairRow = -1;
     for (int r = 0; r < 4; ++r) {
-        const int iRest = cards[r][0] % 3;
-        if (iRest == 1) return false;
-        if (iRest == 2) {
-            if (iPairRow >= 0) return false;
+        if (aiRest[r] == 1) return -1;
+        if (aiRest[r] == 2) {
+            if (iPairRow >= 0) return -1;
             iPairRow = r;
         }
     }
+    return iPairRow;
+}
+
+// A row's part of a normal hu: sets only, or sets and the pair.
+bool RowFits(int* row, int iRow, bool bPairRow, ResultType* pResult) {
+    if (bPairRow) return AnalyzePairRow(row, iRow, pResult);
+    return ValueSumMod3(row) == 0 && AnalyzeRow(row, iRow == kHonourRow, iRow, pResult);
+}
+
+void RowRests(const MJCardTable& cards, int (&aiRest)[4]) {
+    for (int r = 0; r < 4; ++r) aiRest[r] = cards[r][0] % 3;
+}
+
+// The table must be consistent. The rows without the pair are split first, then the pair row.
+bool NormalHu(MJCardTable& cards, ResultType* pResult) {
+    int aiRest[4];
+    RowRests(cards, aiRest);
+    const int iPairRow = PairRowOf(aiRest);
     if (iPairRow < 0) return false;
     const int iChiCount = pResult != nullptr ? pResult->m_iChiCount : 0;
     const int iPengCount = pResult != nullptr ? pResult->m_iPengCount : 0;
     bool bOk = true;
     for (int r = 0; r < 4 && bOk; ++r) {
-        if (r != iPairRow) bOk = AnalyzeRow(cards[r], r == kHonourRow, r, pResult);
+        if (r != iPairRow) bOk = RowFits(cards[r], r, false, pResult);
     }
-    bOk = bOk && AnalyzePairRow(cards[iPairRow], iPairRow, pResult);
+    bOk = bOk && RowFits(cards[iPairRow], iPairRow, true, pResult);
     if (!bOk && pResult != nullptr) {
         pResult->m_iChiCount = iChiCount;
         pResult->m_iPengCount = iPengCount;
@@ -215,18 +243,30 @@ void ClearWinners(int (&aiWinners)[MJ_MAX_TING_WINNERS]) {
     for (int& iWinner : aiWinners) iWinner = -1;
 }
 
-// Winners of a consistent table into the list (cleared first); returns their number.
+// Winners of a consistent table into the list (cleared first); returns their number. A tile
+// added to one row leaves the other rows as they are, so their part is judged once.
 int TingWinners(MJCardTable& cards, bool bQiDui, int (&aiWinners)[MJ_MAX_TING_WINNERS]) {
     ClearWinners(aiWinners);
     if (CardTotal(cards) % 3 != 1) return 0;
+    int aiRest[4];
+    RowRests(cards, aiRest);
+    bool abFits[4];
+    for (int r = 0; r < 4; ++r) abFits[r] = aiRest[r] != 1 && RowFits(cards[r], r, aiRest[r] == 2, nullptr);
     int iFound = 0;
     for (int iCard = 0; iCard < MJ_TILE_KINDS && iFound < MJ_MAX_TING_WINNERS; ++iCard) {
         const int r = iCard / 9;
         const int v = iCard % 9 + 1;
         if (cards[r][v] >= MJ_MAX_TILE_COPIES || !CanTouch(cards, r, v)) continue;
+        int aiAfter[4] = {aiRest[0], aiRest[1], aiRest[2], aiRest[3]};
+        aiAfter[r] = (aiRest[r] + 1) % 3;
+        const int iPairRow = PairRowOf(aiAfter);
+        bool bOthersFit = iPairRow >= 0;
+        for (int o = 0; o < 4 && bOthersFit; ++o) bOthersFit = o == r || abFits[o];
         ++cards[r][v];
         ++cards[r][0];
-        if (Hu(cards, bQiDui, nullptr) == 1) aiWinners[iFound++] = iCard;
+        const bool bWins = (bOthersFit && RowFits(cards[r], r, iPairRow == r, nullptr)) ||
+                           (bQiDui && cards[r][v] % 2 == 0 && QiDui(cards));
+        if (bWins) aiWinners[iFound++] = iCard;
         --cards[r][v];
         --cards[r][0];
     }
