@@ -186,11 +186,11 @@ void GreedyWinds(int* c, const SplitOrder& order, RowSplit& split) {
 
 // One splitter: the greedy split in its order, with, for "Dui" orders, each pair of the row
 // tried as a pair set aside first; the best split is kept.
-bool SplitRow(const int* piValues, int iCount, bool bWinds, const SplitOrder& order, int& iShun, int& iPeng,
-              int& iDui, int& iTwo, int& iSingle) {
+bool SplitRow(const char* szFunc, const int* piValues, int iCount, bool bWinds, const SplitOrder& order, int& iShun,
+              int& iPeng, int& iDui, int& iTwo, int& iSingle) {
     iShun = iPeng = iDui = iTwo = iSingle = 0;
     if (iCount < 0 || iCount > MJ_MAX_HAND_TILES || (iCount > 0 && piValues == nullptr)) {
-        MJRulesLog("SplitRow:count[%d] refused", iCount);
+        MJRulesLog("%s:count[%d] refused", szFunc, iCount);
         return false;
     }
     const int iValues = bWinds ? kWindValues : kSuitValues;
@@ -351,57 +351,57 @@ int JudgeIfHu(const char* pTiles, int iBaoCount, int iCount, int iChiCount, int 
 }
 
 bool JudgeDNXBPengDuiFirst(const int* piValues, int iCount, int& iShun, int& iPeng, int& iDui, int& iTwo, int& iSingle) {
-    return SplitRow(piValues, iCount, true, kPengDui, iShun, iPeng, iDui, iTwo, iSingle);
+    return SplitRow(__func__, piValues, iCount, true, kPengDui, iShun, iPeng, iDui, iTwo, iSingle);
 }
 
 bool JudgeDNXBPengDuiFirstEnd(const int* piValues, int iCount, int& iShun, int& iPeng, int& iDui, int& iTwo,
                               int& iSingle) {
-    return SplitRow(piValues, iCount, true, kPengDuiEnd, iShun, iPeng, iDui, iTwo, iSingle);
+    return SplitRow(__func__, piValues, iCount, true, kPengDuiEnd, iShun, iPeng, iDui, iTwo, iSingle);
 }
 
 bool JudgeDNXBShunDuiFirst(const int* piValues, int iCount, int& iShun, int& iPeng, int& iDui, int& iTwo, int& iSingle) {
-    return SplitRow(piValues, iCount, true, kShunDui, iShun, iPeng, iDui, iTwo, iSingle);
+    return SplitRow(__func__, piValues, iCount, true, kShunDui, iShun, iPeng, iDui, iTwo, iSingle);
 }
 
 bool JudgeDNXBShunDuiFirstEnd(const int* piValues, int iCount, int& iShun, int& iPeng, int& iDui, int& iTwo,
                               int& iSingle) {
-    return SplitRow(piValues, iCount, true, kShunDuiEnd, iShun, iPeng, iDui, iTwo, iSingle);
+    return SplitRow(__func__, piValues, iCount, true, kShunDuiEnd, iShun, iPeng, iDui, iTwo, iSingle);
 }
 
 bool JudgeWBTPengDuiFirst(const int* piValues, int iCount, int& iShun, int& iPeng, int& iDui, int& iTwo, int& iSingle) {
-    return SplitRow(piValues, iCount, false, kPengDui, iShun, iPeng, iDui, iTwo, iSingle);
+    return SplitRow(__func__, piValues, iCount, false, kPengDui, iShun, iPeng, iDui, iTwo, iSingle);
 }
 
 bool JudgeWBTPengDuiFirstEnd(const int* piValues, int iCount, int& iShun, int& iPeng, int& iDui, int& iTwo,
                              int& iSingle) {
-    return SplitRow(piValues, iCount, false, kPengDuiEnd, iShun, iPeng, iDui, iTwo, iSingle);
+    return SplitRow(__func__, piValues, iCount, false, kPengDuiEnd, iShun, iPeng, iDui, iTwo, iSingle);
 }
 
 bool JudgeWBTShunDuiFirst(const int* piValues, int iCount, int& iShun, int& iPeng, int& iDui, int& iTwo, int& iSingle) {
-    return SplitRow(piValues, iCount, false, kShunDui, iShun, iPeng, iDui, iTwo, iSingle);
+    return SplitRow(__func__, piValues, iCount, false, kShunDui, iShun, iPeng, iDui, iTwo, iSingle);
 }
 
 bool JudgeWBTShunDuiFirstEnd(const int* piValues, int iCount, int& iShun, int& iPeng, int& iDui, int& iTwo,
                              int& iSingle) {
-    return SplitRow(piValues, iCount, false, kShunDuiEnd, iShun, iPeng, iDui, iTwo, iSingle);
+    return SplitRow(__func__, piValues, iCount, false, kShunDuiEnd, iShun, iPeng, iDui, iTwo, iSingle);
 }
 
 bool JudgeWBTPengTwoFirst(const int* piValues, int iCount, int& iShun, int& iPeng, int& iDui, int& iTwo, int& iSingle) {
-    return SplitRow(piValues, iCount, false, kPengTwo, iShun, iPeng, iDui, iTwo, iSingle);
+    return SplitRow(__func__, piValues, iCount, false, kPengTwo, iShun, iPeng, iDui, iTwo, iSingle);
 }
 
 bool JudgeWBTPengTwoFirstEnd(const int* piValues, int iCount, int& iShun, int& iPeng, int& iDui, int& iTwo,
                              int& iSingle) {
-    return SplitRow(piValues, iCount, false, kPengTwoEnd, iShun, iPeng, iDui, iTwo, iSingle);
+    return SplitRow(__func__, piValues, iCount, false, kPengTwoEnd, iShun, iPeng, iDui, iTwo, iSingle);
 }
 
 bool JudgeWBTShunTwoFirst(const int* piValues, int iCount, int& iShun, int& iPeng, int& iDui, int& iTwo, int& iSingle) {
-    return SplitRow(piValues, iCount, false, kShunTwo, iShun, iPeng, iDui, iTwo, iSingle);
+    return SplitRow(__func__, piValues, iCount, false, kShunTwo, iShun, iPeng, iDui, iTwo, iSingle);
 }
 
 bool JudgeWBTShunTwoFirstEnd(const int* piValues, int iCount, int& iShun, int& iPeng, int& iDui, int& iTwo,
                              int& iSingle) {
-    return SplitRow(piValues, iCount, false, kShunTwoEnd, iShun, iPeng, iDui, iTwo, iSingle);
+    return SplitRow(__func__, piValues, iCount, false, kShunTwoEnd, iShun, iPeng, iDui, iTwo, iSingle);
 }
 
 }  // namespace fourmj_Zuqhimvelo

@@ -12,9 +12,10 @@
 //   So 1/11/21 ordinary, 2/12/22 all triplets, 3/13/23 seven pairs.
 //
 // The rows are split by the splitters below, each a greedy split in one order; every row takes
-// the split of its splitters that needs the fewest wild tiles. Without wild tiles the result is
-// exact: the triplets-first splitters, which try each pair of the row as the hand's pair, find
-// every complete row.
+// the split of its splitters that needs the fewest wild tiles (the dragons, which form no
+// sequences, are counted directly). Without wild tiles the result is exact: the splitters of a
+// row together find every split of it into sets and at most one pair. With wild tiles it is
+// the greedy estimate and can miss a rare win.
 
 #include "mahjong/tiles/MJ_JudgeTypes.h"
 

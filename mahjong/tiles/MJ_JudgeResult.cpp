@@ -319,19 +319,6 @@ bool ReadHand(const int* piCards, int iCount, const ResultType& melds, MJCardTab
 
 }  // namespace
 
-void ClearSpecialCardsHuReq(SpecialCardsHuReq& req) {
-    std::memset(&req, 0, sizeof(req));
-    for (int& iCard : req.m_iChiCard) iCard = -1;
-    for (int& iCard : req.m_iGangCard) iCard = -1;
-    for (int& iCard : req.m_iTingCard) iCard = -1;
-    for (auto& aiWinners : req.m_iTingHuCard) ClearWinners(aiWinners);
-}
-
-void SumSpecialCardsHuReq(SpecialCardsHuReq& req) {
-    req.m_iTotalCount = (req.m_cHuFlag != 0 ? 1 : 0) + req.m_iChiCount + req.m_iPengCount + req.m_iGangCount +
-                        req.m_iTingCount;
-}
-
 // ---- Tile codec ----
 
 MJCardChar MJ_JudgeResult::MakeCardNumToChar(MJCardNum iCard) {

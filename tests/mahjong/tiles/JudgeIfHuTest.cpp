@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,9 +148,70 @@ TEST(JudgeIfHu, EveryClassWinIsAWinWithWinds) {
     }
 }
 
+using Splitter = bool (*)(const int*, int, int&, int&, int&, int&, int&);
+
+// Every row of up to four sets and at most one pair, built from the row's catalogue of sets
+// (tiles as values 1..iValues), is found whole by one of the row's splitters.
+void ExpectSplittersFindEveryCompleteRow(int iValues, const std::vector<std::array<int, 3>>& sets,
+                                         const std::vector<Splitter>& splitters) {
+    int iRows = 0;
+    std::vector<int> copies(iValues + 1, 0);
+    std::function<void(size_t, int)> build = [&](size_t iFrom, int iSetsLeft) {
+        for (int iPair = 0; iPair <= iValues; ++iPair) {
+            if (iPair > 0 && copies[iPair] + 2 > 4) continue;
+            if (iPair > 0) copies[iPair] += 2;
+            std::vector<int> values;
+            for (int v = 1; v <= iValues; ++v) values.insert(values.end(), copies[v], v);
+            bool bFound = false;
+            for (Splitter pfn : splitters) {
+                int s, p, d, t, o;
+                pfn(values.data(), static_cast<int>(values.size()), s, p, d, t, o);
+                bFound = bFound || (t == 0 && o == 0 && d == (iPair > 0 ? 1 : 0));
+            }
+            EXPECT_TRUE(bFound) << ::testing::PrintToString(values);
+            ++iRows;
+            if (iPair > 0) copies[iPair] -= 2;
+        }
+        if (iSetsLeft == 0) return;
+        for (size_t i = iFrom; i < sets.size(); ++i) {
+            bool bFits = true;
+            for (int v : sets[i]) bFits = ++copies[v] <= 4 && bFits;
+            if (bFits) build(i, iSetsLeft - 1);
+            for (int v : sets[i]) --copies[v];
+        }
+    };
+    build(0, 4);
+    EXPECT_GT(iRows, 500);  // the enumeration itself ran
+}
+
+TEST(Splitters, TogetherTheyFindEveryCompleteSuitRow) {
+    std::vector<std::array<int, 3>> sets;
+    for (int v = 1; v <= 9; ++v) sets.push_back({v, v, v});
+    for (int v = 1; v <= 7; ++v) sets.push_back({v, v + 1, v + 2});
+    ExpectSplittersFindEveryCompleteRow(9, sets,
+                                        {JudgeWBTPengDuiFirst, JudgeWBTPengDuiFirstEnd, JudgeWBTShunDuiFirst,
+                                         JudgeWBTShunDuiFirstEnd, JudgeWBTPengTwoFirst, JudgeWBTPengTwoFirstEnd,
+                                         JudgeWBTShunTwoFirst, JudgeWBTShunTwoFirstEnd});
+}
+
+TEST(Splitters, TogetherTheyFindEveryCompleteWindRow) {
+    std::vector<std::array<int, 3>> sets;
+    for (int v = 1; v <= 4; ++v) sets.push_back({v, v, v});
+    for (int iLeftOut = 4; iLeftOut >= 1; --iLeftOut) {
+        std::array<int, 3> three{};
+        int k = 0;
+        for (int v = 1; v <= 4; ++v) {
+            if (v != iLeftOut) three[k++] = v;
+        }
+        sets.push_back(three);
+    }
+    ExpectSplittersFindEveryCompleteRow(
+        4, sets, {JudgeDNXBPengDuiFirst, JudgeDNXBPengDuiFirstEnd, JudgeDNXBShunDuiFirst, JudgeDNXBShunDuiFirstEnd});
+}
+
 struct SplitCase {
     const char* szName;
-    bool (*pfnSplit)(const int*, int, int&, int&, int&, int&, int&);
+    Splitter pfnSplit;
     std::vector<int> values;
     std::vector<int> counts;  // sequences, triplets, pairs, partial sets, singles
 };
