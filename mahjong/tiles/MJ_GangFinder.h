@@ -1,5 +1,6 @@
 #pragma once
-// The gang-option finder the table runs after each own draw.
+// The gang-option finder the table runs after each own draw (built on the judge class's gang
+// search, MJ_JudgeResult.cpp).
 
 #include "mahjong/tiles/MJ_JudgeTypes.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "mahjong/tiles/MJ_GangFinder.h"
 #include "mahjong/tiles/MJ_RulesLog.h"
 
 namespace fourmj_Zuqhimvelo {
@@ -362,11 +363,6 @@ MJCardChar MJ_JudgeResult::GetCharByServerTypeValue(int iRow, int iValue) {
 
 // ---- Hand judges ----
 
-bool MJ_JudgeResult::CheckHand(const int* piCards, int iCount, const ResultType& melds) {
-    MJCardTable cards;
-    return ReadHand(piCards, iCount, melds, cards, "CheckHand");
-}
-
 bool MJ_JudgeResult::MakeCardTable(const int* piCards, int iCount, MJCardTable& cards) {
     return ReadCards(piCards, iCount, cards, "MakeCardTable");
 }
@@ -549,5 +545,18 @@ bool MJ_JudgeResult::JudgeSpecialResult(const int* piCards, int iCount, const Re
 }
 
 void MJ_JudgeResult::ChangeSResultToCResult() {}
+
+bool JudgeYULKSpecialResult(const int* piCards, int iCount, MJCardChar cBaoCard, ResultType melds, bool bGang,
+                            bool bSecond, SpecialCardsHuReq& req) {
+    (void)bSecond;
+    ClearSpecialCardsHuReq(req);
+    if (!bGang) return true;
+    MJCardTable cards;
+    if (!ReadHand(piCards, iCount, melds, cards, "JudgeYULKSpecialResult")) return false;
+    // Without a ting declaration the gang search does not look at the bao tile.
+    MJ_JudgeResult::JudgeGangResult(piCards, iCount, melds, req, cBaoCard, false);
+    SumSpecialCardsHuReq(req);
+    return true;
+}
 
 }  // namespace fourmj_Zuqhimvelo

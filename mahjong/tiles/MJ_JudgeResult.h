@@ -33,9 +33,6 @@ public:
 
     // ---- Hand judges ----
 
-    // True when the tile list and the melds are accepted (refusals are logged).
-    static bool CheckHand(const int* piCards, int iCount, const ResultType& melds);
-
     // Fills the count table from a tile list; false (table zeroed) when the list is refused.
     static bool MakeCardTable(const int* piCards, int iCount, MJCardTable& cards);
 
