@@ -1,0 +1,69 @@
+#pragma once
+// Helpers of the engine media tests: a scratch folder, file writing, log capture and the
+// committed fixture folder.
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace mediatest {
+
+// A fresh folder under /tmp, removed with everything in it when the object goes.
+class ScratchDir {
+public:
+    ScratchDir() {
+        char tmpl[] = "/tmp/gc_media_XXXXXX";
+        const char* made = mkdtemp(tmpl);
+        path_ = made ? std::string(made) + "/" : std::string("/tmp/");
+    }
+    ~ScratchDir() { engine::FileUtils::getInstance()->removeDirectory(path_); }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    // The folder, ending in "/".
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + name; }
+
+private:
+    std::string path_;
+};
+
+inline void writeFile(const std::string& path, const std::string& bytes) {
+    std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos) engine::FileUtils::getInstance()->createDirectory(path.substr(0, slash));
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string readFile(const std::string& path) {
+    return engine::FileUtils::getInstance()->getStringFromFile(path);
+}
+
+inline std::string fixturePath(const std::string& name) {
+    return std::string(GC_SOURCE_DIR) + "/tests/fixtures/engine/" + name;
+}
+
+// Collects log lines while alive.
+class LogCapture {
+public:
+    LogCapture() {
+        previous_ = engine::setLogSink([this](const std::string& line) { lines_.push_back(line); });
+    }
+    ~LogCapture() { engine::setLogSink(previous_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool contains(const std::string& part) const {
+        for (const std::string& l : lines_)
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+private:
+    std::vector<std::string> lines_;
+    engine::LogSink previous_;
+};
+
+}  // namespace mediatest
