@@ -1,5 +1,7 @@
 #include "engine/Director.h"
 
+#include "engine/ContentScale.h"
+
 #include "engine/ActionManager.h"
 #include "engine/AppHooks.h"
 #include "engine/GLView.h"
@@ -55,14 +57,16 @@ GLView& Director::activeView() const { return view_ ? *view_ : GLView::instance(
 
 Size Director::getWinSize() const { return activeView().getDesignResolutionSize(); }
 
-Size Director::getWinSizeInPixels() const { return getWinSize() * contentScaleFactor_; }
+Size Director::getWinSizeInPixels() const { return getWinSize() * engine::contentScaleFactor(); }
 
 Size Director::getVisibleSize() const { return activeView().getVisibleSize(); }
 
 Vec2 Director::getVisibleOrigin() const { return activeView().getVisibleOrigin(); }
 
+float Director::getContentScaleFactor() const { return engine::contentScaleFactor(); }
+
 void Director::setContentScaleFactor(float factor) {
-    if (factor > 0) contentScaleFactor_ = factor;
+    engine::setContentScaleFactor(factor);
 }
 
 void Director::setAnimationInterval(double seconds) {

@@ -74,7 +74,8 @@ public:
     Vec2 getVisibleOrigin() const;
     // Pixels per point of node geometry (Node's ...InPixels accessors). Default 1.
     void setContentScaleFactor(float factor);
-    float getContentScaleFactor() const { return contentScaleFactor_; }
+    // The one engine-wide factor (engine/ContentScale.h), shared with textures and readers.
+    float getContentScaleFactor() const;
     // Seconds between frames the host should aim for. Default 1/60.
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return animationInterval_; }
@@ -127,7 +128,6 @@ private:
     Scene* next_ = nullptr;
     bool cleanupOnSwitch_ = false;
 
-    float contentScaleFactor_ = 1.0f;
     double animationInterval_ = 1.0 / 60;
     Projection projection_ = Projection::ThreeD;
     bool paused_ = false;
