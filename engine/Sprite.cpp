@@ -77,8 +77,7 @@ bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
 }
 
 bool Sprite::initWithTexture(Texture2D* texture) {
-    if (!texture) return false;
-    return initWithTexture(texture, wholeTexture(texture), false);
+    return initWithTexture(texture, texture ? wholeTexture(texture) : Rect(), false);
 }
 
 bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
