@@ -4,12 +4,15 @@
 
 namespace engine {
 
-void FlipX::update(float) {
-    if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setFlipX(flip_);
+template <FlipAxis kAxis>
+void Flip<kAxis>::update(float) {
+    auto* sprite = dynamic_cast<Sprite*>(target_);
+    if (!sprite) return;
+    if (kAxis == FlipAxis::X) sprite->setFlipX(flip_);
+    else sprite->setFlipY(flip_);
 }
 
-void FlipY::update(float) {
-    if (auto* sprite = dynamic_cast<Sprite*>(target_)) sprite->setFlipY(flip_);
-}
+template class Flip<FlipAxis::X>;
+template class Flip<FlipAxis::Y>;
 
 }  // namespace engine

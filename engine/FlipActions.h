@@ -6,10 +6,13 @@
 
 namespace engine {
 
-class FlipX : public ActionInstant {
+enum class FlipAxis { X, Y };
+
+template <FlipAxis kAxis>
+class Flip : public ActionInstant {
 public:
-    explicit FlipX(bool flip) : flip_(flip) {}
-    static FlipX* create(bool flip) { return autoreleased(new FlipX(flip)); }
+    explicit Flip(bool flip) : flip_(flip) {}
+    static Flip* create(bool flip) { return autoreleased(new Flip(flip)); }
     void update(float t) override;
     ActionInstant* reverse() const override { return create(!flip_); }
 
@@ -17,15 +20,10 @@ private:
     bool flip_;
 };
 
-class FlipY : public ActionInstant {
-public:
-    explicit FlipY(bool flip) : flip_(flip) {}
-    static FlipY* create(bool flip) { return autoreleased(new FlipY(flip)); }
-    void update(float t) override;
-    ActionInstant* reverse() const override { return create(!flip_); }
+using FlipX = Flip<FlipAxis::X>;
+using FlipY = Flip<FlipAxis::Y>;
 
-private:
-    bool flip_;
-};
+extern template class Flip<FlipAxis::X>;
+extern template class Flip<FlipAxis::Y>;
 
 }  // namespace engine

@@ -1,12 +1,11 @@
 #include "engine/LabelAtlas.h"
 
 #include "engine/ContentScale.h"
-#include "engine/FileUtils.h"
 #include "engine/LabelText.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
 #include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/SpriteResources.h"
 
 namespace engine {
 namespace {
@@ -24,11 +23,8 @@ LabelAtlas::~LabelAtlas() {
 
 LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, float itemWidth,
                                float itemHeight, unsigned char startChar) {
-    Texture2D* texture = charMapFile.empty() ? nullptr : TextureCache::getInstance()->addImage(charMapFile);
-    if (!texture) {
-        log("LabelAtlas: cannot load [%s]", charMapFile.c_str());
-        return nullptr;
-    }
+    Texture2D* texture = loadTextureOrLog(charMapFile, "LabelAtlas");
+    if (!texture) return nullptr;
     auto* label = new LabelAtlas();
     return autoreleaseIfInitialised(label, label->initWithString(text, texture, itemWidth, itemHeight, startChar));
 }
@@ -60,12 +56,12 @@ bool LabelAtlas::initWithString(const std::string& text, Texture2D* texture, flo
 }
 
 bool LabelAtlas::initWithString(const std::string& text, const std::string& plistFile) {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string full = files->fullPathForFilename(plistFile);
-    std::string bytes, error;
+    ResourceFile file;
+    std::string error;
     PlistValue root;
-    if (plistFile.empty() || !files->getContents(full, &bytes) || !parsePlist(bytes.data(), bytes.size(), &root, &error)) {
-        log("LabelAtlas: cannot read [%s] %s", plistFile.c_str(), error.c_str());
+    if (!readResourceFile(plistFile, "LabelAtlas", &file)) return false;
+    if (!parsePlist(file.bytes.data(), file.bytes.size(), &root, &error)) {
+        log("LabelAtlas: [%s] refused: %s", plistFile.c_str(), error.c_str());
         return false;
     }
     const PlistValue* textureName = root.find("textureFilename");
@@ -76,13 +72,8 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& plis
         log("LabelAtlas: [%s] lacks textureFilename, itemWidth, itemHeight or firstChar", plistFile.c_str());
         return false;
     }
-    const std::size_t slash = full.rfind('/');
-    const std::string image = (slash == std::string::npos ? std::string() : full.substr(0, slash + 1)) + textureName->text();
-    Texture2D* texture = TextureCache::getInstance()->addImage(image);
-    if (!texture) {
-        log("LabelAtlas: [%s] image [%s] does not load", plistFile.c_str(), textureName->text().c_str());
-        return false;
-    }
+    Texture2D* texture = loadTextureOrLog(file.folder + textureName->text(), "LabelAtlas");
+    if (!texture) return false;
     const float factor = contentScaleFactor();
     return initWithString(text, texture, static_cast<float>(width) / factor, static_cast<float>(height) / factor,
                           static_cast<unsigned char>(first));

@@ -6,11 +6,10 @@
 #include <cstring>
 
 #include "engine/ContentScale.h"
-#include "engine/FileUtils.h"
 #include "engine/LabelText.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/SpriteResources.h"
 
 namespace engine {
 namespace {
@@ -156,25 +155,16 @@ LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fnt
 }
 
 bool LabelBMFont::initWithString(const std::string& text, const std::string& fntFile) {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string full = files->fullPathForFilename(fntFile);
-    std::string bytes, error;
-    if (fntFile.empty() || !files->getContents(full, &bytes)) {
-        log("LabelBMFont: cannot read [%s]", fntFile.c_str());
-        return false;
-    }
-    if (!parseBMFont(bytes.data(), bytes.size(), &config_, &error)) {
+    ResourceFile file;
+    std::string error;
+    if (!readResourceFile(fntFile, "LabelBMFont", &file)) return false;
+    if (!parseBMFont(file.bytes.data(), file.bytes.size(), &config_, &error)) {
         log("LabelBMFont: [%s] refused: %s", fntFile.c_str(), error.c_str());
         return false;
     }
-    const std::size_t slash = full.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : full.substr(0, slash + 1);
     for (const auto& page : config_.pages) {
-        Texture2D* texture = TextureCache::getInstance()->addImage(folder + page.second);
-        if (!texture) {
-            log("LabelBMFont: [%s] page %d image [%s] does not load", fntFile.c_str(), page.first, page.second.c_str());
-            return false;
-        }
+        Texture2D* texture = loadTextureOrLog(file.folder + page.second, "LabelBMFont");
+        if (!texture) return false;
         texture->retain();
         textures_[page.first] = texture;
     }

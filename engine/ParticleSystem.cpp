@@ -6,6 +6,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
+#include "engine/SpriteResources.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 
@@ -28,17 +29,13 @@ ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
 }
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string full = files->fullPathForFilename(plistFile);
-    std::string bytes, error;
+    ResourceFile file;
+    std::string error;
     PlistValue root;
-    if (plistFile.empty() || !files->getContents(full, &bytes)) {
-        log("ParticleSystem: cannot read [%s]", plistFile.c_str());
-        return false;
-    }
+    if (!readResourceFile(plistFile, "ParticleSystem", &file)) return false;
     double maxParticles = 0;
     const PlistValue* max = nullptr;
-    if (!parsePlist(bytes.data(), bytes.size(), &root, &error) || !root.isDict() ||
+    if (!parsePlist(file.bytes.data(), file.bytes.size(), &root, &error) || !root.isDict() ||
         !(max = root.find("maxParticles")) || !max->toNumber(&maxParticles)) {
         log("ParticleSystem: [%s] refused: %s", plistFile.c_str(), error.empty() ? "no maxParticles" : error.c_str());
         return false;
@@ -53,11 +50,10 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 
     if (const PlistValue* name = root.find("textureFileName")) textureFileName_ = name->text();
     if (!textureFileName_.empty()) {
-        const std::size_t slash = full.rfind('/');
+        // Beside the plist first, else over the search paths.
+        const std::string beside = file.folder + textureFileName_;
         TextureCache* cache = TextureCache::getInstance();
-        Texture2D* texture = nullptr;
-        if (slash != std::string::npos && files->isFileExist(full.substr(0, slash + 1) + textureFileName_))
-            texture = cache->addImage(full.substr(0, slash + 1) + textureFileName_);
+        Texture2D* texture = FileUtils::getInstance()->isFileExist(beside) ? cache->addImage(beside) : nullptr;
         if (!texture) texture = cache->addImage(textureFileName_);
         if (!texture) log("ParticleSystem: [%s] texture [%s] does not load", plistFile.c_str(), textureFileName_.c_str());
         assignRetained(texture_, texture);

@@ -7,7 +7,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/SpriteResources.h"
 
 namespace engine {
 namespace {
@@ -19,12 +19,6 @@ std::array<float, 3> spans(float first, float last, float total) {
     if (caps > total && caps > 0) return {first * total / caps, 0, last * total / caps};
     return {first, total - caps, last};
 }
-
-Texture2D* loadTexture(const std::string& file) {
-    Texture2D* texture = file.empty() ? nullptr : TextureCache::getInstance()->addImage(file);
-    if (!texture) log("Scale9Sprite: cannot load [%s]", file.c_str());
-    return texture;
-}
 }  // namespace
 
 Scale9Sprite::Scale9Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
@@ -34,12 +28,12 @@ Scale9Sprite::~Scale9Sprite() {
 }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& capInsets) {
-    Texture2D* texture = loadTexture(file);
+    Texture2D* texture = loadTextureOrLog(file, "Scale9Sprite");
     return texture ? create(file, Rect(Vec2(), texture->getContentSize()), capInsets) : nullptr;
 }
 
 Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& rect, const Rect& capInsets) {
-    Texture2D* texture = loadTexture(file);
+    Texture2D* texture = loadTextureOrLog(file, "Scale9Sprite");
     return texture ? createWithSpriteFrame(SpriteFrame::create(texture, rect), capInsets) : nullptr;
 }
 

@@ -4,11 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/FileUtils.h"
 #include "engine/LabelText.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/SpriteResources.h"
 
 namespace engine {
 namespace {
@@ -29,11 +28,6 @@ public:
 private:
     Ref* object_;
 };
-
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
 }  // namespace
 
 SkeletonAnimation::~SkeletonAnimation() {
@@ -47,28 +41,18 @@ SkeletonAnimation* SkeletonAnimation::createWithFile(const std::string& skeleton
 }
 
 bool SkeletonAnimation::initWithFile(const std::string& skeletonFile, const std::string& atlasFile, float scale) {
-    FileUtils* files = FileUtils::getInstance();
-    const std::string skeletonPath = files->fullPathForFilename(skeletonFile);
-    const std::string atlasPath = files->fullPathForFilename(atlasFile);
-    std::string json, atlas, error;
-    if (skeletonFile.empty() || !files->getContents(skeletonPath, &json)) {
-        log("SkeletonAnimation: cannot read skeleton [%s]", skeletonFile.c_str());
+    ResourceFile json, atlas;
+    std::string error;
+    if (!readResourceFile(skeletonFile, "SkeletonAnimation", &json) ||
+        !readResourceFile(atlasFile, "SkeletonAnimation", &atlas))
         return false;
-    }
-    if (atlasFile.empty() || !files->getContents(atlasPath, &atlas)) {
-        log("SkeletonAnimation: cannot read atlas [%s]", atlasFile.c_str());
-        return false;
-    }
-    if (!parseSkeletonJson(json.data(), json.size(), &data_, &error)) {
+    if (!parseSkeletonJson(json.bytes.data(), json.bytes.size(), &data_, &error)) {
         log("SkeletonAnimation: skeleton [%s] refused: %s", skeletonFile.c_str(), error.c_str());
         return false;
     }
-    for (const std::string& page : parseSkeletonAtlasPages(atlas)) {
-        Texture2D* texture = TextureCache::getInstance()->addImage(folderOf(atlasPath) + page);
-        if (!texture) {
-            log("SkeletonAnimation: atlas [%s] page [%s] does not load", atlasFile.c_str(), page.c_str());
-            continue;
-        }
+    for (const std::string& page : parseSkeletonAtlasPages(atlas.bytes)) {
+        Texture2D* texture = loadTextureOrLog(atlas.folder + page, "SkeletonAnimation");
+        if (!texture) continue;  // drawn without that page
         texture->retain();
         textures_.push_back(texture);
     }

@@ -59,15 +59,33 @@ private:
         }
     }
 
-    bool readObject(JsonValue* out, int depth) {
-        out->type = JsonValue::Type::Object;
-        ++p_;
+    // The items of an object or array up to `close`, each read by readItem().
+    template <class F>
+    bool readList(char close, F readItem) {
+        ++p_;  // the opening bracket
         skipSpace();
-        if (p_ < end_ && *p_ == '}') {
+        if (p_ < end_ && *p_ == close) {
             ++p_;
             return true;
         }
         while (true) {
+            if (!readItem()) return false;
+            skipSpace();
+            if (p_ < end_ && *p_ == ',') {
+                ++p_;
+                continue;
+            }
+            if (p_ < end_ && *p_ == close) {
+                ++p_;
+                return true;
+            }
+            return fail(close == '}' ? "',' or '}' expected" : "',' or ']' expected");
+        }
+    }
+
+    bool readObject(JsonValue* out, int depth) {
+        out->type = JsonValue::Type::Object;
+        return readList('}', [this, out, depth] {
             skipSpace();
             std::pair<std::string, JsonValue> member;
             if (p_ >= end_ || *p_ != '"') return fail("object key expected");
@@ -77,42 +95,18 @@ private:
             ++p_;
             if (!readValue(&member.second, depth + 1)) return false;
             out->members.push_back(std::move(member));
-            skipSpace();
-            if (p_ < end_ && *p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (p_ < end_ && *p_ == '}') {
-                ++p_;
-                return true;
-            }
-            return fail("',' or '}' expected");
-        }
+            return true;
+        });
     }
 
     bool readArray(JsonValue* out, int depth) {
         out->type = JsonValue::Type::Array;
-        ++p_;
-        skipSpace();
-        if (p_ < end_ && *p_ == ']') {
-            ++p_;
-            return true;
-        }
-        while (true) {
+        return readList(']', [this, out, depth] {
             JsonValue item;
             if (!readValue(&item, depth + 1)) return false;
             out->items.push_back(std::move(item));
-            skipSpace();
-            if (p_ < end_ && *p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (p_ < end_ && *p_ == ']') {
-                ++p_;
-                return true;
-            }
-            return fail("',' or ']' expected");
-        }
+            return true;
+        });
     }
 
     bool readHex4(uint32_t* out) {

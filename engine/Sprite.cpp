@@ -6,19 +6,13 @@
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/SpriteResources.h"
 #include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
 
 namespace engine {
 namespace {
 Rect scaled(const Rect& r, float s) { return Rect(r.origin * s, r.size * s); }
 Rect wholeTexture(const Texture2D* texture) { return Rect(Vec2(), texture->getContentSize()); }
-
-Texture2D* loadFileTexture(const std::string& file) {
-    Texture2D* texture = file.empty() ? nullptr : TextureCache::getInstance()->addImage(file);
-    if (!texture) log("Sprite::initWithFile: cannot load [%s]", file.c_str());
-    return texture;
-}
 }  // namespace
 
 Sprite::Sprite() { setAnchorPoint(Vec2(0.5f, 0.5f)); }
@@ -67,12 +61,12 @@ bool Sprite::init() {
 }
 
 bool Sprite::initWithFile(const std::string& file) {
-    Texture2D* texture = loadFileTexture(file);
+    Texture2D* texture = loadTextureOrLog(file, "Sprite::initWithFile");
     return texture && initWithTexture(texture);
 }
 
 bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
-    Texture2D* texture = loadFileTexture(file);
+    Texture2D* texture = loadTextureOrLog(file, "Sprite::initWithFile");
     return texture && initWithTexture(texture, rect, false);
 }
 

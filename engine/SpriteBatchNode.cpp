@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
-#include "engine/TextureCache.h"
+#include "engine/SpriteResources.h"
 
 namespace engine {
 SpriteBatchNode::~SpriteBatchNode() {
@@ -15,12 +15,8 @@ SpriteBatchNode::~SpriteBatchNode() {
 }
 
 SpriteBatchNode* SpriteBatchNode::create(const std::string& file, unsigned capacity) {
-    Texture2D* texture = file.empty() ? nullptr : TextureCache::getInstance()->addImage(file);
-    if (!texture) {
-        log("SpriteBatchNode::create: cannot load [%s]", file.c_str());
-        return nullptr;
-    }
-    return createWithTexture(texture, capacity);
+    Texture2D* texture = loadTextureOrLog(file, "SpriteBatchNode::create");
+    return texture ? createWithTexture(texture, capacity) : nullptr;
 }
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, unsigned capacity) {
