@@ -59,6 +59,10 @@ public:
     void setPlaceHolderColor(const Color3B& color) { placeholderColor_ = color; }
     const Color3B& getPlaceHolderColor() const { return placeholderColor_; }
     bool isShowingPlaceHolder() const { return input_.empty(); }
+    // The kind of soft keyboard the platform shows for the field (a number the host's
+    // keyboard understands; 0 by default). Stored only.
+    void setKeyboardType(int type) { keyboardType_ = type; }
+    int getKeyboardType() const { return keyboardType_; }
 
     bool canAttachWithIME() override;
     bool canDetachWithIME() override;
@@ -76,6 +80,7 @@ private:
     std::string placeholder_;
     Color3B placeholderColor_{127, 127, 127};
     TextFieldDelegate* delegate_ = nullptr;
+    int keyboardType_ = 0;
 };
 
 }  // namespace engine
