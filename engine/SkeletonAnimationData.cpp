@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -243,8 +244,12 @@ bool parseSkeletonJson(const char* data, std::size_t size, SkeletonData* out, st
         if (m.first != "animations") continue;
         if (m.second.type != JsonValue::Type::Object) return refuse("\"animations\" is not an object");
         parsed.animations.clear();
-        for (const auto& a : m.second.members)
-            parsed.animations.push_back({a.first, static_cast<float>(largestTime(a.second))});
+        for (const auto& a : m.second.members) {
+            // A time beyond what a float holds would make the animation endless.
+            const double duration = largestTime(a.second);
+            if (duration > std::numeric_limits<float>::max()) return refuse("keyframe time out of range");
+            parsed.animations.push_back({a.first, static_cast<float>(duration)});
+        }
     }
     *out = std::move(parsed);
     return true;

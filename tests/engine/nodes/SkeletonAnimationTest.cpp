@@ -135,6 +135,7 @@ TEST_F(SkeletonAnimationTest, TheJsonReaderRefusesMalformedSkeletons) {
         {"{\"a\": \"\\ud800\"}", "lone high surrogate"},
         {"{\"a\": \"tab\tinside\"}", "control character in string"},
         {"{\"a\": 1e999}", "number out of range"},
+        {"{\"animations\": {\"a\": [{\"time\": 1e39}]}}", "keyframe time out of range"},
         {"{\"a\": tru}", "unknown word"},
         {"{\"a\": 1} x", "text after the document"},
         {"{\"a\": " + deep + "}", "nested too deep"},
