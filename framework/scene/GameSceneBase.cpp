@@ -59,6 +59,13 @@ void QueueRemoval(engine::Node* node) {
     if (node && node->isRunning()) ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(node, nullptr);
 }
 
+// Whether the window's longer side divided by its shorter side (in pixels) exceeds `ratio`.
+bool FrameRatioAbove(float ratio) {
+    const engine::Size& frame = engine::Director::instance().activeView().getFrameSize();
+    float longer = std::max(frame.width, frame.height), shorter = std::min(frame.width, frame.height);
+    return shorter > 0 && longer / shorter > ratio;
+}
+
 // The window width and height of the layout swapped.
 void SwapLayoutWindow() { std::swap(BasePT::g_iWindowWidth, BasePT::g_iWindowHeight); }
 
@@ -98,17 +105,9 @@ void GameSceneBase::CallBackChangeGameID(int&) {}
 void GameSceneBase::HandleMainSocketNetMsg(char*, int) {}
 int GameSceneBase::CallBackQuitAllGame() { return 1; }
 
-bool GameSceneBase::JudgeIP5Conf() {
-    const engine::Size& frame = engine::Director::instance().activeView().getFrameSize();
-    float longer = std::max(frame.width, frame.height), shorter = std::min(frame.width, frame.height);
-    return shorter > 0 && longer / shorter > 1.65f;
-}
+bool GameSceneBase::JudgeIP5Conf() { return FrameRatioAbove(1.65f); }
 
-bool GameSceneBase::JudgeIPXConf() {
-    const engine::Size& frame = engine::Director::instance().activeView().getFrameSize();
-    float longer = std::max(frame.width, frame.height), shorter = std::min(frame.width, frame.height);
-    return shorter > 0 && longer / shorter > 2.0f;
-}
+bool GameSceneBase::JudgeIPXConf() { return FrameRatioAbove(2.0f); }
 
 void GameSceneBase::GameResLoadingEnd() {
     if (m_pLobbyView && m_pLobbyView->isRunning()) {

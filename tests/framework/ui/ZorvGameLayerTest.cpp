@@ -132,24 +132,36 @@ TEST_F(ZorvGameLayerTest, SettingAnIdAgainRestartsOrRevivesTheSameEntry) {
     EXPECT_EQ(layer->FramesOf(4), (std::vector<unsigned>{Frame(50), Frame(90)}));
 }
 
-TEST_F(ZorvGameLayerTest, LayerLeavingInsideItsOnTimerStopsTheTimerWalk) {
-    layer->retain();  // kept to enter again
+TEST_F(ZorvGameLayerTest, LayerMovedInsideItsOnTimerKeepsOnlyTheTimersSetAfterwards) {
     layer->SetTimer(1, 0.5f, 0);
     layer->SetTimer(2, 0.5f, 0);
-    layer->SetTimer(3, 0.5f, 0);
     layer->onTimer = [this](int id) {
-        if (id == 1) layer->removeFromParent();
+        if (id != 1) return;
+        layer->retain();
+        layer->removeFromParent();  // drops every timer
+        scene->addChild(layer);
+        layer->release();
+        layer->SetTimer(9, 0.5f, 1);
     };
     engine::stepFrames(31);
     EXPECT_EQ(layer->FramesOf(1).size(), 1u);
-    EXPECT_TRUE(layer->FramesOf(2).empty()) << "timers of a layer off the stage are gone";
-    EXPECT_TRUE(layer->m_vcTimer.empty());
-
+    EXPECT_TRUE(layer->FramesOf(2).empty()) << "the old walk stops at the dropped list";
     layer->onTimer = nullptr;
+    engine::stepFrames(60);
+    EXPECT_EQ(layer->FramesOf(9), (std::vector<unsigned>{Frame(60)})) << "the new timer is not advanced by the old walk";
+    EXPECT_EQ(layer->fired.size(), 2u);
+}
+
+TEST_F(ZorvGameLayerTest, LayerThatEntersAgainHasNoTimersLeft) {
+    layer->retain();
+    layer->SetTimer(1, 0.5f, 0);
+    engine::stepFrames(10);
+    layer->removeFromParent();
+    EXPECT_TRUE(layer->m_vcTimer.empty());
     scene->addChild(layer);
     layer->release();
     engine::stepFrames(60);
-    EXPECT_EQ(layer->fired.size(), 1u) << "a layer that enters again has no timers";
+    EXPECT_TRUE(layer->fired.empty());
 }
 
 TEST_F(ZorvGameLayerTest, NextFrameTasksRunOnePerTickInCallOrder) {

@@ -58,9 +58,11 @@ TEST_F(ZorvRemoveChildManageTest, RepeatedRequestIsLoggedOnceAndOnlyTheMatchingP
     int repeats = 0;
     for (const std::string& line : log.lines()) repeats += line == "ZorvRemoveChildManage::RemoveChild  have in arr";
     EXPECT_EQ(repeats, 1);
+    popup->retain();
     engine::stepFrames(1);
     EXPECT_EQ(scene->getChildrenCount(), 1u);
     EXPECT_EQ(popup->getParent(), nullptr);
+    popup->release();
 }
 
 TEST_F(ZorvRemoveChildManageTest, NullParentMeansTheParentAtTheEndOfTheFrame) {
@@ -80,11 +82,11 @@ TEST_F(ZorvRemoveChildManageTest, NullParentMeansTheParentAtTheEndOfTheFrame) {
     second->addChild(moved);
     leftAlone->removeFromParentAndCleanup(false);
     second->addChild(leftAlone);
-    moved->release();
     leftAlone->release();
     engine::stepFrames(1);
     EXPECT_EQ(moved->getParent(), nullptr) << "removed from the parent it had at the frame's end";
     EXPECT_EQ(leftAlone->getParent(), second) << "moved away from the parent named in the request";
+    moved->release();
 }
 
 TEST_F(ZorvRemoveChildManageTest, QueuedRemovalKeepsChildAndParentAliveUntilTheFrameEnds) {
