@@ -36,7 +36,10 @@ public:
     // --- the application's part, in slot order ------------------------------------------
     // A new lobby view (creation reference passed to the caller), or null.
     virtual ZorvGameLayer* CreateInstanceLobbyView(bool flag);
+    // A new loading layer for a table entry (creation reference passed to the caller), or
+    // null: then no loading frame is built.
     virtual ZorvLoadingBase* CreateInstanceLoading() = 0;
+    // A new room list (creation reference passed to the caller), or null.
     virtual RoomListLayer* CreateInstanceRoomListLayer(int gameId) = 0;
     // The table view for `gameId` (creation reference passed to the caller), or null.
     virtual GameViewBase* CreateInstanceGameView(ZorvLoadingBase* loading, int gameId) = 0;
@@ -105,7 +108,7 @@ public:
     // --- statics and members ----------------------------------------------------------------
     static GameSceneBase* m_pGameScene;
     static GameViewBase* m_pGameView;
-    static RoomListLayer* m_pRoomList;
+    static RoomListLayer* m_pRoomList;  // whoever sets it hands its creation reference over
     static ZorvGameLayer* m_pLobbyView;
     static GameFarmeBase* m_pGameFarmeBase;
     static int m_iGameOrientation;
