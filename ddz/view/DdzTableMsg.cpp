@@ -1,0 +1,219 @@
+#include "ddz/view/DdzTableMsg.h"
+
+#include "ddz/rules/SanRenJudgeCard.h"
+#include "engine/Log.h"
+#include "framework/net/GameMsgHead.h"
+
+#include <cstddef>
+#include <cstring>
+
+namespace ns_ddz_Zuqhimvelo {
+
+namespace {
+
+// Writes a record's fields; a failure is logged once and marks the writer.
+class FieldWriter {
+public:
+    FieldWriter(ByteWriter& writer, const char* name) : m_Writer(writer), m_szName(name) {}
+
+    template <class T> void I8(int offset, const T& value) { m_Writer.WriteI8(offset, static_cast<int>(value)); }
+    template <class T> void U8(int offset, const T& value) { m_Writer.WriteU8(offset, static_cast<int>(value)); }
+    template <class T> void I32(int offset, const T& value) { m_Writer.WriteI32(offset, static_cast<int>(value)); }
+    void F32(int offset, float value) { m_Writer.WriteF32(offset, value); }
+    template <class T, std::size_t N> void I8s(int offset, const T (&values)[N]) {
+        for (std::size_t i = 0; i < N; ++i) I8(offset + static_cast<int>(i), values[i]);
+    }
+    template <class T, std::size_t N> void I32s(int offset, const T (&values)[N]) {
+        for (std::size_t i = 0; i < N; ++i) I32(offset + 4 * static_cast<int>(i), values[i]);
+    }
+    template <std::size_t N> void Text(int offset, int fieldSize, const char (&text)[N]) {
+        m_Writer.WriteText(offset, fieldSize, text, static_cast<int>(N) - 1);  // the array's last byte is its terminator
+    }
+    void Seat(int offset, signed char seat, SeatRule) { m_Writer.WriteI8(offset, seat); }
+    void Card(int offset, int card) {
+        if (card >= 0) m_Writer.WriteI8(offset, EncodeCard(offset, card));
+    }
+    void Cards(int offset, int capacity, const std::vector<int>& cards) {
+        if (static_cast<int>(cards.size()) > capacity) {
+            Fail("BuildTableMsg:%s card list of %d at +%d longer than %d", m_szName, static_cast<int>(cards.size()),
+                 offset, capacity);
+            return;
+        }
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            m_Writer.WriteI8(offset + static_cast<int>(i), EncodeCard(offset + static_cast<int>(i), cards[i]));
+        }
+    }
+    void Check(bool, const char*) {}
+
+private:
+    int EncodeCard(int offset, int card) {
+        char byte = SanRenJudgeCard::MakeCardNumToChar(card);
+        if (byte == 0) Fail("BuildTableMsg:%s card number[%d] at +%d names no card", m_szName, card, offset);
+        return byte;
+    }
+    template <class... Args> void Fail(const char* format, Args... args) {
+        if (m_Writer.Ok()) engine::log(format, args...);
+        m_Writer.Fail();
+    }
+
+    ByteWriter& m_Writer;
+    const char* m_szName;
+};
+
+// Reads a record's fields and checks them; the first failure is logged and marks the reader.
+class FieldReader {
+public:
+    FieldReader(ByteReader& reader, const char* name) : m_Reader(reader), m_szName(name) {}
+
+    template <class T> void I8(int offset, T& value) { value = static_cast<T>(m_Reader.ReadI8(offset)); }
+    template <class T> void U8(int offset, T& value) { value = static_cast<T>(m_Reader.ReadU8(offset)); }
+    template <class T> void I32(int offset, T& value) { value = static_cast<T>(m_Reader.ReadI32(offset)); }
+    void F32(int offset, float& value) { value = m_Reader.ReadF32(offset); }
+    template <class T, std::size_t N> void I8s(int offset, T (&values)[N]) {
+        for (std::size_t i = 0; i < N; ++i) I8(offset + static_cast<int>(i), values[i]);
+    }
+    template <class T, std::size_t N> void I32s(int offset, T (&values)[N]) {
+        for (std::size_t i = 0; i < N; ++i) I32(offset + 4 * static_cast<int>(i), values[i]);
+    }
+    template <std::size_t N> void Text(int offset, int fieldSize, char (&text)[N]) {
+        m_Reader.ReadText(offset, fieldSize, text, static_cast<int>(N));
+    }
+    void Seat(int offset, signed char& seat, SeatRule rule) {
+        seat = m_Reader.ReadI8(offset);
+        bool ok = rule == SEAT_ANY || (seat >= 0 && seat < kDdzSeatCount) || (rule == SEAT_OR_NONE && seat == -1);
+        if (!ok) Fail("ParseTableMsg:%s seat[%d] at +%d out of range", m_szName, seat, offset);
+    }
+    void Card(int offset, int& card) {
+        signed char byte = m_Reader.ReadI8(offset);
+        card = byte > 0 ? DecodeCard(offset, byte) : -1;
+    }
+    void Cards(int offset, int capacity, std::vector<int>& cards) {
+        cards.clear();
+        if (!m_Reader.Has(offset, capacity)) {
+            m_Reader.Fail();
+            return;
+        }
+        for (int i = 0; i < capacity; ++i) {
+            signed char byte = m_Reader.ReadI8(offset + i);
+            if (byte <= 0) break;
+            int card = DecodeCard(offset + i, byte);
+            if (card < 0) return;
+            cards.push_back(card);
+        }
+    }
+    void Check(bool condition, const char* what) {
+        if (!condition) Fail("ParseTableMsg:%s rule[%s] broken", m_szName, what);
+    }
+
+private:
+    int DecodeCard(int offset, signed char byte) {
+        int card = SanRenJudgeCard::MakeCharToCardNum(static_cast<char>(byte));
+        if (card < 0) Fail("ParseTableMsg:%s card byte[0x%02X] at +%d names no card", m_szName, byte & 0xFF, offset);
+        return card;
+    }
+    template <class... Args> void Fail(const char* format, Args... args) {
+        if (m_Reader.Ok()) engine::log(format, args...);
+        m_Reader.Fail();
+    }
+
+    ByteReader& m_Reader;
+    const char* m_szName;
+};
+
+template <class Rec>
+Rec RotatePerSeat(const Rec& log, int ownSeat, void (*copySeat)(Rec& to, int k, const Rec& from, int seat)) {
+    Rec out = log;
+    for (int k = 0; k < kDdzSeatCount; ++k) {
+        if (ownSeat >= 0 && ownSeat < kDdzSeatCount) copySeat(out, k, log, (ownSeat + k) % kDdzSeatCount);
+        else copySeat(out, k, Rec(), k);
+    }
+    return out;
+}
+
+}  // namespace
+
+template <class Rec>
+std::string BuildTableMsg(const Rec& rec) {
+    std::string msg(static_cast<std::size_t>(Rec::kMsgSize), '\0');
+    ByteWriter writer(&msg[0], Rec::kMsgSize);
+    WriteGameMsgHead(writer, Rec::kMsgId);
+    FieldWriter io(writer, Rec::kMsgName);
+    Rec::Fields(io, rec);
+    return writer.Ok() ? msg : std::string();
+}
+
+template <class Rec>
+bool ParseTableMsg(const char* msg, int length, Rec* out) {
+    if (!out) return false;
+    ByteReader reader(msg, length);
+    if (reader.Length() < Rec::kMinSize) {
+        engine::log("ParseTableMsg:%s length[%d] below minimum[%d]", Rec::kMsgName, reader.Length(), Rec::kMinSize);
+        return false;
+    }
+    unsigned short id = ReadGameMsgId(reader);
+    if (id != Rec::kMsgId) {
+        engine::log("ParseTableMsg:%s id[0x%04X] is not [0x%04X]", Rec::kMsgName, id, Rec::kMsgId);
+        return false;
+    }
+    Rec rec;
+    FieldReader io(reader, Rec::kMsgName);
+    Rec::Fields(io, rec);
+    if (!reader.Ok()) return false;
+    *out = rec;
+    return true;
+}
+
+#define DDZ_TABLE_MSG(Rec)                                  \
+    template std::string BuildTableMsg<Rec>(const Rec& rec); \
+    template bool ParseTableMsg<Rec>(const char* msg, int length, Rec* out);
+DDZ_TABLE_MSG(LeaveTableReq)
+DDZ_TABLE_MSG(ReadyReq)
+DDZ_TABLE_MSG(SitReq)
+DDZ_TABLE_MSG(GPSInfoReq)
+DDZ_TABLE_MSG(PointDemandReq)
+DDZ_TABLE_MSG(SendCardsReq)
+DDZ_TABLE_MSG(CreateRoomReq)
+DDZ_TABLE_MSG(DissolveRoomReq)
+DDZ_TABLE_MSG(GameUrgeCardReq)
+DDZ_TABLE_MSG(GameUserSoundReq)
+DDZ_TABLE_MSG(GameInfoRes)
+DDZ_TABLE_MSG(ClientPlayerInfo)
+DDZ_TABLE_MSG(PlayerLeaveTableNotice)
+DDZ_TABLE_MSG(PlayerReadyNotice)
+DDZ_TABLE_MSG(GameAgainLoginRes)
+DDZ_TABLE_MSG(GameSitDownRes)
+DDZ_TABLE_MSG(DealCardsServer)
+DDZ_TABLE_MSG(LandOwnerNotice)
+DDZ_TABLE_MSG(PointDemandServer)
+DDZ_TABLE_MSG(PointDemandNotice)
+DDZ_TABLE_MSG(SendCardsServer)
+DDZ_TABLE_MSG(SendCardsNotice)
+DDZ_TABLE_MSG(SanRenGameResultServer)
+DDZ_TABLE_MSG(DissolveRoomNotice)
+DDZ_TABLE_MSG(SanRenClientAllGameEnd)
+DDZ_TABLE_MSG(ClUsedRoomCard)
+DDZ_TABLE_MSG(GameInviteText)
+DDZ_TABLE_MSG(ClFriendGameLog)
+DDZ_TABLE_MSG(ClFriendOneGameLog)
+DDZ_TABLE_MSG(GameUrgeCardNotice)
+DDZ_TABLE_MSG(GameUserSoundNotice)
+#undef DDZ_TABLE_MSG
+
+ClFriendGameLog RotateOwnSeatFirst(const ClFriendGameLog& log, int ownSeat) {
+    return RotatePerSeat<ClFriendGameLog>(log, ownSeat, [](ClFriendGameLog& to, int k, const ClFriendGameLog& from, int seat) {
+        std::memcpy(to.szNickName[k], from.szNickName[seat], sizeof to.szNickName[k]);
+        to.iTotalScore[k] = from.iTotalScore[seat];
+    });
+}
+
+ClFriendOneGameLog RotateOwnSeatFirst(const ClFriendOneGameLog& log, int ownSeat) {
+    return RotatePerSeat<ClFriendOneGameLog>(
+        log, ownSeat, [](ClFriendOneGameLog& to, int k, const ClFriendOneGameLog& from, int seat) { to.iScore[k] = from.iScore[seat]; });
+}
+
+int MakeReplayID(const ClFriendOneGameLog& log) {
+    unsigned id = static_cast<unsigned>(log.iRoomGameNo) * 100u + static_cast<unsigned>(log.iGameNo);
+    return static_cast<int>(id);
+}
+
+}  // namespace ns_ddz_Zuqhimvelo
