@@ -11,36 +11,55 @@ namespace ns_ddz_Zuqhimvelo {
 
 namespace {
 
-// Writes a record's fields; a failure is logged once and marks the writer.
-class FieldWriter {
+// What the field writer and reader share: the bytes, the message name for the log, the
+// array forms in terms of the one-field forms (T is const for the writer), and failing.
+template <class Self, class Bytes>
+class FieldVisitor {
 public:
-    FieldWriter(ByteWriter& writer, const char* name) : m_Writer(writer), m_szName(name) {}
+    FieldVisitor(Bytes& bytes, const char* name) : m_Bytes(bytes), m_szName(name) {}
 
-    template <class T> void I8(int offset, const T& value) { m_Writer.WriteI8(offset, static_cast<int>(value)); }
-    template <class T> void U8(int offset, const T& value) { m_Writer.WriteU8(offset, static_cast<int>(value)); }
-    template <class T> void I32(int offset, const T& value) { m_Writer.WriteI32(offset, static_cast<int>(value)); }
-    void F32(int offset, float value) { m_Writer.WriteF32(offset, value); }
-    template <class T, std::size_t N> void I8s(int offset, const T (&values)[N]) {
-        for (std::size_t i = 0; i < N; ++i) I8(offset + static_cast<int>(i), values[i]);
+    template <class T, std::size_t N> void I8s(int offset, T (&values)[N]) {
+        for (std::size_t i = 0; i < N; ++i) static_cast<Self*>(this)->I8(offset + static_cast<int>(i), values[i]);
     }
-    template <class T, std::size_t N> void I32s(int offset, const T (&values)[N]) {
-        for (std::size_t i = 0; i < N; ++i) I32(offset + 4 * static_cast<int>(i), values[i]);
+    template <class T, std::size_t N> void I32s(int offset, T (&values)[N]) {
+        for (std::size_t i = 0; i < N; ++i) static_cast<Self*>(this)->I32(offset + 4 * static_cast<int>(i), values[i]);
     }
+
+protected:
+    // Logs the first failure of a message (the format's first value is the message name).
+    template <class... Args> void Fail(const char* format, Args... args) {
+        if (m_Bytes.Ok()) engine::log(format, m_szName, args...);
+        m_Bytes.Fail();
+    }
+
+    Bytes& m_Bytes;
+    const char* m_szName;
+};
+
+// Writes a record's fields; a failure is logged once and marks the writer.
+class FieldWriter : public FieldVisitor<FieldWriter, ByteWriter> {
+public:
+    using FieldVisitor::FieldVisitor;
+
+    template <class T> void I8(int offset, const T& value) { m_Bytes.WriteI8(offset, static_cast<int>(value)); }
+    template <class T> void U8(int offset, const T& value) { m_Bytes.WriteU8(offset, static_cast<int>(value)); }
+    template <class T> void I32(int offset, const T& value) { m_Bytes.WriteI32(offset, static_cast<int>(value)); }
+    void F32(int offset, float value) { m_Bytes.WriteF32(offset, value); }
     template <std::size_t N> void Text(int offset, int fieldSize, const char (&text)[N]) {
-        m_Writer.WriteText(offset, fieldSize, text, static_cast<int>(N) - 1);  // the array's last byte is its terminator
+        m_Bytes.WriteText(offset, fieldSize, text, static_cast<int>(N) - 1);  // the array's last byte is its terminator
     }
-    void Seat(int offset, signed char seat, SeatRule) { m_Writer.WriteI8(offset, seat); }
+    void Seat(int offset, signed char seat, SeatRule) { m_Bytes.WriteI8(offset, seat); }
     void Card(int offset, int card) {
-        if (card >= 0) m_Writer.WriteI8(offset, EncodeCard(offset, card));
+        if (card >= 0) m_Bytes.WriteI8(offset, EncodeCard(offset, card));
     }
     void Cards(int offset, int capacity, const std::vector<int>& cards) {
         if (static_cast<int>(cards.size()) > capacity) {
-            Fail("BuildTableMsg:%s card list of %d at +%d longer than %d", m_szName, static_cast<int>(cards.size()),
+            Fail("BuildTableMsg:%s card list of %d at +%d longer than %d", static_cast<int>(cards.size()),
                  offset, capacity);
             return;
         }
         for (std::size_t i = 0; i < cards.size(); ++i) {
-            m_Writer.WriteI8(offset + static_cast<int>(i), EncodeCard(offset + static_cast<int>(i), cards[i]));
+            m_Bytes.WriteI8(offset + static_cast<int>(i), EncodeCard(offset + static_cast<int>(i), cards[i]));
         }
     }
     void Check(bool, const char*) {}
@@ -48,53 +67,40 @@ public:
 private:
     int EncodeCard(int offset, int card) {
         char byte = SanRenJudgeCard::MakeCardNumToChar(card);
-        if (byte == 0) Fail("BuildTableMsg:%s card number[%d] at +%d names no card", m_szName, card, offset);
+        if (byte == 0) Fail("BuildTableMsg:%s card number[%d] at +%d names no card", card, offset);
         return byte;
     }
-    template <class... Args> void Fail(const char* format, Args... args) {
-        if (m_Writer.Ok()) engine::log(format, args...);
-        m_Writer.Fail();
-    }
-
-    ByteWriter& m_Writer;
-    const char* m_szName;
 };
 
 // Reads a record's fields and checks them; the first failure is logged and marks the reader.
-class FieldReader {
+class FieldReader : public FieldVisitor<FieldReader, ByteReader> {
 public:
-    FieldReader(ByteReader& reader, const char* name) : m_Reader(reader), m_szName(name) {}
+    using FieldVisitor::FieldVisitor;
 
-    template <class T> void I8(int offset, T& value) { value = static_cast<T>(m_Reader.ReadI8(offset)); }
-    template <class T> void U8(int offset, T& value) { value = static_cast<T>(m_Reader.ReadU8(offset)); }
-    template <class T> void I32(int offset, T& value) { value = static_cast<T>(m_Reader.ReadI32(offset)); }
-    void F32(int offset, float& value) { value = m_Reader.ReadF32(offset); }
-    template <class T, std::size_t N> void I8s(int offset, T (&values)[N]) {
-        for (std::size_t i = 0; i < N; ++i) I8(offset + static_cast<int>(i), values[i]);
-    }
-    template <class T, std::size_t N> void I32s(int offset, T (&values)[N]) {
-        for (std::size_t i = 0; i < N; ++i) I32(offset + 4 * static_cast<int>(i), values[i]);
-    }
+    template <class T> void I8(int offset, T& value) { value = static_cast<T>(m_Bytes.ReadI8(offset)); }
+    template <class T> void U8(int offset, T& value) { value = static_cast<T>(m_Bytes.ReadU8(offset)); }
+    template <class T> void I32(int offset, T& value) { value = static_cast<T>(m_Bytes.ReadI32(offset)); }
+    void F32(int offset, float& value) { value = m_Bytes.ReadF32(offset); }
     template <std::size_t N> void Text(int offset, int fieldSize, char (&text)[N]) {
-        m_Reader.ReadText(offset, fieldSize, text, static_cast<int>(N));
+        m_Bytes.ReadText(offset, fieldSize, text, static_cast<int>(N));
     }
     void Seat(int offset, signed char& seat, SeatRule rule) {
-        seat = m_Reader.ReadI8(offset);
+        seat = m_Bytes.ReadI8(offset);
         bool ok = rule == SEAT_ANY || (seat >= 0 && seat < kDdzSeatCount) || (rule == SEAT_OR_NONE && seat == -1);
-        if (!ok) Fail("ParseTableMsg:%s seat[%d] at +%d out of range", m_szName, seat, offset);
+        if (!ok) Fail("ParseTableMsg:%s seat[%d] at +%d out of range", seat, offset);
     }
     void Card(int offset, int& card) {
-        signed char byte = m_Reader.ReadI8(offset);
+        signed char byte = m_Bytes.ReadI8(offset);
         card = byte > 0 ? DecodeCard(offset, byte) : -1;
     }
     void Cards(int offset, int capacity, std::vector<int>& cards) {
         cards.clear();
-        if (!m_Reader.Has(offset, capacity)) {
-            m_Reader.Fail();
+        if (!m_Bytes.Has(offset, capacity)) {
+            m_Bytes.Fail();
             return;
         }
         for (int i = 0; i < capacity; ++i) {
-            signed char byte = m_Reader.ReadI8(offset + i);
+            signed char byte = m_Bytes.ReadI8(offset + i);
             if (byte <= 0) break;
             int card = DecodeCard(offset + i, byte);
             if (card < 0) return;
@@ -102,22 +108,15 @@ public:
         }
     }
     void Check(bool condition, const char* what) {
-        if (!condition) Fail("ParseTableMsg:%s rule[%s] broken", m_szName, what);
+        if (!condition) Fail("ParseTableMsg:%s rule[%s] broken", what);
     }
 
 private:
     int DecodeCard(int offset, signed char byte) {
         int card = SanRenJudgeCard::MakeCharToCardNum(static_cast<char>(byte));
-        if (card < 0) Fail("ParseTableMsg:%s card byte[0x%02X] at +%d names no card", m_szName, byte & 0xFF, offset);
+        if (card < 0) Fail("ParseTableMsg:%s card byte[0x%02X] at +%d names no card", byte & 0xFF, offset);
         return card;
     }
-    template <class... Args> void Fail(const char* format, Args... args) {
-        if (m_Reader.Ok()) engine::log(format, args...);
-        m_Reader.Fail();
-    }
-
-    ByteReader& m_Reader;
-    const char* m_szName;
 };
 
 template <class Rec>
@@ -132,12 +131,50 @@ Rec RotatePerSeat(const Rec& log, int ownSeat, void (*copySeat)(Rec& to, int k, 
 
 }  // namespace
 
+const char* TableMsgName(unsigned short id) {
+    switch (id) {
+#define DDZ_MSG_NAME(name) \
+    case name: return #name;
+    DDZ_MSG_NAME(TABLE_MSG_GAME_INFO_RES)
+    DDZ_MSG_NAME(TABLE_MSG_CLIENT_PLAYER_INFO)
+    DDZ_MSG_NAME(TABLE_MSG_LEAVE_TABLE_REQ)
+    DDZ_MSG_NAME(TABLE_MSG_PLAYER_LEAVE_TABLE_NOTICE)
+    DDZ_MSG_NAME(TABLE_MSG_READY_REQ)
+    DDZ_MSG_NAME(TABLE_MSG_PLAYER_READY_NOTICE)
+    DDZ_MSG_NAME(CARD_MSG_GAME_AGAIN_LOGIN_RES)
+    DDZ_MSG_NAME(TABLE_MSG_SIT_REQ)
+    DDZ_MSG_NAME(TABLE_MSG_GAME_SIT_DOWN_RES)
+    DDZ_MSG_NAME(CARD_MSG_GPS_INFO_REQ)
+    DDZ_MSG_NAME(CARD_MSG_DEAL_CARDS_SERVER)
+    DDZ_MSG_NAME(CARD_MSG_LAND_OWNER_NOTICE)
+    DDZ_MSG_NAME(CARD_MSG_POINT_DEMAND_SERVER)
+    DDZ_MSG_NAME(CARD_MSG_POINT_DEMAND_REQ)
+    DDZ_MSG_NAME(CARD_MSG_POINT_DEMAND_NOTICE)
+    DDZ_MSG_NAME(CARD_MSG_SEND_CARDS_REQ)
+    DDZ_MSG_NAME(CARD_MSG_SEND_CARDS_SERVER)
+    DDZ_MSG_NAME(CARD_MSG_SEND_CARDS_NOTICE)
+    DDZ_MSG_NAME(TABLE_MSG_GAME_RESULT_SERVER)
+    DDZ_MSG_NAME(CARD_MSG_CREATE_ROOM_REQ)
+    DDZ_MSG_NAME(TABLE_MSG_DISSOLVE_ROOM_REQ)
+    DDZ_MSG_NAME(TABLE_MSG_DISSOLVE_ROOM_NOTICE)
+    DDZ_MSG_NAME(TABLE_MSG_CLIENT_ALL_GAME_END)
+    DDZ_MSG_NAME(CARD_MSG_CL_USED_ROOM_CARD)
+    DDZ_MSG_NAME(CARD_MSG_GAME_INVITE_TEXT)
+    DDZ_MSG_NAME(CARD_MSG_CL_FRIEND_GAME_LOG)
+    DDZ_MSG_NAME(CARD_MSG_CL_FRIEND_ONE_GAME_LOG)
+    DDZ_MSG_NAME(CARD_MSG_GAME_URGE_CARD)
+    DDZ_MSG_NAME(CARD_MSG_GAME_USER_SOUND)
+#undef DDZ_MSG_NAME
+    }
+    return "";
+}
+
 template <class Rec>
 std::string BuildTableMsg(const Rec& rec) {
     std::string msg(static_cast<std::size_t>(Rec::kMsgSize), '\0');
     ByteWriter writer(&msg[0], Rec::kMsgSize);
     WriteGameMsgHead(writer, Rec::kMsgId);
-    FieldWriter io(writer, Rec::kMsgName);
+    FieldWriter io(writer, TableMsgName(Rec::kMsgId));
     Rec::Fields(io, rec);
     return writer.Ok() ? msg : std::string();
 }
@@ -147,16 +184,16 @@ bool ParseTableMsg(const char* msg, int length, Rec* out) {
     if (!out) return false;
     ByteReader reader(msg, length);
     if (reader.Length() < Rec::kMinSize) {
-        engine::log("ParseTableMsg:%s length[%d] below minimum[%d]", Rec::kMsgName, reader.Length(), Rec::kMinSize);
+        engine::log("ParseTableMsg:%s length[%d] below minimum[%d]", TableMsgName(Rec::kMsgId), reader.Length(), Rec::kMinSize);
         return false;
     }
     unsigned short id = ReadGameMsgId(reader);
     if (id != Rec::kMsgId) {
-        engine::log("ParseTableMsg:%s id[0x%04X] is not [0x%04X]", Rec::kMsgName, id, Rec::kMsgId);
+        engine::log("ParseTableMsg:%s id[0x%04X] is not [0x%04X]", TableMsgName(Rec::kMsgId), id, Rec::kMsgId);
         return false;
     }
     Rec rec;
-    FieldReader io(reader, Rec::kMsgName);
+    FieldReader io(reader, TableMsgName(Rec::kMsgId));
     Rec::Fields(io, rec);
     if (!reader.Ok()) return false;
     *out = rec;

@@ -78,38 +78,41 @@ enum SeatRule { SEAT_PLAYER, SEAT_OR_NONE, SEAT_ANY };
 constexpr int kDdzSeatCount = 3;
 constexpr int kDdzMaxListCards = 20;
 
+// The id, the size a builder writes and the shortest message a parser accepts (the end of
+// the last field read, or the full size where the protocol fixes one) of a record.
+template <unsigned short Id, int Size, int MinSize = Size>
+struct TableMsgSpec {
+    static constexpr unsigned short kMsgId = Id;
+    static constexpr int kMsgSize = Size;
+    static constexpr int kMinSize = MinSize;
+};
+
+// The name of a message id, for the log ("" for an id of no table message).
+const char* TableMsgName(unsigned short id);
+
 // --- Requests (client to server) ---
 
 // Leave the table; reason 2 (coin mode): be seated at another table.
-struct LeaveTableReq {
+struct LeaveTableReq : TableMsgSpec<TABLE_MSG_LEAVE_TABLE_REQ, 16> {
     int iReason = 0;
 
-    static constexpr unsigned short kMsgId = TABLE_MSG_LEAVE_TABLE_REQ;
-    static constexpr const char* kMsgName = "TABLE_MSG_LEAVE_TABLE_REQ";
-    static constexpr int kMsgSize = 16, kMinSize = 16;
     template <class IO, class R> static void Fields(IO& io, R& r) { io.I32(12, r.iReason); }
 };
 
 // Ready for the next hand: the head only.
-struct ReadyReq {
-    static constexpr unsigned short kMsgId = TABLE_MSG_READY_REQ;
-    static constexpr const char* kMsgName = "TABLE_MSG_READY_REQ";
-    static constexpr int kMsgSize = 12, kMinSize = 12;
+struct ReadyReq : TableMsgSpec<TABLE_MSG_READY_REQ, 12> {
     template <class IO, class R> static void Fields(IO&, R&) {}
 };
 
 // Sit down by room code; 0 asks for any table (coin mode, after a change of desk).
-struct SitReq {
+struct SitReq : TableMsgSpec<TABLE_MSG_SIT_REQ, 20> {
     int iRoomCode = 0;
 
-    static constexpr unsigned short kMsgId = TABLE_MSG_SIT_REQ;
-    static constexpr const char* kMsgName = "TABLE_MSG_SIT_REQ";
-    static constexpr int kMsgSize = 20, kMinSize = 20;
     template <class IO, class R> static void Fields(IO& io, R& r) { io.I32(12, r.iRoomCode); }
 };
 
 // The player's location fix (sent only while the lobby holds one); +20 is always 0.
-struct GPSInfoReq {
+struct GPSInfoReq : TableMsgSpec<CARD_MSG_GPS_INFO_REQ, 184> {
     float fLongitude = 0;
     float fLatitude = 0;
     char szCity[32] = {};
@@ -117,9 +120,6 @@ struct GPSInfoReq {
     char szStreet[64] = {};
     char szStreetNum[32] = {};
 
-    static constexpr unsigned short kMsgId = CARD_MSG_GPS_INFO_REQ;
-    static constexpr const char* kMsgName = "CARD_MSG_GPS_INFO_REQ";
-    static constexpr int kMsgSize = 184, kMinSize = 184;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.F32(12, r.fLongitude);
         io.F32(16, r.fLatitude);
@@ -131,22 +131,16 @@ struct GPSInfoReq {
 };
 
 // The pressed bid button: 0 no bid, 1..3 bid that many points, -1 none of the four.
-struct PointDemandReq {
+struct PointDemandReq : TableMsgSpec<CARD_MSG_POINT_DEMAND_REQ, 16> {
     int iBtnIndex = 0;
 
-    static constexpr unsigned short kMsgId = CARD_MSG_POINT_DEMAND_REQ;
-    static constexpr const char* kMsgName = "CARD_MSG_POINT_DEMAND_REQ";
-    static constexpr int kMsgSize = 16, kMinSize = 16;
     template <class IO, class R> static void Fields(IO& io, R& r) { io.I32(12, r.iBtnIndex); }
 };
 
 // A play in the order of the own hand; no cards is a pass. The count at +32 is the list's.
-struct SendCardsReq {
+struct SendCardsReq : TableMsgSpec<CARD_MSG_SEND_CARDS_REQ, 36> {
     std::vector<int> vcCards;
 
-    static constexpr unsigned short kMsgId = CARD_MSG_SEND_CARDS_REQ;
-    static constexpr const char* kMsgName = "CARD_MSG_SEND_CARDS_REQ";
-    static constexpr int kMsgSize = 36, kMinSize = 36;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.Cards(12, kDdzMaxListCards, r.vcCards);
         int count = static_cast<int>(r.vcCards.size());
@@ -157,14 +151,11 @@ struct SendCardsReq {
 
 // Create the room handed over by the lobby: the create value (1-based game-count option),
 // 1 when the handed-over rule type is 0 (else 0), and the club id (0 outside a club).
-struct CreateRoomReq {
+struct CreateRoomReq : TableMsgSpec<CARD_MSG_CREATE_ROOM_REQ, 24> {
     int iCreateValue = 0;
     int iRuleTypeZero = 0;
     int iClubID = 0;
 
-    static constexpr unsigned short kMsgId = CARD_MSG_CREATE_ROOM_REQ;
-    static constexpr const char* kMsgName = "CARD_MSG_CREATE_ROOM_REQ";
-    static constexpr int kMsgSize = 24, kMinSize = 24;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I32(12, r.iCreateValue);
         io.I32(16, r.iRuleTypeZero);
@@ -173,53 +164,39 @@ struct CreateRoomReq {
 };
 
 // Dissolve vote: 1 request to dissolve, 2 agree, 3 refuse.
-struct DissolveRoomReq {
+struct DissolveRoomReq : TableMsgSpec<TABLE_MSG_DISSOLVE_ROOM_REQ, 16> {
     int iKind = 0;
 
-    static constexpr unsigned short kMsgId = TABLE_MSG_DISSOLVE_ROOM_REQ;
-    static constexpr const char* kMsgName = "TABLE_MSG_DISSOLVE_ROOM_REQ";
-    static constexpr int kMsgSize = 16, kMinSize = 16;
     template <class IO, class R> static void Fields(IO& io, R& r) { io.I32(12, r.iKind); }
 };
 
 // A quick-talk phrase 0..3; +12 stays 0 (the server puts the sender's seat there).
-struct GameUrgeCardReq {
+struct GameUrgeCardReq : TableMsgSpec<CARD_MSG_GAME_URGE_CARD, 16> {
     int iPhrase = 0;
 
-    static constexpr unsigned short kMsgId = CARD_MSG_GAME_URGE_CARD;
-    static constexpr const char* kMsgName = "CARD_MSG_GAME_URGE_CARD";
-    static constexpr int kMsgSize = 16, kMinSize = 16;
     template <class IO, class R> static void Fields(IO& io, R& r) { io.U8(13, r.iPhrase); }
 };
 
 // The voice file id of a recorded message (at most 255 characters in the 259-byte field);
 // +12 stays 0.
-struct GameUserSoundReq {
+struct GameUserSoundReq : TableMsgSpec<CARD_MSG_GAME_USER_SOUND, 272> {
     char szFileID[256] = {};
 
-    static constexpr unsigned short kMsgId = CARD_MSG_GAME_USER_SOUND;
-    static constexpr const char* kMsgName = "CARD_MSG_GAME_USER_SOUND";
-    static constexpr int kMsgSize = 272, kMinSize = 272;
     template <class IO, class R> static void Fields(IO& io, R& r) { io.Text(13, 259, r.szFileID); }
 };
 
 // --- Notices (server to client) ---
-// kMsgSize is what the builder sends; kMinSize the shortest message accepted (the end of the
-// last field read, or the full size where the protocol fixes one).
 
 // The table's game type: 1 room-card room, 0 coin table.
-struct GameInfoRes {
+struct GameInfoRes : TableMsgSpec<TABLE_MSG_GAME_INFO_RES, 16> {
     int iGameType = 0;
 
-    static constexpr unsigned short kMsgId = TABLE_MSG_GAME_INFO_RES;
-    static constexpr const char* kMsgName = "TABLE_MSG_GAME_INFO_RES";
-    static constexpr int kMsgSize = 16, kMinSize = 16;
     template <class IO, class R> static void Fields(IO& io, R& r) { io.I32(12, r.iGameType); }
 };
 
 // One player of the table. cSeatNum -1: not seated. cOffLine non-zero: offline. An empty
 // szLocation means no location.
-struct ClientPlayerInfo {
+struct ClientPlayerInfo : TableMsgSpec<TABLE_MSG_CLIENT_PLAYER_INFO, 392> {
     int iUserID = 0;
     char szNickName[32] = {};
     char szSecondName[32] = {};
@@ -237,9 +214,6 @@ struct ClientPlayerInfo {
     int iReserve = 0;  // kept
     char szLocation[64] = {};
 
-    static constexpr unsigned short kMsgId = TABLE_MSG_CLIENT_PLAYER_INFO;
-    static constexpr const char* kMsgName = "TABLE_MSG_CLIENT_PLAYER_INFO";
-    static constexpr int kMsgSize = 392, kMinSize = 392;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I32(12, r.iUserID);
         io.Text(16, 32, r.szNickName);
@@ -262,14 +236,11 @@ struct ClientPlayerInfo {
 
 // A player's table state changed. iKind: -1 back online, 0 left, 1 went offline, 2 changed
 // desk, 10 removed from the table (cShowMsg 1: show the removal text first).
-struct PlayerLeaveTableNotice {
+struct PlayerLeaveTableNotice : TableMsgSpec<TABLE_MSG_PLAYER_LEAVE_TABLE_NOTICE, 24, 22> {
     int iKind = 0;
     int iUserID = 0;
     signed char cShowMsg = 0;
 
-    static constexpr unsigned short kMsgId = TABLE_MSG_PLAYER_LEAVE_TABLE_NOTICE;
-    static constexpr const char* kMsgName = "TABLE_MSG_PLAYER_LEAVE_TABLE_NOTICE";
-    static constexpr int kMsgSize = 24, kMinSize = 22;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I32(12, r.iKind);
         io.I32(16, r.iUserID);
@@ -278,12 +249,9 @@ struct PlayerLeaveTableNotice {
 };
 
 // The player of this seat is ready.
-struct PlayerReadyNotice {
+struct PlayerReadyNotice : TableMsgSpec<TABLE_MSG_PLAYER_READY_NOTICE, 16, 13> {
     signed char cSeatNum = 0;
 
-    static constexpr unsigned short kMsgId = TABLE_MSG_PLAYER_READY_NOTICE;
-    static constexpr const char* kMsgName = "TABLE_MSG_PLAYER_READY_NOTICE";
-    static constexpr int kMsgSize = 16, kMinSize = 13;
     template <class IO, class R> static void Fields(IO& io, R& r) { io.Seat(12, r.cSeatNum, SEAT_PLAYER); }
 };
 
@@ -291,7 +259,7 @@ struct PlayerReadyNotice {
 // 4 playing); 5: waiting for the players to get ready; other values: no hand. Seat-indexed
 // arrays are by seat number. cLandOwnerSeat -1: still bidding; cTurnSeat and cLastSendSeat
 // -1: none. Cards left per seat are 0..20.
-struct GameAgainLoginRes {
+struct GameAgainLoginRes : TableMsgSpec<CARD_MSG_GAME_AGAIN_LOGIN_RES, 164> {
     int iGameType = 0;
     int iTableState = 0;
     int iMultiple = 0;   // below 1 counts as 1
@@ -313,9 +281,6 @@ struct GameAgainLoginRes {
     int iScoreCap = 0;
     int iClubID = 0;
 
-    static constexpr unsigned short kMsgId = CARD_MSG_GAME_AGAIN_LOGIN_RES;
-    static constexpr const char* kMsgName = "CARD_MSG_GAME_AGAIN_LOGIN_RES";
-    static constexpr int kMsgSize = 164, kMinSize = 164;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I32(12, r.iGameType);
         io.I32(20, r.iTableState);
@@ -343,7 +308,7 @@ struct GameAgainLoginRes {
 
 // Result of a sit request: cResult 0 seated at cSeatNum; any other value changes nothing
 // (its seat is then not checked). iGameNum is the room's number of games; iScoreCap 0: none.
-struct GameSitDownRes {
+struct GameSitDownRes : TableMsgSpec<TABLE_MSG_GAME_SIT_DOWN_RES, 32> {
     signed char cResult = 0;
     signed char cSeatNum = 0;
     int iRoomID = 0;
@@ -351,9 +316,6 @@ struct GameSitDownRes {
     int iScoreCap = 0;
     int iClubID = 0;
 
-    static constexpr unsigned short kMsgId = TABLE_MSG_GAME_SIT_DOWN_RES;
-    static constexpr const char* kMsgName = "TABLE_MSG_GAME_SIT_DOWN_RES";
-    static constexpr int kMsgSize = 32, kMinSize = 32;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I8(12, r.cResult);
         io.Seat(13, r.cSeatNum, r.cResult == 0 ? SEAT_PLAYER : SEAT_ANY);
@@ -366,15 +328,12 @@ struct GameSitDownRes {
 
 // The deal: the own 17 cards and the marker card shown face up at its seat during the deal
 // (iMarkerCard -1: no marker, and then the seat may be -1 too). +31 is not read.
-struct DealCardsServer {
+struct DealCardsServer : TableMsgSpec<CARD_MSG_DEAL_CARDS_SERVER, 36> {
     std::vector<int> vcCards;
     signed char cMarkerSeat = 0;
     int iMarkerCard = -1;
     int iBasePoint = 0;  // coin mode
 
-    static constexpr unsigned short kMsgId = CARD_MSG_DEAL_CARDS_SERVER;
-    static constexpr const char* kMsgName = "CARD_MSG_DEAL_CARDS_SERVER";
-    static constexpr int kMsgSize = 36, kMinSize = 36;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.Cards(12, 17, r.vcCards);
         io.Card(30, r.iMarkerCard);
@@ -384,14 +343,11 @@ struct DealCardsServer {
 };
 
 // The landlord is known: the winning bid as base point, the seat and the three base cards.
-struct LandOwnerNotice {
+struct LandOwnerNotice : TableMsgSpec<CARD_MSG_LAND_OWNER_NOTICE, 24> {
     int iBasePoint = 0;
     signed char cLandOwnerSeat = 0;
     std::vector<int> vcBaseCards;
 
-    static constexpr unsigned short kMsgId = CARD_MSG_LAND_OWNER_NOTICE;
-    static constexpr const char* kMsgName = "CARD_MSG_LAND_OWNER_NOTICE";
-    static constexpr int kMsgSize = 24, kMinSize = 24;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I32(12, r.iBasePoint);
         io.Seat(20, r.cLandOwnerSeat, SEAT_PLAYER);
@@ -400,23 +356,17 @@ struct LandOwnerNotice {
 };
 
 // This seat's turn to bid.
-struct PointDemandServer {
+struct PointDemandServer : TableMsgSpec<CARD_MSG_POINT_DEMAND_SERVER, 16, 13> {
     signed char cSeatNum = 0;
 
-    static constexpr unsigned short kMsgId = CARD_MSG_POINT_DEMAND_SERVER;
-    static constexpr const char* kMsgName = "CARD_MSG_POINT_DEMAND_SERVER";
-    static constexpr int kMsgSize = 16, kMinSize = 13;
     template <class IO, class R> static void Fields(IO& io, R& r) { io.Seat(12, r.cSeatNum, SEAT_PLAYER); }
 };
 
 // A seat bid iPoints (0: no bid).
-struct PointDemandNotice {
+struct PointDemandNotice : TableMsgSpec<CARD_MSG_POINT_DEMAND_NOTICE, 20, 17> {
     int iPoints = 0;
     signed char cSeatNum = 0;
 
-    static constexpr unsigned short kMsgId = CARD_MSG_POINT_DEMAND_NOTICE;
-    static constexpr const char* kMsgName = "CARD_MSG_POINT_DEMAND_NOTICE";
-    static constexpr int kMsgSize = 20, kMinSize = 17;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I32(12, r.iPoints);
         io.Seat(16, r.cSeatNum, SEAT_PLAYER);
@@ -424,23 +374,17 @@ struct PointDemandNotice {
 };
 
 // This seat's turn to play.
-struct SendCardsServer {
+struct SendCardsServer : TableMsgSpec<CARD_MSG_SEND_CARDS_SERVER, 16, 13> {
     signed char cSeatNum = 0;
 
-    static constexpr unsigned short kMsgId = CARD_MSG_SEND_CARDS_SERVER;
-    static constexpr const char* kMsgName = "CARD_MSG_SEND_CARDS_SERVER";
-    static constexpr int kMsgSize = 16, kMinSize = 13;
     template <class IO, class R> static void Fields(IO& io, R& r) { io.Seat(12, r.cSeatNum, SEAT_PLAYER); }
 };
 
 // A seat played these cards (none: a pass). The view also builds one for its own play.
-struct SendCardsNotice {
+struct SendCardsNotice : TableMsgSpec<CARD_MSG_SEND_CARDS_NOTICE, 40, 33> {
     std::vector<int> vcCards;
     signed char cSeatNum = 0;
 
-    static constexpr unsigned short kMsgId = CARD_MSG_SEND_CARDS_NOTICE;
-    static constexpr const char* kMsgName = "CARD_MSG_SEND_CARDS_NOTICE";
-    static constexpr int kMsgSize = 40, kMinSize = 33;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.Cards(12, kDdzMaxListCards, r.vcCards);
         io.Seat(32, r.cSeatNum, SEAT_PLAYER);
@@ -449,7 +393,7 @@ struct SendCardsNotice {
 
 // The hand's result, by seat number: score changes and the cards each seat still held.
 // cSpringKind 1 spring, 2 anti-spring, other values none; cBombCount counts the rocket too.
-struct SanRenGameResultServer {
+struct SanRenGameResultServer : TableMsgSpec<TABLE_MSG_GAME_RESULT_SERVER, 88> {
     int iScoreChange[kDdzSeatCount] = {};
     std::vector<int> vcLeftCards[kDdzSeatCount];
     signed char cSpringKind = 0;
@@ -457,9 +401,6 @@ struct SanRenGameResultServer {
     signed char cRocket = 0;      // 1: a rocket was played
     signed char cCapReached = 0;  // 1: the score cap was reached
 
-    static constexpr unsigned short kMsgId = TABLE_MSG_GAME_RESULT_SERVER;
-    static constexpr const char* kMsgName = "TABLE_MSG_GAME_RESULT_SERVER";
-    static constexpr int kMsgSize = 88, kMinSize = 88;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I32s(12, r.iScoreChange);
         for (int seat = 0; seat < kDdzSeatCount; ++seat) io.Cards(24 + 20 * seat, kDdzMaxListCards, r.vcLeftCards[seat]);
@@ -472,14 +413,11 @@ struct SanRenGameResultServer {
 
 // A dissolve vote: iKind 1 the seat requests dissolving (the vote runs iSeconds), 2 agrees,
 // 3 refuses.
-struct DissolveRoomNotice {
+struct DissolveRoomNotice : TableMsgSpec<TABLE_MSG_DISSOLVE_ROOM_NOTICE, 24> {
     int iKind = 0;
     signed char cSeatNum = 0;
     int iSeconds = 0;
 
-    static constexpr unsigned short kMsgId = TABLE_MSG_DISSOLVE_ROOM_NOTICE;
-    static constexpr const char* kMsgName = "TABLE_MSG_DISSOLVE_ROOM_NOTICE";
-    static constexpr int kMsgSize = 24, kMinSize = 24;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I32(12, r.iKind);
         io.Seat(16, r.cSeatNum, SEAT_PLAYER);
@@ -489,7 +427,7 @@ struct DissolveRoomNotice {
 
 // The room has ended: its end time (seconds since 1970) and per seat number the total score
 // and three counters of the room summary (hands won, hands lost, hands as landlord).
-struct SanRenClientAllGameEnd {
+struct SanRenClientAllGameEnd : TableMsgSpec<TABLE_MSG_CLIENT_ALL_GAME_END, 72> {
     int iEndTime = 0;
     int iTotalScore[kDdzSeatCount] = {};
     int iWinCount[kDdzSeatCount] = {};
@@ -497,9 +435,6 @@ struct SanRenClientAllGameEnd {
     int iLandOwnerCount[kDdzSeatCount] = {};
     int iFreeRoom = 0;  // 1: the room was free of room-card charge
 
-    static constexpr unsigned short kMsgId = TABLE_MSG_CLIENT_ALL_GAME_END;
-    static constexpr const char* kMsgName = "TABLE_MSG_CLIENT_ALL_GAME_END";
-    static constexpr int kMsgSize = 72, kMinSize = 72;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I32(16, r.iEndTime);
         io.I32s(20, r.iTotalScore);
@@ -511,37 +446,28 @@ struct SanRenClientAllGameEnd {
 };
 
 // The user's new room-card balance (+20 is not used).
-struct ClUsedRoomCard {
+struct ClUsedRoomCard : TableMsgSpec<CARD_MSG_CL_USED_ROOM_CARD, 24, 20> {
     int iRoomCard = 0;
 
-    static constexpr unsigned short kMsgId = CARD_MSG_CL_USED_ROOM_CARD;
-    static constexpr const char* kMsgName = "CARD_MSG_CL_USED_ROOM_CARD";
-    static constexpr int kMsgSize = 24, kMinSize = 20;
     template <class IO, class R> static void Fields(IO& io, R& r) { io.I32(16, r.iRoomCard); }
 };
 
 // The invitation text for sharing the room (an empty one keeps the earlier text). A message
 // cut inside the text field gives the text as far as it arrived.
-struct GameInviteText {
+struct GameInviteText : TableMsgSpec<CARD_MSG_GAME_INVITE_TEXT, 140, 13> {
     char szText[128] = {};
 
-    static constexpr unsigned short kMsgId = CARD_MSG_GAME_INVITE_TEXT;
-    static constexpr const char* kMsgName = "CARD_MSG_GAME_INVITE_TEXT";
-    static constexpr int kMsgSize = 140, kMinSize = 13;
     template <class IO, class R> static void Fields(IO& io, R& r) { io.Text(12, 128, r.szText); }
 };
 
 // The record of a finished room (the head and a 160-byte body), per seat number.
-struct ClFriendGameLog {
+struct ClFriendGameLog : TableMsgSpec<CARD_MSG_CL_FRIEND_GAME_LOG, 172> {
     int iRoomGameNo = 0;
     int iTableID = 0;
     int iTime = 0;  // seconds since 1970
     char szNickName[kDdzSeatCount][32] = {};
     int iTotalScore[kDdzSeatCount] = {};
 
-    static constexpr unsigned short kMsgId = CARD_MSG_CL_FRIEND_GAME_LOG;
-    static constexpr const char* kMsgName = "CARD_MSG_CL_FRIEND_GAME_LOG";
-    static constexpr int kMsgSize = 172, kMinSize = 172;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I32(12, r.iRoomGameNo);
         io.I32(16, r.iTableID);
@@ -552,15 +478,12 @@ struct ClFriendGameLog {
 };
 
 // The record of one game of a room (the head and a 28-byte body), per seat number.
-struct ClFriendOneGameLog {
+struct ClFriendOneGameLog : TableMsgSpec<CARD_MSG_CL_FRIEND_ONE_GAME_LOG, 40> {
     int iRoomGameNo = 0;
     int iGameNo = 0;  // the game's number within the room
     int iTime = 0;
     int iScore[kDdzSeatCount] = {};
 
-    static constexpr unsigned short kMsgId = CARD_MSG_CL_FRIEND_ONE_GAME_LOG;
-    static constexpr const char* kMsgName = "CARD_MSG_CL_FRIEND_ONE_GAME_LOG";
-    static constexpr int kMsgSize = 40, kMinSize = 40;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I32(12, r.iRoomGameNo);
         io.I32(16, r.iGameNo);
@@ -570,13 +493,10 @@ struct ClFriendOneGameLog {
 };
 
 // A seat sent a quick-talk phrase 0..3 (other values are rejected).
-struct GameUrgeCardNotice {
+struct GameUrgeCardNotice : TableMsgSpec<CARD_MSG_GAME_URGE_CARD, 16, 14> {
     signed char cSeatNum = 0;
     signed char cPhrase = 0;
 
-    static constexpr unsigned short kMsgId = CARD_MSG_GAME_URGE_CARD;
-    static constexpr const char* kMsgName = "CARD_MSG_GAME_URGE_CARD";
-    static constexpr int kMsgSize = 16, kMinSize = 14;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.Seat(12, r.cSeatNum, SEAT_PLAYER);
         io.I8(13, r.cPhrase);
@@ -586,13 +506,10 @@ struct GameUrgeCardNotice {
 
 // A seat recorded a voice message: the file id to download (the text runs to the end of the
 // message, at most 258 characters).
-struct GameUserSoundNotice {
+struct GameUserSoundNotice : TableMsgSpec<CARD_MSG_GAME_USER_SOUND, 272, 14> {
     signed char cSeatNum = 0;
     char szFileID[259] = {};
 
-    static constexpr unsigned short kMsgId = CARD_MSG_GAME_USER_SOUND;
-    static constexpr const char* kMsgName = "CARD_MSG_GAME_USER_SOUND";
-    static constexpr int kMsgSize = 272, kMinSize = 14;
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.Seat(12, r.cSeatNum, SEAT_PLAYER);
         io.Text(13, 259, r.szFileID);
