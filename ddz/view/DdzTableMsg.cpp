@@ -96,7 +96,7 @@ public:
     void Cards(int offset, int capacity, std::vector<int>& cards) {
         cards.clear();
         if (!m_Bytes.Has(offset, capacity)) {
-            m_Bytes.Fail();
+            Fail("ParseTableMsg:%s card list at +%d runs past the message", offset);
             return;
         }
         for (int i = 0; i < capacity; ++i) {

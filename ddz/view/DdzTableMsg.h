@@ -33,6 +33,8 @@
 //   io.Cards(offset, capacity, list)      a card list of `capacity` bytes
 //   io.Check(condition, what)             a rule the received values must keep
 // Namespace ns_ddz_Zuqhimvelo. Pure functions; any thread.
+#include "ddz/rules/CardShape.h"
+
 #include <string>
 #include <vector>
 
@@ -74,9 +76,8 @@ constexpr unsigned short CARD_MSG_GAME_USER_SOUND = 0xA043;
 
 enum SeatRule { SEAT_PLAYER, SEAT_OR_NONE, SEAT_ANY };
 
-// Seats of the three-seat table, and the most cards a list holds.
+// Seats of the three-seat table (a card list holds at most kMaxPlayCards, CardShape.h).
 constexpr int kDdzSeatCount = 3;
-constexpr int kDdzMaxListCards = 20;
 
 // The id, the size a builder writes and the shortest message a parser accepts (the end of
 // the last field read, or the full size where the protocol fixes one) of a record.
@@ -142,7 +143,7 @@ struct SendCardsReq : TableMsgSpec<CARD_MSG_SEND_CARDS_REQ, 36> {
     std::vector<int> vcCards;
 
     template <class IO, class R> static void Fields(IO& io, R& r) {
-        io.Cards(12, kDdzMaxListCards, r.vcCards);
+        io.Cards(12, kMaxPlayCards, r.vcCards);
         int count = static_cast<int>(r.vcCards.size());
         io.I32(32, count);
         io.Check(count == static_cast<int>(r.vcCards.size()), "card count");
@@ -288,8 +289,8 @@ struct GameAgainLoginRes : TableMsgSpec<CARD_MSG_GAME_AGAIN_LOGIN_RES, 164> {
         io.I32(28, r.iBasePoint);
         io.I32(32, r.iBombCount);
         io.Cards(36, 3, r.vcBaseCards);
-        io.Cards(39, kDdzMaxListCards, r.vcHandCards);
-        io.Cards(79, kDdzMaxListCards, r.vcTableCards);
+        io.Cards(39, kMaxPlayCards, r.vcHandCards);
+        io.Cards(79, kMaxPlayCards, r.vcTableCards);
         io.I8s(99, r.cBidPoint);
         io.I8s(102, r.cLeftCardNum);
         io.Seat(105, r.cLandOwnerSeat, SEAT_OR_NONE);
@@ -302,7 +303,7 @@ struct GameAgainLoginRes : TableMsgSpec<CARD_MSG_GAME_AGAIN_LOGIN_RES, 164> {
         io.I32s(144, r.iDissolveState);
         io.I32(156, r.iScoreCap);
         io.I32(160, r.iClubID);
-        for (signed char left : r.cLeftCardNum) io.Check(left >= 0 && left <= kDdzMaxListCards, "cards left");
+        for (signed char left : r.cLeftCardNum) io.Check(left >= 0 && left <= kMaxPlayCards, "cards left");
     }
 };
 
@@ -386,7 +387,7 @@ struct SendCardsNotice : TableMsgSpec<CARD_MSG_SEND_CARDS_NOTICE, 40, 33> {
     signed char cSeatNum = 0;
 
     template <class IO, class R> static void Fields(IO& io, R& r) {
-        io.Cards(12, kDdzMaxListCards, r.vcCards);
+        io.Cards(12, kMaxPlayCards, r.vcCards);
         io.Seat(32, r.cSeatNum, SEAT_PLAYER);
     }
 };
@@ -403,7 +404,7 @@ struct SanRenGameResultServer : TableMsgSpec<TABLE_MSG_GAME_RESULT_SERVER, 88> {
 
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I32s(12, r.iScoreChange);
-        for (int seat = 0; seat < kDdzSeatCount; ++seat) io.Cards(24 + 20 * seat, kDdzMaxListCards, r.vcLeftCards[seat]);
+        for (int seat = 0; seat < kDdzSeatCount; ++seat) io.Cards(24 + 20 * seat, kMaxPlayCards, r.vcLeftCards[seat]);
         io.I8(84, r.cSpringKind);
         io.I8(85, r.cBombCount);
         io.I8(86, r.cRocket);
