@@ -82,7 +82,7 @@ constexpr int kDdzSeatCount = 3;
 // The id, the size a builder writes and the shortest message a parser accepts (the end of
 // the last field read, or the full size where the protocol fixes one) of a record.
 template <unsigned short Id, int Size, int MinSize = Size>
-struct TableMsgSpec {
+struct TableMsgInfo {
     static constexpr unsigned short kMsgId = Id;
     static constexpr int kMsgSize = Size;
     static constexpr int kMinSize = MinSize;
@@ -94,26 +94,26 @@ const char* TableMsgName(unsigned short id);
 // --- Requests (client to server) ---
 
 // Leave the table; reason 2 (coin mode): be seated at another table.
-struct LeaveTableReq : TableMsgSpec<TABLE_MSG_LEAVE_TABLE_REQ, 16> {
+struct LeaveTableReq : TableMsgInfo<TABLE_MSG_LEAVE_TABLE_REQ, 16> {
     int iReason = 0;
 
     template <class IO, class R> static void Fields(IO& io, R& r) { io.I32(12, r.iReason); }
 };
 
 // Ready for the next hand: the head only.
-struct ReadyReq : TableMsgSpec<TABLE_MSG_READY_REQ, 12> {
+struct ReadyReq : TableMsgInfo<TABLE_MSG_READY_REQ, 12> {
     template <class IO, class R> static void Fields(IO&, R&) {}
 };
 
 // Sit down by room code; 0 asks for any table (coin mode, after a change of desk).
-struct SitReq : TableMsgSpec<TABLE_MSG_SIT_REQ, 20> {
+struct SitReq : TableMsgInfo<TABLE_MSG_SIT_REQ, 20> {
     int iRoomCode = 0;
 
     template <class IO, class R> static void Fields(IO& io, R& r) { io.I32(12, r.iRoomCode); }
 };
 
 // The player's location fix (sent only while the lobby holds one); +20 is always 0.
-struct GPSInfoReq : TableMsgSpec<CARD_MSG_GPS_INFO_REQ, 184> {
+struct GPSInfoReq : TableMsgInfo<CARD_MSG_GPS_INFO_REQ, 184> {
     float fLongitude = 0;
     float fLatitude = 0;
     char szCity[32] = {};
@@ -132,14 +132,14 @@ struct GPSInfoReq : TableMsgSpec<CARD_MSG_GPS_INFO_REQ, 184> {
 };
 
 // The pressed bid button: 0 no bid, 1..3 bid that many points, -1 none of the four.
-struct PointDemandReq : TableMsgSpec<CARD_MSG_POINT_DEMAND_REQ, 16> {
+struct PointDemandReq : TableMsgInfo<CARD_MSG_POINT_DEMAND_REQ, 16> {
     int iBtnIndex = 0;
 
     template <class IO, class R> static void Fields(IO& io, R& r) { io.I32(12, r.iBtnIndex); }
 };
 
 // A play in the order of the own hand; no cards is a pass. The count at +32 is the list's.
-struct SendCardsReq : TableMsgSpec<CARD_MSG_SEND_CARDS_REQ, 36> {
+struct SendCardsReq : TableMsgInfo<CARD_MSG_SEND_CARDS_REQ, 36> {
     std::vector<int> vcCards;
 
     template <class IO, class R> static void Fields(IO& io, R& r) {
@@ -152,7 +152,7 @@ struct SendCardsReq : TableMsgSpec<CARD_MSG_SEND_CARDS_REQ, 36> {
 
 // Create the room handed over by the lobby: the create value (1-based game-count option),
 // 1 when the handed-over rule type is 0 (else 0), and the club id (0 outside a club).
-struct CreateRoomReq : TableMsgSpec<CARD_MSG_CREATE_ROOM_REQ, 24> {
+struct CreateRoomReq : TableMsgInfo<CARD_MSG_CREATE_ROOM_REQ, 24> {
     int iCreateValue = 0;
     int iRuleTypeZero = 0;
     int iClubID = 0;
@@ -165,14 +165,14 @@ struct CreateRoomReq : TableMsgSpec<CARD_MSG_CREATE_ROOM_REQ, 24> {
 };
 
 // Dissolve vote: 1 request to dissolve, 2 agree, 3 refuse.
-struct DissolveRoomReq : TableMsgSpec<TABLE_MSG_DISSOLVE_ROOM_REQ, 16> {
+struct DissolveRoomReq : TableMsgInfo<TABLE_MSG_DISSOLVE_ROOM_REQ, 16> {
     int iKind = 0;
 
     template <class IO, class R> static void Fields(IO& io, R& r) { io.I32(12, r.iKind); }
 };
 
 // A quick-talk phrase 0..3; +12 stays 0 (the server puts the sender's seat there).
-struct GameUrgeCardReq : TableMsgSpec<CARD_MSG_GAME_URGE_CARD, 16> {
+struct GameUrgeCardReq : TableMsgInfo<CARD_MSG_GAME_URGE_CARD, 16> {
     int iPhrase = 0;
 
     template <class IO, class R> static void Fields(IO& io, R& r) { io.U8(13, r.iPhrase); }
@@ -180,7 +180,7 @@ struct GameUrgeCardReq : TableMsgSpec<CARD_MSG_GAME_URGE_CARD, 16> {
 
 // The voice file id of a recorded message (at most 255 characters in the 259-byte field);
 // +12 stays 0.
-struct GameUserSoundReq : TableMsgSpec<CARD_MSG_GAME_USER_SOUND, 272> {
+struct GameUserSoundReq : TableMsgInfo<CARD_MSG_GAME_USER_SOUND, 272> {
     char szFileID[256] = {};
 
     template <class IO, class R> static void Fields(IO& io, R& r) { io.Text(13, 259, r.szFileID); }
@@ -189,7 +189,7 @@ struct GameUserSoundReq : TableMsgSpec<CARD_MSG_GAME_USER_SOUND, 272> {
 // --- Notices (server to client) ---
 
 // The table's game type: 1 room-card room, 0 coin table.
-struct GameInfoRes : TableMsgSpec<TABLE_MSG_GAME_INFO_RES, 16> {
+struct GameInfoRes : TableMsgInfo<TABLE_MSG_GAME_INFO_RES, 16> {
     int iGameType = 0;
 
     template <class IO, class R> static void Fields(IO& io, R& r) { io.I32(12, r.iGameType); }
@@ -197,7 +197,7 @@ struct GameInfoRes : TableMsgSpec<TABLE_MSG_GAME_INFO_RES, 16> {
 
 // One player of the table. cSeatNum -1: not seated. cOffLine non-zero: offline. An empty
 // szLocation means no location.
-struct ClientPlayerInfo : TableMsgSpec<TABLE_MSG_CLIENT_PLAYER_INFO, 392> {
+struct ClientPlayerInfo : TableMsgInfo<TABLE_MSG_CLIENT_PLAYER_INFO, 392> {
     int iUserID = 0;
     char szNickName[32] = {};
     char szSecondName[32] = {};
@@ -237,7 +237,7 @@ struct ClientPlayerInfo : TableMsgSpec<TABLE_MSG_CLIENT_PLAYER_INFO, 392> {
 
 // A player's table state changed. iKind: -1 back online, 0 left, 1 went offline, 2 changed
 // desk, 10 removed from the table (cShowMsg 1: show the removal text first).
-struct PlayerLeaveTableNotice : TableMsgSpec<TABLE_MSG_PLAYER_LEAVE_TABLE_NOTICE, 24, 22> {
+struct PlayerLeaveTableNotice : TableMsgInfo<TABLE_MSG_PLAYER_LEAVE_TABLE_NOTICE, 24, 22> {
     int iKind = 0;
     int iUserID = 0;
     signed char cShowMsg = 0;
@@ -250,7 +250,7 @@ struct PlayerLeaveTableNotice : TableMsgSpec<TABLE_MSG_PLAYER_LEAVE_TABLE_NOTICE
 };
 
 // The player of this seat is ready.
-struct PlayerReadyNotice : TableMsgSpec<TABLE_MSG_PLAYER_READY_NOTICE, 16, 13> {
+struct PlayerReadyNotice : TableMsgInfo<TABLE_MSG_PLAYER_READY_NOTICE, 16, 13> {
     signed char cSeatNum = 0;
 
     template <class IO, class R> static void Fields(IO& io, R& r) { io.Seat(12, r.cSeatNum, SEAT_PLAYER); }
@@ -260,7 +260,7 @@ struct PlayerReadyNotice : TableMsgSpec<TABLE_MSG_PLAYER_READY_NOTICE, 16, 13> {
 // 4 playing); 5: waiting for the players to get ready; other values: no hand. Seat-indexed
 // arrays are by seat number. cLandOwnerSeat -1: still bidding; cTurnSeat and cLastSendSeat
 // -1: none. Cards left per seat are 0..20.
-struct GameAgainLoginRes : TableMsgSpec<CARD_MSG_GAME_AGAIN_LOGIN_RES, 164> {
+struct GameAgainLoginRes : TableMsgInfo<CARD_MSG_GAME_AGAIN_LOGIN_RES, 164> {
     int iGameType = 0;
     int iTableState = 0;
     int iMultiple = 0;   // below 1 counts as 1
@@ -309,7 +309,7 @@ struct GameAgainLoginRes : TableMsgSpec<CARD_MSG_GAME_AGAIN_LOGIN_RES, 164> {
 
 // Result of a sit request: cResult 0 seated at cSeatNum; any other value changes nothing
 // (its seat is then not checked). iGameNum is the room's number of games; iScoreCap 0: none.
-struct GameSitDownRes : TableMsgSpec<TABLE_MSG_GAME_SIT_DOWN_RES, 32> {
+struct GameSitDownRes : TableMsgInfo<TABLE_MSG_GAME_SIT_DOWN_RES, 32> {
     signed char cResult = 0;
     signed char cSeatNum = 0;
     int iRoomID = 0;
@@ -329,7 +329,7 @@ struct GameSitDownRes : TableMsgSpec<TABLE_MSG_GAME_SIT_DOWN_RES, 32> {
 
 // The deal: the own 17 cards and the marker card shown face up at its seat during the deal
 // (iMarkerCard -1: no marker, and then the seat may be -1 too). +31 is not read.
-struct DealCardsServer : TableMsgSpec<CARD_MSG_DEAL_CARDS_SERVER, 36> {
+struct DealCardsServer : TableMsgInfo<CARD_MSG_DEAL_CARDS_SERVER, 36> {
     std::vector<int> vcCards;
     signed char cMarkerSeat = 0;
     int iMarkerCard = -1;
@@ -344,7 +344,7 @@ struct DealCardsServer : TableMsgSpec<CARD_MSG_DEAL_CARDS_SERVER, 36> {
 };
 
 // The landlord is known: the winning bid as base point, the seat and the three base cards.
-struct LandOwnerNotice : TableMsgSpec<CARD_MSG_LAND_OWNER_NOTICE, 24> {
+struct LandOwnerNotice : TableMsgInfo<CARD_MSG_LAND_OWNER_NOTICE, 24> {
     int iBasePoint = 0;
     signed char cLandOwnerSeat = 0;
     std::vector<int> vcBaseCards;
@@ -357,14 +357,14 @@ struct LandOwnerNotice : TableMsgSpec<CARD_MSG_LAND_OWNER_NOTICE, 24> {
 };
 
 // This seat's turn to bid.
-struct PointDemandServer : TableMsgSpec<CARD_MSG_POINT_DEMAND_SERVER, 16, 13> {
+struct PointDemandServer : TableMsgInfo<CARD_MSG_POINT_DEMAND_SERVER, 16, 13> {
     signed char cSeatNum = 0;
 
     template <class IO, class R> static void Fields(IO& io, R& r) { io.Seat(12, r.cSeatNum, SEAT_PLAYER); }
 };
 
 // A seat bid iPoints (0: no bid).
-struct PointDemandNotice : TableMsgSpec<CARD_MSG_POINT_DEMAND_NOTICE, 20, 17> {
+struct PointDemandNotice : TableMsgInfo<CARD_MSG_POINT_DEMAND_NOTICE, 20, 17> {
     int iPoints = 0;
     signed char cSeatNum = 0;
 
@@ -375,14 +375,14 @@ struct PointDemandNotice : TableMsgSpec<CARD_MSG_POINT_DEMAND_NOTICE, 20, 17> {
 };
 
 // This seat's turn to play.
-struct SendCardsServer : TableMsgSpec<CARD_MSG_SEND_CARDS_SERVER, 16, 13> {
+struct SendCardsServer : TableMsgInfo<CARD_MSG_SEND_CARDS_SERVER, 16, 13> {
     signed char cSeatNum = 0;
 
     template <class IO, class R> static void Fields(IO& io, R& r) { io.Seat(12, r.cSeatNum, SEAT_PLAYER); }
 };
 
 // A seat played these cards (none: a pass). The view also builds one for its own play.
-struct SendCardsNotice : TableMsgSpec<CARD_MSG_SEND_CARDS_NOTICE, 40, 33> {
+struct SendCardsNotice : TableMsgInfo<CARD_MSG_SEND_CARDS_NOTICE, 40, 33> {
     std::vector<int> vcCards;
     signed char cSeatNum = 0;
 
@@ -394,7 +394,7 @@ struct SendCardsNotice : TableMsgSpec<CARD_MSG_SEND_CARDS_NOTICE, 40, 33> {
 
 // The hand's result, by seat number: score changes and the cards each seat still held.
 // cSpringKind 1 spring, 2 anti-spring, other values none; cBombCount counts the rocket too.
-struct SanRenGameResultServer : TableMsgSpec<TABLE_MSG_GAME_RESULT_SERVER, 88> {
+struct SanRenGameResultServer : TableMsgInfo<TABLE_MSG_GAME_RESULT_SERVER, 88> {
     int iScoreChange[kDdzSeatCount] = {};
     std::vector<int> vcLeftCards[kDdzSeatCount];
     signed char cSpringKind = 0;
@@ -414,7 +414,7 @@ struct SanRenGameResultServer : TableMsgSpec<TABLE_MSG_GAME_RESULT_SERVER, 88> {
 
 // A dissolve vote: iKind 1 the seat requests dissolving (the vote runs iSeconds), 2 agrees,
 // 3 refuses.
-struct DissolveRoomNotice : TableMsgSpec<TABLE_MSG_DISSOLVE_ROOM_NOTICE, 24> {
+struct DissolveRoomNotice : TableMsgInfo<TABLE_MSG_DISSOLVE_ROOM_NOTICE, 24> {
     int iKind = 0;
     signed char cSeatNum = 0;
     int iSeconds = 0;
@@ -428,7 +428,7 @@ struct DissolveRoomNotice : TableMsgSpec<TABLE_MSG_DISSOLVE_ROOM_NOTICE, 24> {
 
 // The room has ended: its end time (seconds since 1970) and per seat number the total score
 // and three counters of the room summary (hands won, hands lost, hands as landlord).
-struct SanRenClientAllGameEnd : TableMsgSpec<TABLE_MSG_CLIENT_ALL_GAME_END, 72> {
+struct SanRenClientAllGameEnd : TableMsgInfo<TABLE_MSG_CLIENT_ALL_GAME_END, 72> {
     int iEndTime = 0;
     int iTotalScore[kDdzSeatCount] = {};
     int iWinCount[kDdzSeatCount] = {};
@@ -447,7 +447,7 @@ struct SanRenClientAllGameEnd : TableMsgSpec<TABLE_MSG_CLIENT_ALL_GAME_END, 72> 
 };
 
 // The user's new room-card balance (+20 is not used).
-struct ClUsedRoomCard : TableMsgSpec<CARD_MSG_CL_USED_ROOM_CARD, 24, 20> {
+struct ClUsedRoomCard : TableMsgInfo<CARD_MSG_CL_USED_ROOM_CARD, 24, 20> {
     int iRoomCard = 0;
 
     template <class IO, class R> static void Fields(IO& io, R& r) { io.I32(16, r.iRoomCard); }
@@ -455,14 +455,14 @@ struct ClUsedRoomCard : TableMsgSpec<CARD_MSG_CL_USED_ROOM_CARD, 24, 20> {
 
 // The invitation text for sharing the room (an empty one keeps the earlier text). A message
 // cut inside the text field gives the text as far as it arrived.
-struct GameInviteText : TableMsgSpec<CARD_MSG_GAME_INVITE_TEXT, 140, 13> {
+struct GameInviteText : TableMsgInfo<CARD_MSG_GAME_INVITE_TEXT, 140, 13> {
     char szText[128] = {};
 
     template <class IO, class R> static void Fields(IO& io, R& r) { io.Text(12, 128, r.szText); }
 };
 
 // The record of a finished room (the head and a 160-byte body), per seat number.
-struct ClFriendGameLog : TableMsgSpec<CARD_MSG_CL_FRIEND_GAME_LOG, 172> {
+struct ClFriendGameLog : TableMsgInfo<CARD_MSG_CL_FRIEND_GAME_LOG, 172> {
     int iRoomGameNo = 0;
     int iTableID = 0;
     int iTime = 0;  // seconds since 1970
@@ -479,7 +479,7 @@ struct ClFriendGameLog : TableMsgSpec<CARD_MSG_CL_FRIEND_GAME_LOG, 172> {
 };
 
 // The record of one game of a room (the head and a 28-byte body), per seat number.
-struct ClFriendOneGameLog : TableMsgSpec<CARD_MSG_CL_FRIEND_ONE_GAME_LOG, 40> {
+struct ClFriendOneGameLog : TableMsgInfo<CARD_MSG_CL_FRIEND_ONE_GAME_LOG, 40> {
     int iRoomGameNo = 0;
     int iGameNo = 0;  // the game's number within the room
     int iTime = 0;
@@ -494,7 +494,7 @@ struct ClFriendOneGameLog : TableMsgSpec<CARD_MSG_CL_FRIEND_ONE_GAME_LOG, 40> {
 };
 
 // A seat sent a quick-talk phrase 0..3 (other values are rejected).
-struct GameUrgeCardNotice : TableMsgSpec<CARD_MSG_GAME_URGE_CARD, 16, 14> {
+struct GameUrgeCardNotice : TableMsgInfo<CARD_MSG_GAME_URGE_CARD, 16, 14> {
     signed char cSeatNum = 0;
     signed char cPhrase = 0;
 
@@ -507,7 +507,7 @@ struct GameUrgeCardNotice : TableMsgSpec<CARD_MSG_GAME_URGE_CARD, 16, 14> {
 
 // A seat recorded a voice message: the file id to download (the text runs to the end of the
 // message, at most 258 characters).
-struct GameUserSoundNotice : TableMsgSpec<CARD_MSG_GAME_USER_SOUND, 272, 14> {
+struct GameUserSoundNotice : TableMsgInfo<CARD_MSG_GAME_USER_SOUND, 272, 14> {
     signed char cSeatNum = 0;
     char szFileID[259] = {};
 
