@@ -7,6 +7,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "framework/platform/OsApiAndroid.h"
+#include "framework/platform/OsApiDesktop.h"
 #include "framework/store/BaseGlobal.h"
 #include "framework/store/BoundedCopy.h"
 #include "framework/store/ConfFile.h"
@@ -56,7 +57,7 @@ OsApiBase* OsApiBase::shareOsApi() {
         if (platform::Jni::javaVM()) {
             m_pOsApiBase = new OsApiAndroid();
         } else {
-            m_pOsApiBase = new OsApiBase();
+            m_pOsApiBase = OsApiDesktop::shareOsApiDesktop();
         }
     }
     return m_pOsApiBase;

@@ -72,13 +72,6 @@ public:
     virtual void CallbackQQAuthRt(int result, const char* a, const char* b, const char* c) = 0;
 };
 
-// Location listener (the main lobby screen while it is shown).
-class ICallBackGPS {
-public:
-    virtual ~ICallBackGPS() = default;
-    virtual void CallBackGPSResult(int err, const char* text) = 0;
-};
-
 // Photo-taking listener (no class of this system implements it).
 class ICallBackImageTake {
 public:
@@ -99,8 +92,8 @@ public:
     ~OsApiBase() override;
 
     // The device service, created on the first call: the Android one when the host's Java VM
-    // has loaded the library, otherwise this base with its defaults (desktop). Lives for the
-    // process.
+    // has loaded the library, otherwise the desktop one (OsApiDesktop: the base's defaults,
+    // the launch data from the host). Lives for the process.
     static OsApiBase* shareOsApi();
     // Tests: destroys the device service (unregistering it when it is the registered one);
     // the next shareOsApi() creates a new one.
@@ -253,7 +246,6 @@ public:
     ICallBackWeXinAuth* m_pWeXinAuthListen = nullptr;
     IQQAuthListen* m_pQQAuthListen = nullptr;
     char m_szJWD[64];
-    ICallBackGPS* m_pCallBackGPS = nullptr;
 
 protected:
     // Ends this service's life (destroyOsApi); the Android service stops its pump first.

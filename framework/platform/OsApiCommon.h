@@ -34,6 +34,13 @@ public:
     virtual void CallBackKeyDown(int key, int action) = 0;
 };
 
+// Location listener (the main lobby screen while it is shown).
+class ICallBackGPS {
+public:
+    virtual ~ICallBackGPS() = default;
+    virtual void CallBackGPSResult(int err, const char* text) = 0;
+};
+
 class OsApiCommon {
 public:
     OsApiCommon();
@@ -125,6 +132,9 @@ public:
     int m_iTVGameType = 0;
     IMallLayer* m_pCCCHDeleget = nullptr;
     IHttpsResListen* m_pHttpsResListen = nullptr;
+    // Location listener of CallBackGPS (OsApiBase); the main lobby screen sets it while it is
+    // shown, the application scene clears it at start-up. Not owned.
+    ICallBackGPS* m_pCallBackGPS = nullptr;
 
     static OsApiCommon* m_pOsApiCommon;
     static int m_iAgentID;

@@ -1,7 +1,9 @@
 // The device service's defaults, its mappings and the base's own behaviour, without Java.
 #include "framework/platform/OsApiBase.h"
+#include "framework/platform/OsApiDesktop.h"
 
 #include "PlatformTestEnv.h"
+#include "engine/LaunchData.h"
 #include "engine/UserDefault.h"
 #include "framework/store/BaseGlobal.h"
 #include "framework/store/ZorvAes.h"
@@ -306,19 +308,38 @@ TEST_F(DeviceDefaultsTest, PositionIsNotReportedWhileLocationIsOff) {
     EXPECT_FALSE(on.GetJWD(lat, lng)) << "a text that is no position is not reported as one";
 }
 
-TEST_F(DeviceDefaultsTest, WithoutJavaTheSharedServiceIsTheBase) {
+TEST_F(DeviceDefaultsTest, WithoutJavaTheSharedServiceIsTheDesktopOne) {
     JavaVM* vm = platform::Jni::javaVM();
     platform::Jni::setJavaVM(nullptr);
-    LogCapture log;
     OsApiBase* service = OsApiBase::shareOsApi();
     platform::Jni::setJavaVM(vm);
     ASSERT_NE(service, nullptr);
-    EXPECT_EQ(dynamic_cast<OsApiAndroid*>(service), nullptr);
+    EXPECT_EQ(service, OsApiDesktop::shareOsApiDesktop());
     EXPECT_EQ(OsApiBase::shareOsApi(), service) << "created once";
-    EXPECT_TRUE(log.contains("---------OsApiBase Start---------"));
-    EXPECT_EQ(service->GetDevicePower(), 100);
-    service->StartCocosScheduler();  // nothing to pump on the desktop
-    engine::stepFrames(2);
+    // The interface's answers (landscape), the base's forwarding.
+    for (const TextCase& c : kTextCases) {
+        if (std::string(c.name) != "GetScreenOrientation") {
+            EXPECT_EQ(c.call(*service), c.common) << c.name;
+        }
+    }
+    EXPECT_EQ(service->GetScreenOrientation(), 0);
+    ListenerRecorder recorder;
+    service->SetWebViewDeleget(&recorder);
+    service->CallBackEnterBackGround();
+    service->SetWebViewDeleget(nullptr);
+    EXPECT_EQ(recorder.take(), std::vector<std::string>{"CallbackGameEnterBackground()"});
+
+    // Its launch data is the host's --launch text, from the first frame after the start.
+    engine::setLaunchData("1");
+    service->m_strUserData.clear();
+    service->StartCocosScheduler();
+    EXPECT_EQ(service->m_strUserData, "");
+    engine::stepFrames(1);
+    EXPECT_EQ(service->m_strUserData, "1");
+    service->m_strUserData.clear();
+
+    OsApiBase::destroyOsApi();
+    EXPECT_EQ(OsApiBase::shareOsApi(), service) << "forgetting it keeps the process-wide object";
 }
 
 }  // namespace
