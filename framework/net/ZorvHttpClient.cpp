@@ -60,11 +60,9 @@ int64_t NowMs() { return engine::clock().monotonicMs(); }
 
 bool IsTransient(int error) { return error == EINTR || error == EAGAIN || error == EWOULDBLOCK; }
 
-// Transport failures for which a kept socket may simply have gone stale.
-bool IsRetryable(int code) {
-    return code == HTTP_RT_SEND || code == HTTP_RT_HEAD_ERROR || code == HTTP_RT_BODY_ERROR ||
-           code == HTTP_RT_TIMEOUT;
-}
+// Failures before any answer head arrived: a kept socket that the server has since closed.
+// A time-out or a broken body is not retried: the server got the request and may be slow.
+bool IsRetryable(int code) { return code == HTTP_RT_SEND || code == HTTP_RT_HEAD_ERROR; }
 
 std::string SystemResolve(const std::string& host) {
     addrinfo hints{};

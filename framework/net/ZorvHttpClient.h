@@ -20,8 +20,8 @@
 //
 // Keep-alive: after a complete answer with a Content-Length and without "Connection: close"
 // the socket is kept; the next request reuses it when it goes to the same host and port within
-// the keep-alive seconds of the last use. A reused socket that fails in transport (codes 4, 5,
-// 7, 8) is retried once on a new connection.
+// the keep-alive seconds of the last use. A reused socket that fails before an answer head
+// arrived (codes 4 and 5: the server closed it meanwhile) is retried once on a new connection.
 //
 // Name resolution of a host that is not a dotted address, in this order: the HTTP-DNS service
 // (when "d_plus_state" of "agent.txt" section "agent_info" is not 0), the system resolver, the
@@ -113,6 +113,9 @@ public:
 
     // "d_plus_state" of "agent.txt": read when the first client is created; 0 disables HTTP-DNS.
     static std::atomic<int> m_iDPlusState;
+    // Reads the settings above once per process (every constructor calls it; owners that create
+    // clients on a worker call it first on their own thread).
+    static void LoadSharedSettings();
 
 private:
     int ConnectServer(const std::string& host, int port, const std::string& hostHeaderName);
@@ -124,7 +127,6 @@ private:
     bool SendAll(const char* data, size_t length);
     bool MayKeepSocket() const;
     void CloseSocket();
-    static void LoadSharedSettings();
 
     int m_iRecTimeOutSec;
     int m_iKeepAliveSec;
