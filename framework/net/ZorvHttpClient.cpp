@@ -28,6 +28,8 @@
 #include <unistd.h>
 
 std::atomic<int> ZorvHttpClient::m_iDPlusState{0};
+// Never destroyed: workers may still resolve while the process exits.
+std::map<std::string, std::string>& ZorvHttpClient::m_mapDns = *new std::map<std::string, std::string>;
 
 namespace {
 
@@ -45,8 +47,7 @@ struct DPlusUrl {
 
 // The tables every client shares. Never destroyed: workers may still use them at exit.
 struct SharedTables {
-    ZorvMutexLock lock;
-    std::map<std::string, std::string> m_mapDns;   // built-in host table
+    ZorvMutexLock lock;                              // guards these and ZorvHttpClient::m_mapDns
     std::map<std::string, DPlusUrl> m_mapDPlusUrl;  // HTTP-DNS cache
     std::minstd_rand random{static_cast<unsigned>(engine::clock().monotonicMs())};
 };
@@ -456,17 +457,15 @@ int ZorvHttpClient::Receive(const std::string& earlyBytes) {
 }
 
 void ZorvHttpClient::AddDNSInfo(const char* host, const char* address) {
-    if (!host || !*host || !address) return;
-    SharedTables& shared = Shared();
-    ZorvAutoLock hold(shared.lock);
-    shared.m_mapDns[host] = address;
+    if (!host || !*host) return;
+    ZorvAutoLock hold(Shared().lock);
+    m_mapDns[host] = address ? address : "";
 }
 
 std::string ZorvHttpClient::GetDNSInfo(const std::string& host) {
-    SharedTables& shared = Shared();
-    ZorvAutoLock hold(shared.lock);
-    auto found = shared.m_mapDns.find(host);
-    return found == shared.m_mapDns.end() ? std::string() : found->second;
+    ZorvAutoLock hold(Shared().lock);
+    auto found = m_mapDns.find(host);
+    return found == m_mapDns.end() ? std::string() : found->second;
 }
 
 std::string ZorvHttpClient::GetIPFromMapDPlusUrl(const std::string& host) {

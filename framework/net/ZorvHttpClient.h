@@ -35,6 +35,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -93,10 +94,14 @@ public:
     // A socket is kept for reuse.
     bool HasKeptSocket() const { return m_iSocket >= 0; }
 
-    // Adds host -> address to the built-in host table, or replaces the host's address.
+    // Adds host -> address to the built-in host table, or replaces the host's address. Null or
+    // empty host names are ignored.
     static void AddDNSInfo(const char* host, const char* address);
     // The table's address for `host`; empty when there is none.
     static std::string GetDNSInfo(const std::string& host);
+    // The built-in host table (host name -> address text), shared under the clients' lock: use
+    // the two operations above; touch it directly only while no client resolves (tests).
+    static std::map<std::string, std::string>& m_mapDns;
 
     // Skips "http://" or "https://"; the host runs to the first "/" (the whole rest when there
     // is none, and then the path is empty); the path is the text after that "/"; a ":" in the
