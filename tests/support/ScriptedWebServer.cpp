@@ -66,6 +66,11 @@ ScriptedWebServer::Answer& ScriptedWebServer::Answer::KeepOpen() {
     return *this;
 }
 
+ScriptedWebServer::Answer& ScriptedWebServer::Answer::Reset() {
+    m_bReset = true;
+    return *this;
+}
+
 std::string ScriptedWebServer::Head(const std::string& status, const std::vector<std::string>& headers) {
     std::string head = "HTTP/1.0 " + status + "\r\n";
     for (const std::string& line : headers) head += line + "\r\n";
@@ -77,7 +82,7 @@ std::string ScriptedWebServer::OkText(const std::string& body) {
 }
 
 ScriptedWebServer::ScriptedWebServer()
-    : m_iListen(-1), m_iPort(0), m_bStop(false), m_iConnections(0), m_iRequests(0), m_bGateOpen(false) {
+    : m_iListen(-1), m_iPort(0), m_bStop(false), m_iConnections(0), m_iRequests(0), m_iClosed(0), m_bGateOpen(false) {
     m_iListen = loopback::Listen(0, 16, &m_iPort);
     if (m_iListen >= 0) m_acceptThread = std::thread([this]() { AcceptLoop(); });
 }
@@ -112,6 +117,11 @@ bool ScriptedWebServer::WaitRequest(std::string* request, int timeoutMs) {
     return true;
 }
 
+bool ScriptedWebServer::WaitClosed(int count, int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&]() { return m_iClosed >= count; });
+}
+
 void ScriptedWebServer::OpenGate() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -133,15 +143,16 @@ void ScriptedWebServer::AcceptLoop() {
 
 void ScriptedWebServer::Serve(int client) {
     std::string input;
+    Answer answer;  // the last one played
     for (;;) {
         std::string request;
         if (!ReadRequest(client, &input, &request)) break;
-        Answer answer;
         bool answered = false;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_requests.push_back(request);
             ++m_iRequests;
+            answer = Answer();
             if (!m_answers.empty()) {
                 answer = m_answers.front();
                 m_answers.pop_front();
@@ -151,7 +162,16 @@ void ScriptedWebServer::Serve(int client) {
         m_changed.notify_all();
         if (!answered || !Play(client, answer) || !answer.m_bKeepOpen) break;
     }
+    if (answer.m_bReset) {
+        linger abort{1, 0};
+        setsockopt(client, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    }
     loopback::Close(client);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_iClosed;
+    }
+    m_changed.notify_all();
 }
 
 bool ScriptedWebServer::ReadRequest(int client, std::string* input, std::string* request) {

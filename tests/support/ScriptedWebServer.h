@@ -39,6 +39,8 @@ public:
         Answer& WaitGate();
         // After the steps, waits for the next request on the same connection.
         Answer& KeepOpen();
+        // After the steps, aborts the connection with a reset instead of closing it.
+        Answer& Reset();
 
     private:
         friend class ScriptedWebServer;
@@ -50,6 +52,7 @@ public:
         };
         std::vector<Step> m_steps;
         bool m_bKeepOpen = false;
+        bool m_bReset = false;
     };
 
     // Texts of answers.
@@ -76,6 +79,8 @@ public:
     // Connections accepted and requests read so far.
     int Connections() const { return m_iConnections.load(); }
     int Requests() const { return m_iRequests.load(); }
+    // Waits until `count` connections have been closed by the server or the client.
+    bool WaitClosed(int count, int timeoutMs = loopback::WAIT_MS);
     // Releases every WaitGate step, now and later.
     void OpenGate();
 
@@ -91,6 +96,7 @@ private:
     std::atomic<bool> m_bStop;
     std::atomic<int> m_iConnections;
     std::atomic<int> m_iRequests;
+    int m_iClosed;  // guarded by m_mutex
     std::thread m_acceptThread;
     std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -14,6 +14,7 @@ namespace {
 
 using httptest::CommonHead;
 using httptest::HttpTest;
+using httptest::LogCapture;
 using Answer = ScriptedWebServer::Answer;
 
 struct RecordingDownload : IFileDownloader {
@@ -249,6 +250,19 @@ TEST_F(HttpClient, StaleKeptSocketIsRetriedOnceOnANewConnection) {
     EXPECT_EQ(answer, "two");
     EXPECT_EQ(server.Connections(), 2);
     EXPECT_EQ(server.Requests(), 2);
+}
+
+TEST_F(HttpClient, KeptSocketResetByTheServerFailsItsSendAndIsRetried) {
+    server.Push(ScriptedWebServer::Ok("one").WaitGate().Reset());
+    server.Push(ScriptedWebServer::Ok("two"));
+    EXPECT_EQ(Fetch(server.Url("a"), 16), HTTP_RT_OK);
+    server.OpenGate();
+    ASSERT_TRUE(server.WaitClosed(1));
+    LogCapture log;
+    EXPECT_EQ(Fetch(server.Url("b"), 16), HTTP_RT_OK);
+    EXPECT_EQ(answer, "two");
+    EXPECT_TRUE(log.contains("failed [4]; retrying on a new one"));
+    EXPECT_EQ(server.Connections(), 2);
 }
 
 TEST_F(HttpClient, FailureOnANewConnectionIsNotRetried) {
