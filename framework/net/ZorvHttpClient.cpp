@@ -198,6 +198,7 @@ int ZorvHttpClient::GetWebsiteContent(char* url, char* out, int& outLen, char* b
     m_iResumeOffset = 0;
     m_bStop = false;
     m_pListener = nullptr;
+    m_strRedirectUrl.clear();
     outLen = 0;
     if (!out) outSize = 0;
     const bool hexAnswer = m_pHexBuff && length >= 0;
@@ -225,7 +226,8 @@ int ZorvHttpClient::GetWebsiteContent(char* url, char* out, int& outLen, char* b
         engine::log("ZorvHttpClient: kept connection to [%s:%d] failed [%d]; retrying on a new one", host.c_str(),
                     port, code);
         code = ConnectServer(host, port, host);
-        if (code == HTTP_RT_OK) code = SendAndReceive(path, body, length, collect, collectSize, std::string());
+        if (code != HTTP_RT_OK) return code;
+        code = SendAndReceive(path, body, length, collect, collectSize, std::string());
     }
     if (code == HTTP_RT_BAD_STATUS) {
         engine::log("get size error url[%s]", urlText.c_str());
