@@ -266,4 +266,16 @@ T* createNode(Args&&... args) {
     return node;
 }
 
+// The tail of a create() that runs one of several init forms: autoreleases `node` when
+// `initialised`, else releases it and returns null.
+template <class T>
+T* autoreleaseIfInitialised(T* node, bool initialised) {
+    if (!initialised) {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
 }  // namespace engine

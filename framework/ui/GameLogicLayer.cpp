@@ -1,0 +1,81 @@
+#include "framework/ui/GameLogicLayer.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
+#include "framework/net/ZorvWebClient.h"
+#include "framework/scene/GameSceneBase.h"
+#include "framework/scene/RoomListLayer.h"
+#include "framework/store/ConfFile.h"
+#include "framework/ui/LittleEndian.h"
+
+char GameLogicLayer::m_szLogHttpUrl[256] = "";
+
+namespace {
+
+const int kMsgRecordGameState = 241;
+const int kMsgRecordGameState2 = 242;
+const int kRequestSize = 156;
+const int kLastMarkedLogType = 1999;
+const int kAnswerStates = 8;
+
+
+
+}  // namespace
+
+GameLogicLayer::GameLogicLayer() : ZorvGameLayer(nullptr) {
+    if (m_szLogHttpUrl[0] == '\0') {
+        char section[32];
+        GetConfValue(section, "use_section", "agent.txt", "agent_info", "release", sizeof section);
+        GetConfValue(m_szLogHttpUrl, "http_url", "server.conf", section, "", sizeof m_szLogHttpUrl);
+    }
+    ZorvWebClient::shareWebClient()->AddUrlUseHex(m_szLogHttpUrl);
+}
+
+GameLogicLayer* GameLogicLayer::shareGameLogicLayer() {
+    static GameLogicLayer* layer = new GameLogicLayer();
+    return layer;
+}
+
+bool GameLogicLayer::RecordGameState(int logType, int state, int subGameId) {
+    int userId = GameSceneBase::m_pGameScene ? GameSceneBase::m_pGameScene->m_stUserLoginData.iUserID : 0;
+    if (logType <= kLastMarkedLogType) {
+        char key[96];
+        std::snprintf(key, sizeof key, "key_int_record%d_%d_%d", userId, subGameId, logType);
+        engine::UserDefault* settings = engine::UserDefault::getInstance();
+        int sent = settings->getIntegerForKey(key, 0);
+        if (sent >= state) {
+            engine::log("RoomListLayer::SendRecord iLogType[%d]iState[%d]SubGameID[%d] <= iLocalState[%d]", logType, state,
+                        subGameId, sent);
+            return false;
+        }
+        settings->setIntegerForKey(key, state);
+        settings->flush();
+    }
+    char record[kRequestSize] = {0};
+    PutInt32LE(record, 144, state);
+    PutInt32LE(record, 148, logType);
+    PutInt32LE(record, 152, subGameId);
+    int now = static_cast<int>(engine::clock().timeOfDay().seconds);
+    if (!RoomListLayer::FillTXWebMsgHead(kMsgRecordGameState, now, record, kRequestSize)) {
+        engine::log("GameLogicLayer::RecordGameState: the request head cannot be signed");
+    }
+    ZorvWebClient::shareWebClient()->AsyncGetWebsiteContent(m_szLogHttpUrl, this, kMsgRecordGameState, record,
+                                                            kRequestSize);
+    return true;
+}
+
+void GameLogicLayer::CallBackAsyncHttpRes(char* data, int iLen, char*, int iMsgType, int iRt) {
+    if ((iMsgType != kMsgRecordGameState && iMsgType != kMsgRecordGameState2) || iRt != 0) return;
+    if (!data || iLen < 4) return;
+    int rt = GetInt32LE(data, 0);
+    engine::log("GameLogicLayer::CallBackAsyncHttpRes rt[%d]", rt);
+    if (rt != 0) return;
+    for (int i = 0; i < kAnswerStates && 4 + 4 * (i + 1) <= iLen; ++i) {
+        engine::log("NowState[%d] = [%d]", i, GetInt32LE(data, 4 + 4 * i));
+    }
+}

@@ -1,0 +1,3 @@
+#include "framework/ui/ZorvButton.h"
+
+void ZorvButton::CheckMouseMoveImage(const engine::Point&) {}

@@ -1,0 +1,5 @@
+#include "lobby/logic/LogicCrashReport.h"
+
+void LogicCrashReport::initCrashReport() {}
+
+void LogicCrashReport::SetUserID(int) {}

@@ -1,0 +1,162 @@
+#include <cstring>
+#include <vector>
+
+#include "NodesTestSupport.h"
+#include "engine/LabelAtlas.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+
+namespace {
+using namespace engine;
+using nodetest::NodesFixture;
+
+class LabelTest : public NodesFixture {};
+
+std::vector<std::string> textsOf(const LabelTTF* label) {
+    std::vector<std::string> texts;
+    for (const LabelLine& line : label->getLines()) texts.push_back(line.text);
+    return texts;
+}
+
+TEST_F(LabelTest, TtfMetricsCountAsciiBytesAsHalfAndOtherCharactersAsWholeSizes) {
+    struct Case {
+        const char* text;
+        float width;  // wrapping width, 0 for none
+        std::vector<std::string> lines;
+        Size size;
+    };
+    const Case cases[] = {
+        {"abc", 0, {"abc"}, Size(30, 24)},
+        {"\xe4\xb8\xad\xe6\x96\x87", 0, {"\xe4\xb8\xad\xe6\x96\x87"}, Size(40, 24)},   // two Chinese characters
+        {"a\xe4\xb8\xad", 0, {"a\xe4\xb8\xad"}, Size(30, 24)},
+        {"ab\ncdef\n", 0, {"ab", "cdef", ""}, Size(40, 72)},
+        {"", 0, {}, Size(0, 0)},
+        // Wrapping at 60: at the last space (dropped), else before the character that does not fit.
+        {"hello world", 60, {"hello", "world"}, Size(60, 48)},
+        {"ab cd ef gh", 60, {"ab cd", "ef gh"}, Size(60, 48)},
+        {"abcdefgh", 30, {"abc", "def", "gh"}, Size(30, 72)},
+        {"\xe4\xb8\xad\xe6\x96\x87\xe5\xad\x97\xe4\xbd\x93", 50,
+         {"\xe4\xb8\xad\xe6\x96\x87", "\xe5\xad\x97\xe4\xbd\x93"}, Size(50, 48)},
+        {"a verylongword b", 60, {"a", "verylo", "ngword", "b"}, Size(60, 96)},
+        {"\xe4\xb8\xad", 10, {"\xe4\xb8\xad"}, Size(10, 24)},  // wider than the width: alone on its line
+    };
+    for (const Case& c : cases) {
+        LabelTTF* label = LabelTTF::create(c.text, "Arial", 20, Size(c.width, 0), TextAlignment::Left);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(textsOf(label), c.lines) << c.text;
+        EXPECT_EQ(label->getContentSize(), c.size) << c.text;
+    }
+}
+
+TEST_F(LabelTest, TtfLinesAreAlignedInsideTheDimensions) {
+    struct Case {
+        TextAlignment h;
+        VerticalTextAlignment v;
+        Vec2 first, second;  // origins of the lines "abcd" (40 wide) and "ab" (20 wide)
+    };
+    const Case cases[] = {
+        {TextAlignment::Left, VerticalTextAlignment::Top, Vec2(0, 76), Vec2(0, 52)},
+        {TextAlignment::Center, VerticalTextAlignment::Center, Vec2(30, 50), Vec2(40, 26)},
+        {TextAlignment::Right, VerticalTextAlignment::Bottom, Vec2(60, 24), Vec2(80, 0)},
+    };
+    for (const Case& c : cases) {
+        LabelTTF* label = LabelTTF::create("abcd\nab", "Arial", 20, Size(100, 100), c.h, c.v);
+        EXPECT_EQ(label->getContentSize(), Size(100, 100));
+        ASSERT_EQ(label->getLines().size(), 2u);
+        EXPECT_EQ(label->getLines()[0].origin, c.first) << static_cast<int>(c.h);
+        EXPECT_EQ(label->getLines()[1].origin, c.second) << static_cast<int>(c.h);
+    }
+}
+
+TEST_F(LabelTest, TtfChangesRelayoutAndRefuseABadFontSize) {
+    LabelTTF* label = LabelTTF::create("ab", "Arial", 20);
+    label->setString("abcd");
+    EXPECT_EQ(label->getContentSize(), Size(40, 24));
+    label->setFontSize(10);
+    EXPECT_EQ(label->getContentSize(), Size(20, 12));
+    label->setDimensions(Size(15, 30));
+    EXPECT_EQ(textsOf(label), (std::vector<std::string>{"abc", "d"}));
+    EXPECT_EQ(label->getContentSize(), Size(15, 30));
+    label->setColor(Color3B(1, 2, 3));
+    EXPECT_EQ(label->getColor(), Color3B(1, 2, 3));
+    EXPECT_EQ(LabelTTF::create("x", "Arial", 0), nullptr);
+}
+
+TEST_F(LabelTest, BitmapFontLaysGlyphsOutByAdvanceAndSkipsUnknownCharacters) {
+    LabelBMFont* label = LabelBMFont::create("AB", "font.fnt");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->getTexture(), nullptr);
+    EXPECT_EQ(label->getContentSize(), Size(22, 20));
+    ASSERT_EQ(label->getGlyphs().size(), 2u);
+    EXPECT_EQ(label->getGlyphs()[0].box, Rect(1, 4, 10, 14));  // x offset 1, y offset 2 below the top
+    EXPECT_EQ(label->getGlyphs()[1].box, Rect(12, 4, 9, 14));
+    EXPECT_EQ(label->getGlyphs()[1].textureRect, Rect(10, 0, 9, 14));
+
+    label->setString("A Z\n\xe4\xb8\xad");  // Z is not in the font
+    EXPECT_EQ(label->getContentSize(), Size(18, 40));
+    ASSERT_EQ(label->getGlyphs().size(), 3u);
+    EXPECT_EQ(label->getGlyphs()[2].code, 0x4E2Du);
+    EXPECT_EQ(label->getGlyphs()[2].box, Rect(0, 3, 16, 16));  // second line: top at 20, y offset 1
+    EXPECT_EQ(label->describe(), "text=\"A Z\\n\xe4\xb8\xad\"");
+}
+
+TEST_F(LabelTest, BitmapFontRefusesFilesItCannotTrust) {
+    struct Case {
+        const char* what;
+        const char* fnt;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"no common line", "page id=0 file=\"a.png\"\n", "no common line with a line height"},
+        {"zero line height", "common lineHeight=0\npage id=0 file=\"a.png\"\n", "no common line with a line height"},
+        {"no page", "common lineHeight=10\n", "no page"},
+        {"bad number", "common lineHeight=10\npage id=0 file=\"a.png\"\nchar id=65 x=1x\n", "char: bad x [1x]"},
+        {"huge number", "common lineHeight=99999999999999999999\n", "common: bad lineHeight [99999999999999999999]"},
+        {"negative width", "common lineHeight=10\nchar id=65 width=-3\n", "char: bad width [-3]"},
+        {"code point out of range", "common lineHeight=10\nchar id=1114112\n", "char: bad id [1114112]"},
+        {"page without file", "common lineHeight=10\npage id=0\n", "page: no file"},
+    };
+    for (const Case& c : cases) {
+        BMFontConfig config;
+        std::string error;
+        EXPECT_FALSE(parseBMFont(c.fnt, std::strlen(c.fnt), &config, &error)) << c.what;
+        EXPECT_EQ(error, c.error) << c.what;
+    }
+    BMFontConfig config;
+    const char crlf[] = "info face=\"a b\"\r\ncommon lineHeight=10 base=8\r\npage id=0 file=\"my font.png\"\r\n";
+    ASSERT_TRUE(parseBMFont(crlf, sizeof crlf - 1, &config, nullptr));
+    EXPECT_EQ(config.pages.at(0), "my font.png");
+
+    mediatest::LogCapture logs;
+    EXPECT_EQ(LabelBMFont::create("A", "no_such_font.fnt"), nullptr);
+    EXPECT_TRUE(logs.contains("cannot read [no_such_font.fnt]"));
+}
+
+TEST_F(LabelTest, CharMapLabelMapsEachCharacterToItsCell) {
+    LabelAtlas* label = LabelAtlas::create("0129", "digits.png", 8, 12, '0');
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getContentSize(), Size(32, 12));
+    EXPECT_EQ(label->getGlyphIndexes(), (std::vector<int>{0, 1, 2, 9}));
+    EXPECT_EQ(label->getGlyphRect(3), Rect(72, 0, 8, 12));
+
+    // ':' is cell 10, the first of the second row; '%' lies before the start character.
+    label->setString(":%");
+    EXPECT_EQ(label->getContentSize(), Size(16, 12));
+    EXPECT_EQ(label->getGlyphIndexes(), (std::vector<int>{10, -1}));
+    EXPECT_EQ(label->getGlyphRect(0), Rect(0, 12, 8, 12));
+    EXPECT_EQ(label->getGlyphRect(1), Rect());
+    EXPECT_EQ(label->describe(), "text=\":%\"");
+
+    LabelAtlas* fromPlist = LabelAtlas::create("42", "digits.plist");
+    ASSERT_NE(fromPlist, nullptr);
+    EXPECT_EQ(fromPlist->getContentSize(), Size(16, 12));
+    EXPECT_EQ(fromPlist->getGlyphIndexes(), (std::vector<int>{4, 2}));
+    EXPECT_EQ(fromPlist->getTexture(), label->getTexture());
+
+    EXPECT_EQ(LabelAtlas::create("1", "digits.png", 0, 12, '0'), nullptr);
+    EXPECT_EQ(LabelAtlas::create("1", "digits.png", 81, 12, '0'), nullptr);
+    EXPECT_EQ(LabelAtlas::create("1", "no_such_image.png", 8, 12, '0'), nullptr);
+    EXPECT_EQ(LabelAtlas::create("1", "burst.plist"), nullptr);  // a plist without the label's keys
+}
+
+}  // namespace
