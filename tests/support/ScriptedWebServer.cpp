@@ -46,11 +46,6 @@ ScriptedWebServer::Answer& ScriptedWebServer::Answer::Pause(int ms) {
     return *this;
 }
 
-ScriptedWebServer::Answer& ScriptedWebServer::Answer::AdvanceClock(int ms) {
-    m_steps.push_back({ADVANCE, std::string(), ms});
-    return *this;
-}
-
 ScriptedWebServer::Answer& ScriptedWebServer::Answer::StallUntilClosed(int stepMs) {
     m_steps.push_back({STALL, std::string(), stepMs});
     return *this;
@@ -200,9 +195,6 @@ bool ScriptedWebServer::Play(int client, const Answer& answer) {
             break;
         case Answer::PAUSE:
             std::this_thread::sleep_for(std::chrono::milliseconds(step.ms));
-            break;
-        case Answer::ADVANCE:
-            if (engine::SteppedClock* clock = engine::steppedClock()) clock->advanceMs(step.ms);
             break;
         case Answer::STALL:
             Stall(client, step.ms);

@@ -2,10 +2,10 @@
 // A scripted HTTP/1.0 web server on 127.0.0.1 for tests. It runs on threads of its own: every
 // request that arrives (head and Content-Length body) is recorded, and answered with the next
 // scripted answer in arrival order. An answer is a list of steps: bytes to send (whole or in
-// pieces), real pauses, moves of the installed stepped clock (engine::steppedClock(), so a
-// client's time-outs pass without sleeping), waits for a gate the test opens. After its steps
-// the connection is closed, unless the answer keeps it open for the next request. A request
-// with no answer left is closed unanswered.
+// pieces), real pauses, a stall that moves the installed stepped clock (engine::steppedClock(),
+// so a client's time-outs pass without sleeping), waits for a gate the test opens. After its
+// steps the connection is closed (or reset), unless the answer keeps it open for the next
+// request. A request with no answer left is closed unanswered.
 //
 //   ScriptedWebServer server;
 //   server.Push(ScriptedWebServer::Ok("hello"));
@@ -29,8 +29,6 @@ public:
         // `bytes` cut at the ascending offsets, `pauseMs` of real time between the pieces.
         Answer& SendInPieces(const std::string& bytes, const std::vector<size_t>& cuts, int pauseMs = 20);
         Answer& Pause(int ms);
-        // Moves the installed stepped clock forward (nothing when none is installed).
-        Answer& AdvanceClock(int ms);
         // Sends nothing more and moves the stepped clock forward by `stepMs` every couple of
         // real milliseconds until the client closes the connection (a stalled server, seen
         // by a client that times out in virtual time).
@@ -44,7 +42,7 @@ public:
 
     private:
         friend class ScriptedWebServer;
-        enum Kind { SEND, PAUSE, ADVANCE, STALL, GATE };
+        enum Kind { SEND, PAUSE, STALL, GATE };
         struct Step {
             Kind kind;
             std::string bytes;
