@@ -479,7 +479,6 @@ void GameViewBase::HandleMainSocketArrival(char* message, int length) {
     } else if (CallBackFirstHandleMainSocketNetMsg(m_szMsgBuff, length) != 0) {
         return;
     }
-    if (m_eSocketWork != SOCKET_WORK_NONE) return;
     // Queued from the socket's own copy: the handlers above may have used the view's buffer.
     std::unique_ptr<NetMsgItem> item(new NetMsgItem());
     std::memcpy(item->szData, message, static_cast<std::size_t>(length));
