@@ -19,6 +19,17 @@ const int kGameMsgB = 0xA002;
 
 class GameViewBaseConnectTest : public ViewBaseTest {};
 
+// An authentication result for user 70001 with the room-list values 21, 24 and 28.
+AuthenRes Result(int result) {
+    AuthenRes res;
+    res.iResult = result;
+    res.iUserID = 70001;
+    res.iValue20 = 21;
+    res.iValue24 = 24;
+    res.iValue28 = 28;
+    return res;
+}
+
 // A port on which nothing listens.
 int RefusedPort() {
     ScriptedGameServer server;
@@ -41,11 +52,7 @@ TEST_F(GameViewBaseConnectTest, TestViewAuthenticatesBothSocketsAndGetsQueuedMes
         if (result == 0) Show();
     };
 
-    AuthenRes res;
-    res.iUserID = 70001;
-    res.iValue20 = 21;
-    res.iValue24 = 24;
-    res.iValue28 = 28;
+    AuthenRes res = Result(0);
     res.iValueA = 111;
     res.iValueB = 222;
     res.iValueC = 333;
@@ -131,13 +138,7 @@ TEST_F(GameViewBaseConnectTest, AuthenErrorDoesNotOpenSecondSocket) {
         TableServers table;
         MakeView(table.MainPort());
         roomList->reports.clear();
-        AuthenRes res;
-        res.iResult = c.result;
-        res.iUserID = 70001;
-        res.iValue20 = 21;
-        res.iValue24 = 24;
-        res.iValue28 = 28;
-        ASSERT_TRUE(AuthenticateMain(table, res));
+        ASSERT_TRUE(AuthenticateMain(table, Result(c.result)));
         if (c.running) Show();
         Pump();
         EXPECT_EQ(roomList->reports, std::vector<Report>({c.report}));
@@ -151,9 +152,7 @@ TEST_F(GameViewBaseConnectTest, AuthenErrorDoesNotOpenSecondSocket) {
             EXPECT_TRUE(table.main->WaitPeerClosed());
             EXPECT_FALSE(table.all->Accept(50)) << "no second socket after an error";
         }
-        if (view->getParent()) view->removeFromParentAndCleanup(true);
-        view->release();
-        view = nullptr;
+        DropView();
         GameViewBase::m_GlobalInfo.bAuthenOK = 0;
     }
 }
@@ -192,9 +191,7 @@ TEST_F(GameViewBaseConnectTest, KickOutKindAndUrgencyDecideWhenItComesAndWhether
             EXPECT_TRUE(table.main->WaitPeerClosed());
             EXPECT_TRUE(table.all->WaitPeerClosed());
         }
-        view->removeFromParentAndCleanup(true);
-        view->release();
-        view = nullptr;
+        DropView();
     }
 }
 
@@ -244,9 +241,7 @@ TEST_F(GameViewBaseConnectTest, TwoServersFailingDirectlyAreTriedThroughTheProxy
         }
         EXPECT_FALSE(GameViewBase::s_bProxyOnceGet);
         EXPECT_FALSE(view->IsMainSocketConnect());
-        if (view->getParent()) view->removeFromParentAndCleanup(true);
-        view->release();
-        view = nullptr;
+        DropView();
     }
 }
 

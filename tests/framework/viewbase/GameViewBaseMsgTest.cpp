@@ -48,9 +48,7 @@ TEST_F(GameViewBaseMsgTest, EmptyAndRefusedServerListsReportTheirCodesAndInconsi
         EXPECT_EQ(roomList->reports, c.reports);
         EXPECT_TRUE(view->IsMainSocketConnect()) << "no reconnect";
         EXPECT_TRUE(view->mainMsgs.empty());
-        view->removeFromParentAndCleanup(true);
-        view->release();
-        view = nullptr;
+        DropView();
     }
 }
 
@@ -115,9 +113,7 @@ TEST_F(GameViewBaseMsgTest, LostMainAndSecondSocketsReportTheirCodes) {
         EXPECT_EQ(view->kicks[0].code, mainLost ? 1001 : 1002);
         EXPECT_EQ(view->IsMainSocketConnect(), !mainLost);
         EXPECT_EQ(view->AllSocketConnected(), mainLost);
-        view->removeFromParentAndCleanup(true);
-        view->release();
-        view = nullptr;
+        DropView();
     }
 }
 

@@ -104,11 +104,7 @@ protected:
         RoomListLayer::shareRoomListLayer(roomList);
     }
     void TearDown() override {
-        if (view) {
-            if (view->getParent()) view->removeFromParentAndCleanup(true);
-            view->release();
-            view = nullptr;
-        }
+        DropView();
         roomList->release();
         SpineTest::TearDown();
         ResetSound();
@@ -132,6 +128,13 @@ protected:
         return view;
     }
     void Show() { scene->addChild(view); }
+    // Takes the view off the stage and releases it (a table case's end).
+    void DropView() {
+        if (!view) return;
+        if (view->getParent()) view->removeFromParentAndCleanup(true);
+        view->release();
+        view = nullptr;
+    }
 
     // One frame; a view not on the stage is pumped as the room list does.
     void Pump(int frames = 1) {
