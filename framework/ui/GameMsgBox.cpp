@@ -1,0 +1,10 @@
+#include "framework/ui/GameMsgBox.h"
+
+GameMsgBox* g_pMessageBox = nullptr;
+
+GameMsgBox::GameMsgBox() : GameMsgBoxBase(MsgBoxStyle::Of<GameMsgBox>()) {}
+
+GameMsgBox* GameMsgBox::shareMessageBox() {
+    if (!g_pMessageBox) g_pMessageBox = new GameMsgBox();
+    return g_pMessageBox;
+}
