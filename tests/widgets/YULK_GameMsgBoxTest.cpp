@@ -74,6 +74,7 @@ TEST_F(YULK_GameMsgBoxTest, StackedBoxesNestTheTouchCountOfTheLayersBehind) {
     ZorvButton* below = ButtonsOf(shared)[0];
     EXPECT_EQ(screen->m_iTouchDisableCount, 1);
     YULK_GameMsgBox* above = ShowReward("above");
+    above->retain();  // looked at after it has gone
     EXPECT_EQ(screen->m_iTouchDisableCount, 2);
     EXPECT_EQ(below->m_iTouchDisableCount, 1) << "the upper box switches the lower box's button off";
     EXPECT_TRUE(ButtonsOf(above)[0]->isTouchEnabled());
@@ -81,6 +82,7 @@ TEST_F(YULK_GameMsgBoxTest, StackedBoxesNestTheTouchCountOfTheLayersBehind) {
     Tap(ButtonsOf(above)[0]);
     engine::stepFrames(1);
     EXPECT_FALSE(above->isRunning());
+    above->release();
     EXPECT_EQ(screen->m_iTouchDisableCount, 1);
     EXPECT_FALSE(screen->isTouchEnabled());
     EXPECT_TRUE(below->isTouchEnabled());
