@@ -1,7 +1,5 @@
 #include "widgets/YULK_GameMsgBox.h"
 
-YULK_GameMsgBox::YULK_GameMsgBox() : GameMsgBoxBase(MsgBoxStyle::Of<YULK_GameMsgBox>()) {}
-
 YULK_GameMsgBox* YULK_GameMsgBox::create() {
     YULK_GameMsgBox* box = new YULK_GameMsgBox();
     box->autorelease();

@@ -2,8 +2,6 @@
 
 GameMsgBox* g_pMessageBox = nullptr;
 
-GameMsgBox::GameMsgBox() : GameMsgBoxBase(MsgBoxStyle::Of<GameMsgBox>()) {}
-
 GameMsgBox* GameMsgBox::shareMessageBox() {
     if (!g_pMessageBox) g_pMessageBox = new GameMsgBox();
     return g_pMessageBox;

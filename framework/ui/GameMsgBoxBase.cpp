@@ -32,9 +32,6 @@ const float kCloseInterval = 0.01f;
 const int kDefaultWaitSeconds = 3;
 const engine::Point kFocusPoint(285, 188);
 
-enum LayoutType { kConfirmCancel = 0, kConfirm = 1, kConfirmAsk = 2, kTip = 3, kCountDownLarge = 4,
-                  kTimedConfirm = 5, kCountDown = 6 };
-
 void AtPixels(engine::Node* node, float x, float y) { node->setPositionInPixels(engine::Vec2(x, y)); }
 
 // A picture of the sheet, or an empty centred node (logged) when the frame is missing, so the
@@ -100,12 +97,12 @@ void GameMsgBoxBase::ShowBox(const char* text, int type, ZorvGameLayer* layer, e
                                         engine::Size(), engine::TextAlignment::Center,
                                         engine::VerticalTextAlignment::Center);
     m_pLabel->setPositionInPixels(BasePT::g_ptMsgBoxLabelPos);
-    const bool large = type == kConfirmCancel || type == kConfirm || type == kConfirmAsk;
+    const bool large = type == MSG_BOX_CONFIRM_CANCEL || type == MSG_BOX_CONFIRM || type == MSG_BOX_CONFIRM_COUNTDOWN;
     engine::Node* background = large ? BuildLarge() : BuildSmall();
     AddButtons(background, type);
     StartTimers(background, type, delay);
     m_iAutoCloseType = autoCloseType;
-    if (type != kTip && type != kCountDown) {
+    if (type != MSG_BOX_TIP && type != MSG_BOX_TIP_COUNTDOWN) {
         background->setScale(kPopInScale);
         background->runAction(engine::ScaleTo::create(kPopInTime, 1.0f));
     }
@@ -214,32 +211,32 @@ void GameMsgBoxBase::AddButtons(engine::Node* background, int type) {
         if (slot >= 0) info.iOri[slot] = value;
         addTVTouchNode(info);
     };
-    if (type == kConfirmCancel) {
+    if (type == MSG_BOX_CONFIRM_CANCEL) {
         focus(1, button(m_style.btnBG[0], m_style.confirm, &GameMsgBoxBase::OnBtnConfirm, BasePT::g_ptMsgBoxLeftBtn),
               kFocusPoint, 2, 2);
         focus(2, button(m_style.btnBG[1], m_style.cancel, &GameMsgBoxBase::OnBtnCancel, BasePT::g_ptMsgBoxRightBtn),
               kFocusPoint, 3, 1);
-    } else if (type == kConfirm || type == kConfirmAsk) {
+    } else if (type == MSG_BOX_CONFIRM || type == MSG_BOX_CONFIRM_COUNTDOWN) {
         focus(1, button(m_style.btnBG[0], m_style.confirm, &GameMsgBoxBase::OnBtnConfirm, BasePT::g_ptMsgBoxCenterBtn),
               engine::Point(), -1, 0);
     }
 }
 
 void GameMsgBoxBase::StartTimers(engine::Node* background, int type, float delay) {
-    if (type == kTimedConfirm) {
+    if (type == MSG_BOX_TIMED_CONFIRM) {
         const float wait = delay > 0 ? std::floor(delay) : static_cast<float>(kDefaultWaitSeconds);
         scheduleOnce(engine::scheduleSelector(&GameMsgBoxBase::Timer), wait);
         return;
     }
-    if (type == kCountDownLarge || type == kCountDown) {
+    if (type == MSG_BOX_TIP_COUNTDOWN_LARGE || type == MSG_BOX_TIP_COUNTDOWN) {
         m_iCountDown = CountFrom(delay);
         m_pLabel->setString(CountDownText());
         schedule(engine::scheduleSelector(&GameMsgBoxBase::OnSecondTimer), 1.0f);
-        if (type == kCountDownLarge) setScale(kEnlargedScale);
+        if (type == MSG_BOX_TIP_COUNTDOWN_LARGE) setScale(kEnlargedScale);
         return;
     }
     if (!(delay > 0)) return;
-    if (type == kConfirmAsk) {
+    if (type == MSG_BOX_CONFIRM_COUNTDOWN) {
         m_iCountDown = CountFrom(delay);
         m_pCountDownLabel = ZorvLableText::lableTextWithString(std::to_string(m_iCountDown).c_str(), kCountDownFontSize,
                                                                kFont, engine::Size(), engine::TextAlignment::Center);

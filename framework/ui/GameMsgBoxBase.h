@@ -39,6 +39,17 @@ class Node;
 }  // namespace engine
 class ZorvLableText;
 
+// The layout types above.
+enum MessageBoxType {
+    MSG_BOX_CONFIRM_CANCEL = 0,
+    MSG_BOX_CONFIRM = 1,
+    MSG_BOX_CONFIRM_COUNTDOWN = 2,
+    MSG_BOX_TIP = 3,
+    MSG_BOX_TIP_COUNTDOWN_LARGE = 4,
+    MSG_BOX_TIMED_CONFIRM = 5,
+    MSG_BOX_TIP_COUNTDOWN = 6,
+};
+
 // The look of one message-box class: where its picture names, colour and font size live, and
 // how it fills them.
 struct MsgBoxStyle {
@@ -121,4 +132,19 @@ private:
     std::string CountDownText() const;
 
     MsgBoxStyle m_style;
+};
+
+// A message-box class with a look of its own: the statics of MessageBoxLook<Box>.
+template <class Box>
+class GameMsgBoxOf : public GameMsgBoxBase, public MessageBoxLook<Box> {
+public:
+    GameMsgBoxOf() : GameMsgBoxBase(MsgBoxStyle::Of<Box>()) {}
+
+    // Shows `text` with layout `type` on `parent` (the operate layer when null); callbacks on
+    // `layer`. Nothing is shown when that layer is not on the stage.
+    void ShowMessage(const char* text, MessageBoxType type, ZorvGameLayer* layer,
+                     engine::MenuSelector confirm = nullptr, engine::MenuSelector cancel = nullptr, float delay = 0,
+                     int autoCloseType = 1, bool modal = true, ZorvGameLayer* parent = nullptr) {
+        ShowBox(text, type, layer, confirm, cancel, delay, autoCloseType, modal, parent);
+    }
 };

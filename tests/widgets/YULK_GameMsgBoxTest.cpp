@@ -14,7 +14,7 @@ class YULK_GameMsgBoxTest : public ButtonsTest {
 protected:
     YULK_GameMsgBox* ShowReward(const char* text) {
         YULK_GameMsgBox* box = YULK_GameMsgBox::create();
-        box->ShowMessage(text, YULK_MSG_BOX_CONFIRM, screen, nullptr, nullptr, 0, 1, true);
+        box->ShowMessage(text, MSG_BOX_CONFIRM, screen, nullptr, nullptr, 0, 1, true);
         return box;
     }
 };
@@ -101,7 +101,7 @@ TEST_F(YULK_GameMsgBoxTest, BoxIsReleasedAtTheEndOfTheFrameInWhichItLeaves) {
     EXPECT_FALSE(box->isRunning());
     EXPECT_EQ(box->getReferenceCount(), 1u) << "only this test holds it now";
     EXPECT_TRUE(screen->calls.empty()) << "the reward box has no callbacks";
-    box->ShowMessage("again", YULK_MSG_BOX_TIP, screen, nullptr, nullptr, 0, 1, true);
+    box->ShowMessage("again", MSG_BOX_TIP, screen, nullptr, nullptr, 0, 1, true);
     EXPECT_TRUE(box->isRunning()) << "a box can be shown again while it lives";
     box->CloseDialog(0);
     engine::stepFrames(1);
@@ -111,7 +111,7 @@ TEST_F(YULK_GameMsgBoxTest, BoxIsReleasedAtTheEndOfTheFrameInWhichItLeaves) {
     ZorvGameLayer* offStage = new ZorvGameLayer(nullptr);
     YULK_GameMsgBox* unused = YULK_GameMsgBox::create();
     unused->retain();
-    unused->ShowMessage("lost", YULK_MSG_BOX_CONFIRM, offStage, nullptr, nullptr, 0, 1, true);
+    unused->ShowMessage("lost", MSG_BOX_CONFIRM, offStage, nullptr, nullptr, 0, 1, true);
     engine::stepFrames(1);
     EXPECT_EQ(unused->getReferenceCount(), 1u) << "nothing holds a box that was not shown";
     unused->release();
