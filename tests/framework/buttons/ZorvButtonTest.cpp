@@ -120,10 +120,12 @@ TEST_F(ZorvButtonTest, StatePicturesFallBackToTheNormalFrameScaledOrVeiled) {
     EXPECT_FLOAT_EQ(pressed->getScale(), 0.93f);
     EXPECT_EQ(disabled, nullptr) << "no disabled frame: no disabled picture";
     EXPECT_EQ(ZorvButton::create("no-such-frame.png", nullptr, nullptr, nullptr, screen, nullptr), nullptr);
-    ZorvButton empty;
-    empty.GetBtnSpritePointer(&normal, &pressed, &disabled);
+    ZorvButton* empty = new ZorvButton();
+    empty->GetBtnSpritePointer(&normal, &pressed, &disabled);
     EXPECT_EQ(normal, nullptr);
     EXPECT_EQ(disabled, nullptr);
+    EXPECT_FALSE(empty->isTouchEnabled()) << "a button made with new starts with touch off";
+    empty->release();
 }
 
 TEST_F(ZorvButtonTest, PressedButtonShrinksAboutItsCentreAndDisabledOneShowsTheVeil) {
