@@ -23,6 +23,7 @@
 #include "framework/store/ConfFile.h"
 #include "framework/store/ZorvLocalData.h"
 #include "framework/ui/AniManage.h"
+#include "framework/ui/GameMsgBox.h"
 #include "framework/ui/SoundManage.h"
 
 GameGlobalInfo GameViewBase::m_GlobalInfo;
@@ -73,7 +74,10 @@ void CopyField(char (&out)[N], const char (&field)[M]) {
 int Hundredths(float value) { return static_cast<int>(value * 100.0f + 0.001f); }
 
 // The shared message box has no show operation yet: its text goes to the log meanwhile.
-void ShowSharedMessageBox(const char* text, int type) { engine::log("ShowMessage type[%d] %s", type, text); }
+// The shared modal box, shown over `layer` (nothing is shown while the layer is off the stage).
+void ShowSharedMessageBox(const char* text, int type, ZorvGameLayer* layer) {
+    GameMsgBox::shareMessageBox()->ShowMessage(text, static_cast<MessageBoxType>(type), layer);
+}
 
 void StopMusicAndSounds() {
     SoundManage::shareSoundManage()->StopBackgroundMusic();
@@ -723,7 +727,7 @@ void GameViewBase::CallBackGameEnterBackGround() {
 void GameViewBase::CallBackGameEnterForeGround() {
     char text[256];
     GetConfValue(text, "game_enter_fore_tip", "base_txt.conf", "game coution info", "", sizeof text);
-    ShowSharedMessageBox(text, kForeTipBoxType);
+    ShowSharedMessageBox(text, kForeTipBoxType, this);
 }
 
 void GameViewBase::CallBackHandleActiveMoney(char*, int) {}

@@ -5,6 +5,7 @@
 
 #include "engine/AudioEngine.h"
 #include "framework/store/ConfFile.h"
+#include "framework/ui/GameMsgBox.h"
 
 namespace {
 
@@ -222,9 +223,11 @@ TEST_F(GameViewBaseMsgTest, BackgroundClosesTheSocketsAndForegroundShowsTheTip) 
     char tip[256];
     GetConfValue(tip, "game_enter_fore_tip", "base_txt.conf", "game coution info", "", sizeof tip);
     ASSERT_STRNE(tip, "");
-    storetest::LogCapture log;
     view->CallBackGameEnterForeGround();
-    EXPECT_TRUE(log.contains(std::string("ShowMessage type[3] ") + tip));
+    GameMsgBox* box = GameMsgBox::shareMessageBox();
+    EXPECT_TRUE(box->isRunning());
+    EXPECT_EQ(box->m_iMsgBoxType, 3);
+    EXPECT_EQ(box->m_strMsg, tip);
 }
 
 }  // namespace
