@@ -31,12 +31,21 @@ std::string ReadText(const char* key, const char* path, const char* section) {
 
 }  // namespace
 
+namespace {
+MJLB_GameData* g_pGameData = nullptr;
+}  // namespace
+
 MJLB_GameData* MJLB_GameData::GetInstance() {
-    static MJLB_GameData* data = new MJLB_GameData();
-    return data;
+    if (!g_pGameData) g_pGameData = new MJLB_GameData();
+    return g_pGameData;
 }
 
-void MJLB_GameData::ReadGameData() {
+void MJLB_GameData::DestroyInstance() {
+    delete g_pGameData;
+    g_pGameData = nullptr;
+}
+
+std::string MJLB_GameData::GetGameDataFile() {
     engine::FileUtils* fu = engine::FileUtils::getInstance();
     std::string downloaded = fu->getWritablePath() + kFileName;
     // The packaged copy over the search paths only, so the downloaded copy does not shadow it.
@@ -45,9 +54,10 @@ void MJLB_GameData::ReadGameData() {
 
     float downloadedVersion = fu->isFileExist(downloaded) ? CatalogueVersion(downloaded) : 0;
     float packagedVersion = CatalogueVersion(packaged);
-    bool useDownloaded = downloadedVersion > 0 && downloadedVersion > packagedVersion;
-    ReadFileGameData(useDownloaded ? downloaded.c_str() : packaged.c_str());
+    return downloadedVersion > 0 && downloadedVersion > packagedVersion ? downloaded : packaged;
 }
+
+void MJLB_GameData::ReadGameData() { ReadFileGameData(GetGameDataFile().c_str()); }
 
 void MJLB_GameData::ReadFileGameData(const char* path) {
     for (int gameId : QuamLogicLayer::m_vcShowGamID) ReadGamesData(gameId, path);

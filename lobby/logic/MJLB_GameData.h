@@ -20,10 +20,15 @@ class MJLB_GameData {
 public:
     // The singleton, created on first use; it lives for the process.
     static MJLB_GameData* GetInstance();
+    // Deletes the singleton (tests); the next GetInstance creates it again, empty.
+    static void DestroyInstance();
+    // The file ReadGameData reads: the downloaded copy ("<writable folder>
+    // mjlb_text_game_info.conf") when its version is above 0 and above the packaged copy's,
+    // else the packaged copy found over the search paths ("" when there is none).
+    static std::string GetGameDataFile();
 
-    // Reads the catalogue from the downloaded copy in the writable folder when its
-    // "version_num" (section "base info") is above 0 and above the packaged copy's, else
-    // from the packaged copy.
+    // Reads the catalogue from GetGameDataFile() (versions: "version_num" of section
+    // "base info", 0 when missing).
     void ReadGameData();
     // Reads the entry of every game id the lobby shows (QuamLogicLayer::m_vcShowGamID), in
     // that order, from `path`.

@@ -65,7 +65,6 @@ void ReadClubApplyRecord(ByteReader& r, int o, TXUserClubApplyInfo* out) {
     ReadTextField(r, o + 36, 200, out->szDescription);
     ReadTextField(r, o + 236, 200, out->szClubImgUrl);
     ReadTextField(r, o + 436, 20, out->szTimeText);
-    r.ReadU8(o + 459);  // the whole record must have arrived
 }
 
 void ReadClubInviteRecord(ByteReader& r, int o, TXUserClubInviteInfo* out) {
@@ -74,7 +73,6 @@ void ReadClubInviteRecord(ByteReader& r, int o, TXUserClubInviteInfo* out) {
     ReadTextField(r, o + 36, 32, out->szInviterName);
     ReadTextField(r, o + 68, 200, out->szClubImgUrl);
     ReadTextField(r, o + 268, 20, out->szTimeText);
-    r.ReadU8(o + 291);
 }
 
 void ReadNotice(ByteReader& r, int o, RoomTopBullInfo* out) { ReadTextField(r, o, 90, out->szText); }
@@ -183,7 +181,6 @@ bool ReadServerConfRes(const char* data, int length, QuamLobbyInfo* lobby) {
     ReadTextField(r, 392, 200, lobby->szVacText2);
     ReadTextField(r, 712, 89, lobby->szActivityText);
     ReadTextField(r, 802, 60, lobby->szVacText3);
-    r.ReadU8(861);  // the whole answer must have arrived
     if (!r.Ok()) return false;
     lobby->iIosCheckVer = bits & 1;
     lobby->iSwitchNovice = (bits >> 1) & 1;
@@ -292,7 +289,6 @@ bool ReadClubInfoRes(const char* data, int length, ClubApplyInfo* out) {
     ReadTextField(r, 244, 200, out->szClubImgUrl);
     out->iValue = r.ReadI32(444);
     ReadTextField(r, 448, 32, out->szText);
-    r.ReadU8(479);
     return r.Ok();
 }
 

@@ -10,8 +10,10 @@
 // The readers below take the bytes actually received. Each checks every field, count and
 // record against the received length and returns false for an answer that does not hold
 // what it claims; the caller then treats the answer like a transport failure and keeps its
-// stored data. On false the output is unspecified; callers parse into a scratch copy and take
-// it over only on true. Texts are copied with bounds and always terminated. Reentrant.
+// stored data. A text field that ends the answer may arrive cut short and is read as far as
+// it arrived; every other field must be there whole. On false the output is unspecified;
+// callers parse into a scratch copy and take it over only on true. Texts are copied with
+// bounds and always terminated. Reentrant.
 #include <map>
 #include <vector>
 
@@ -110,7 +112,7 @@ bool ReadCheckRoomCodeRes(const char* data, int length, CheckRoomCodeRes* out);
 // Server configuration (32): switch bits at 4; 24 i32 at 8 and the share title text[40] at
 // 104; share contents text[90] at 144 and 234; i32 at 324 and 328; purchase texts text[60]
 // at 332 and text[200] at 392; the new-player activity text[89] at 712; purchase text[60] at
-// 802. Taken over into `lobby`; the answer must reach 862 bytes.
+// 802. Taken over into `lobby`.
 bool ReadServerConfRes(const char* data, int length, QuamLobbyInfo* lobby);
 
 // Per-game configuration (50): count n at 4 and n entries of four i32 (game id, unused,

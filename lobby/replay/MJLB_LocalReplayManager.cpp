@@ -121,6 +121,11 @@ MJLB_LocalReplayManager* MJLB_LocalReplayManager::GetInstance() {
     return g_pMJLB_LocalReplayManager;
 }
 
+void MJLB_LocalReplayManager::DestroyInstance() {
+    delete g_pMJLB_LocalReplayManager;
+    g_pMJLB_LocalReplayManager = nullptr;
+}
+
 std::string MJLB_LocalReplayManager::GetReplayPath(int userId) { return "Replay/" + std::to_string(userId); }
 
 std::string MJLB_LocalReplayManager::GetClubReplayPath(int userId) { return "Replay_Club/" + std::to_string(userId); }

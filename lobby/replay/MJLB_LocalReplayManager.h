@@ -29,6 +29,8 @@ class MJLB_LocalReplayManager {
 public:
     // The singleton, created on first use.
     static MJLB_LocalReplayManager* GetInstance();
+    // Deletes the singleton (tests); the next GetInstance creates it again.
+    static void DestroyInstance();
 
     // Records a room game of `userId`: in the personal index the game with this room game
     // number (created at the front when new) takes the record's game id, table id, time and
