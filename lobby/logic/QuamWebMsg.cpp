@@ -64,7 +64,7 @@ void ReadClubApplyRecord(ByteReader& r, int o, TXUserClubApplyInfo* out) {
     ReadTextField(r, o + 4, 32, out->szClubName);
     ReadTextField(r, o + 36, 200, out->szDescription);
     ReadTextField(r, o + 236, 200, out->szClubImgUrl);
-    ReadTextField(r, o + 436, 20, out->szTimeText);
+    ReadTextField(r, o + 440, 20, out->szTimeText);
 }
 
 void ReadClubInviteRecord(ByteReader& r, int o, TXUserClubInviteInfo* out) {
@@ -72,7 +72,7 @@ void ReadClubInviteRecord(ByteReader& r, int o, TXUserClubInviteInfo* out) {
     ReadTextField(r, o + 4, 32, out->szClubName);
     ReadTextField(r, o + 36, 32, out->szInviterName);
     ReadTextField(r, o + 68, 200, out->szClubImgUrl);
-    ReadTextField(r, o + 268, 20, out->szTimeText);
+    ReadTextField(r, o + 272, 20, out->szTimeText);
 }
 
 void ReadNotice(ByteReader& r, int o, RoomTopBullInfo* out) { ReadTextField(r, o, 90, out->szText); }

@@ -151,8 +151,10 @@ bool ReadSpreadNextUsersRes(const char* data, int length, std::vector<QuamSpread
 // Club lookup (89): the club record from 4 (476 bytes: id, name text[32], description
 // text[200], apply flag, picture address text[200], i32, text[32]).
 bool ReadClubInfoRes(const char* data, int length, ClubApplyInfo* out);
-// Applications and invitations (106): count at 4 and that many applications of 460 bytes;
-// then a count and that many invitations of 292 bytes.
+// Applications and invitations (106): count at 4 and that many applications of 460 bytes
+// (id, name text[32], description text[200], picture address text[200], time text[20] at
+// 440); then a count and that many invitations of 292 bytes (id, name text[32], inviter
+// text[32], picture address text[200], time text[20] at 272).
 bool ReadClubInvitesRes(const char* data, int length, std::vector<TXUserClubApplyInfo>* applies,
                         std::vector<TXUserClubInviteInfo>* invites);
 // The player's clubs (109): count at 4, records of 236 bytes (id, name text[32], picture
