@@ -15,6 +15,7 @@
 namespace {
 
 const int kUser = 5;
+std::string g_folder;
 
 std::string ValidRoomFile(int roomGameNo) {
     std::string bytes(20, '\0');
@@ -29,8 +30,10 @@ void Prepare() {
     ready = true;
     engine::setLogSink([](const std::string&) {});
     char folder[] = "/tmp/gc_fuzz_replay_XXXXXX";
-    const char* made = mkdtemp(folder);
-    engine::FileUtils::getInstance()->setWritablePath(std::string(made ? made : "/tmp") + "/");
+    if (!mkdtemp(folder)) std::abort();
+    g_folder = std::string(folder) + "/";
+    engine::FileUtils::getInstance()->setWritablePath(g_folder);
+    std::atexit([] { engine::FileUtils::getInstance()->removeDirectory(g_folder); });
 }
 
 void Write(const std::string& path, const std::string& bytes) {

@@ -86,7 +86,9 @@ bool ReadAnswer(unsigned choice, const char* data, int length) {
         case 11: {
             std::vector<QuamSpreadLogInfo> log;
             std::vector<QuamSpreadNextUser> users;
-            return ReadSpreadLogRes(data, length, &log) | ReadSpreadNextUsersRes(data, length, &users);
+            bool logOk = ReadSpreadLogRes(data, length, &log);
+            bool usersOk = ReadSpreadNextUsersRes(data, length, &users);
+            return logOk || usersOk;
         }
         case 12: {
             ClubApplyInfo club;

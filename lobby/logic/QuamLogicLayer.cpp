@@ -49,6 +49,7 @@ std::vector<int> QuamLogicLayer::m_vcShowGamID;
 
 namespace {
 
+// The signed part (bytes 32.. and the signing text) must fit the web interface's 1,024 bytes.
 const int kScratchSize = 1024;
 const int kSignTextSize = 18;
 const int kBlockTimeOut = 10;
@@ -242,8 +243,7 @@ void QuamLogicLayer::LoadLocalConf() {
 void QuamLogicLayer::onEnter() {
     ZorvGameLayer::onEnter();
     LoadUserLocalInfo();
-    QuamWebRecord record(TXMSG_CLIENT_START, 148);
-    record.Body().WriteI32(144, Device().GetOsTypeID(false));
+    QuamWebRecord record(TXMSG_CLIENT_START, {Device().GetOsTypeID(false)});
     SendAsync(record, this);
 }
 
@@ -276,11 +276,11 @@ bool QuamLogicLayer::FillTXWebMsgHead(int type, int time, char* record, int leng
     head.WriteText(108, 32, m_UserInfo.szUserToken, sizeof m_UserInfo.szUserToken);
     head.WriteI32(140, m_LobbyInfo.iGameID);
 
-    char scratch[kScratchSize] = {0};
-    std::memcpy(scratch, record + 32, static_cast<std::size_t>(length - 32));
-    std::memcpy(scratch + length - 32, sign, kSignTextSize);
+    // The digest covers bytes 32.. and the signing text; the first 32 bytes receive it.
+    std::string signedPart(record + 32, static_cast<std::size_t>(length - 32));
+    signedPart.append(sign, kSignTextSize);
     char digest[33];
-    MakeMD5(scratch, length - 32 + kSignTextSize, digest);
+    MakeMD5(signedPart.data(), static_cast<int>(signedPart.size()), digest);
     std::memcpy(record, digest, 32);
     return true;
 }
@@ -340,6 +340,15 @@ void QuamLogicLayer::ShowLobbyMessage(const char* text) {
     engine::log("QuamLogicLayer message [%s]", text ? text : "");
 }
 
+void QuamLogicLayer::ShowLobbyNumberText(int line, int value) {
+    std::string text = FormatTextInt(QuamLobbyText::GetText(line), value);
+    if (text.empty()) {
+        engine::log("QuamLogicLayer: lobby text %d is not a format of one number", line);
+        return;
+    }
+    ShowLobbyMessage(text.c_str());
+}
+
 void QuamLogicLayer::NotifyLoginRt(bool ok, bool noticeDone) {
     if (m_pListener) m_pListener->CallBackUserLoginProcessRt(ok, noticeDone);
 }
@@ -351,17 +360,22 @@ int QuamLogicLayer::UserLogin(bool async) {
     record.Body().WriteText(144, 52, m_UserInfo.szOpenID, sizeof m_UserInfo.szOpenID);
     record.Body().WriteText(196, 128, m_UserInfo.szOpenKey, sizeof m_UserInfo.szOpenKey);
     record.Body().WriteText(324, 52, m_UserInfo.szAuthCode, sizeof m_UserInfo.szAuthCode);
+    return SendLoginStep("UserLogin", record, async, &QuamLogicLayer::HandleUserLoginRes);
+}
+
+int QuamLogicLayer::SendLoginStep(const char* name, QuamWebRecord& record, bool async,
+                                  int (QuamLogicLayer::*handle)(const char*, int)) {
     m_UserInfo.bAsyncLogin = async;
     if (async) {
         SendAsync(record, this);
         return 0;
     }
     std::vector<char> answer;
-    if (Exchange("UserLogin", record, QUAM_ANSWER_SIZE, &answer) != 0) {
+    if (Exchange(name, record, QUAM_ANSWER_SIZE, &answer) != 0) {
         NotifyLoginRt(false, false);
         return 1;
     }
-    return HandleUserLoginRes(answer.data(), static_cast<int>(answer.size()));
+    return (this->*handle)(answer.data(), static_cast<int>(answer.size()));
 }
 
 int QuamLogicLayer::HandleUserLoginRes(const char* data, int length) {
@@ -383,18 +397,8 @@ int QuamLogicLayer::HandleUserLoginRes(const char* data, int length) {
 }
 
 int QuamLogicLayer::UserLoginSecond(bool async) {
-    QuamWebRecord record(TXMSG_USER_INFO, QUAM_WEB_HEAD_SIZE);
-    m_UserInfo.bAsyncLogin = async;
-    if (async) {
-        SendAsync(record, this);
-        return 0;
-    }
-    std::vector<char> answer;
-    if (Exchange("UserLoginSecond", record, QUAM_ANSWER_SIZE, &answer) != 0) {
-        NotifyLoginRt(async, async);
-        return 1;
-    }
-    return HandleUserLoginSecondRes(answer.data(), static_cast<int>(answer.size()));
+    QuamWebRecord record(TXMSG_USER_INFO);
+    return SendLoginStep("UserLoginSecond", record, async, &QuamLogicLayer::HandleUserLoginSecondRes);
 }
 
 int QuamLogicLayer::HandleUserLoginSecondRes(const char* data, int length) {
@@ -459,7 +463,7 @@ int QuamLogicLayer::HandleUserLoginSecondRes(const char* data, int length) {
 }
 
 int QuamLogicLayer::RandRegUser() {
-    QuamWebRecord record(TXMSG_RAND_REG_USER, QUAM_WEB_HEAD_SIZE);
+    QuamWebRecord record(TXMSG_RAND_REG_USER);
     std::vector<char> answer;
     int rt = SendBlocking("RandRegUser", record, QUAM_ANSWER_SIZE_RAND_REG, &answer);
     if (rt != 0) return rt;
@@ -542,14 +546,35 @@ int QuamLogicLayer::GetZorvLocalDefaultInfoInt(const char* key, int def) {
 
 // --- Blocking requests ---------------------------------------------------------------------
 
-int QuamLogicLayer::CheckRoomCode() {
-    QuamWebRecord record(TXMSG_CHECK_ROOM_CODE, QUAM_WEB_HEAD_SIZE);
+int QuamLogicLayer::Request(const char* name, QuamWebRecord& record, int capacity, const AnswerReader& read) {
     std::vector<char> answer;
-    int rt = SendBlocking("CheckRoomCode", record, QUAM_ANSWER_SIZE, &answer);
-    if (rt != 0) return rt > 0 ? rt : 1;
+    int rt = SendBlocking(name, record, capacity, &answer);
+    if (rt != 0) return rt;
+    if (read && !read(answer.data(), static_cast<int>(answer.size()))) return MalformedAnswer(name);
+    return 0;
+}
+
+int QuamLogicLayer::ClubRequest(const char* name, QuamWebRecord& record, const AnswerReader& read) {
+    std::vector<char> answer;
+    if (Exchange(name, record, QUAM_ANSWER_SIZE_CLUB, &answer) != 0) {
+        // The club screens show their own text for a lost connection when the package has one.
+        char text[sizeof m_LobbyInfo.szLastHttpMsgText];
+        GetConfValue(text, "http_error_txt_2", "base_txt.conf", "game coution info", "", sizeof text);
+        if (text[0]) CopyText(m_LobbyInfo.szLastHttpMsgText, text);
+        return 1;
+    }
+    int rt = CheckAnswer(name, answer.data(), static_cast<int>(answer.size()));
+    if (rt != 0) return rt;
+    if (read && !read(answer.data(), static_cast<int>(answer.size()))) return MalformedAnswer(name);
+    return 0;
+}
+
+int QuamLogicLayer::CheckRoomCode() {
+    QuamWebRecord record(TXMSG_CHECK_ROOM_CODE);
     CheckRoomCodeRes res{};
-    if (!ReadCheckRoomCodeRes(answer.data(), static_cast<int>(answer.size()), &res))
-        return MalformedAnswer("CheckRoomCode");
+    int rt = Request("CheckRoomCode", record, QUAM_ANSWER_SIZE,
+                     [&res](const char* d, int n) { return ReadCheckRoomCodeRes(d, n, &res); });
+    if (rt != 0) return rt > 0 ? rt : 1;
     engine::log("QuamLogicLayer::CheckRoomCode iInviteType[%d] gid[%d] sid[%d] pcid[%d]", res.iInviteType, res.iGameID,
                 res.iServerID, res.iCenterID);
     m_UserInfo.iInviteType = res.iInviteType;
@@ -563,13 +588,11 @@ int QuamLogicLayer::CheckRoomCode() {
 }
 
 int QuamLogicLayer::JoinRoomReq(int roomCode) {
-    QuamWebRecord record(TXMSG_JOIN_ROOM, 148);
-    record.Body().WriteI32(144, roomCode);
-    std::vector<char> answer;
-    int rt = SendBlocking("JoinRoomReq", record, QUAM_ANSWER_SIZE, &answer);
-    if (rt != 0) return rt;
+    QuamWebRecord record(TXMSG_JOIN_ROOM, {roomCode});
     JoinRoomRes res{};
-    if (!ReadJoinRoomRes(answer.data(), static_cast<int>(answer.size()), &res)) return MalformedAnswer("JoinRoomReq");
+    int rt = Request("JoinRoomReq", record, QUAM_ANSWER_SIZE,
+                     [&res](const char* d, int n) { return ReadJoinRoomRes(d, n, &res); });
+    if (rt != 0) return rt;
     m_UserInfo.iRoomCode = res.iRoomCode;
     m_UserInfo.iGameID = res.iGameID;
     m_UserInfo.iCenterID = res.iCenterID;
@@ -578,19 +601,18 @@ int QuamLogicLayer::JoinRoomReq(int roomCode) {
 }
 
 int QuamLogicLayer::GetServerConf() {
-    QuamWebRecord record(TXMSG_SERVER_CONF, QUAM_WEB_HEAD_SIZE);
-    std::vector<char> answer;
-    int rt = SendBlocking("GetServerConf", record, QUAM_ANSWER_SIZE, &answer);
-    if (rt != 0) return rt;
+    QuamWebRecord record(TXMSG_SERVER_CONF);
     QuamLobbyInfo lobby = m_LobbyInfo;
-    if (!ReadServerConfRes(answer.data(), static_cast<int>(answer.size()), &lobby)) return MalformedAnswer("GetServerConf");
+    int rt = Request("GetServerConf", record, QUAM_ANSWER_SIZE,
+                     [&lobby](const char* d, int n) { return ReadServerConfRes(d, n, &lobby); });
+    if (rt != 0) return rt;
     lobby.bServerConfGot = true;
     m_LobbyInfo = lobby;
     return 0;
 }
 
 int QuamLogicLayer::GetFreeRoomCard() {
-    QuamWebRecord record(TXMSG_FREE_ROOM_CARD, QUAM_WEB_HEAD_SIZE);
+    QuamWebRecord record(TXMSG_FREE_ROOM_CARD);
     std::vector<char> answer;
     TwoValueRes res{};
     int rt = Exchange("GetFreeRoomCard", record, QUAM_ANSWER_SIZE, &answer);
@@ -609,25 +631,18 @@ int QuamLogicLayer::GetFreeRoomCard() {
         return -2;
     }
     if (res.iFirst > 0) {
-        std::string text = FormatTextInt(QuamLobbyText::GetText(kTextFreeRoomCard), res.iFirst);
-        if (text.empty())
-            engine::log("GetFreeRoomCard: lobby text %d is not a format of one number", kTextFreeRoomCard);
-        else
-            ShowLobbyMessage(text.c_str());
+        ShowLobbyNumberText(kTextFreeRoomCard, res.iFirst);
         m_UserInfo.iRoomCardNum = res.iSecond;
     }
     return 0;
 }
 
 int QuamLogicLayer::DrawRoomCardFromSpread() {
-    QuamWebRecord record(TXMSG_DRAW_SPREAD_CARD, 148);
-    record.Body().WriteI32(144, 0);
-    std::vector<char> answer;
-    int rt = SendBlocking("DrawRoomCardFromSpread", record, QUAM_ANSWER_SIZE, &answer);
-    if (rt != 0) return rt;
+    QuamWebRecord record(TXMSG_DRAW_SPREAD_CARD, {0});
     TwoValueRes res{};
-    if (!ReadTwoValueRes(answer.data(), static_cast<int>(answer.size()), &res))
-        return MalformedAnswer("DrawRoomCardFromSpread");
+    int rt = Request("DrawRoomCardFromSpread", record, QUAM_ANSWER_SIZE,
+                     [&res](const char* d, int n) { return ReadTwoValueRes(d, n, &res); });
+    if (rt != 0) return rt;
     m_UserInfo.iSpreadCardState = res.iFirst;
     m_UserInfo.iRoomCardNum += res.iSecond;
     m_UserInfo.iSpreadRoomCards += res.iSecond;
@@ -637,10 +652,8 @@ int QuamLogicLayer::DrawRoomCardFromSpread() {
 }
 
 int QuamLogicLayer::GetSelfRedBag(int kind) {
-    QuamWebRecord record(TXMSG_SELF_RED_BAG, 148);
-    record.Body().WriteI32(144, kind);
-    std::vector<char> answer;
-    int rt = SendBlocking("GetSelfRedBag", record, QUAM_ANSWER_SIZE, &answer);
+    QuamWebRecord record(TXMSG_SELF_RED_BAG, {kind});
+    int rt = Request("GetSelfRedBag", record, QUAM_ANSWER_SIZE, nullptr);
     if (rt != 0) return rt;
     if (kind == 1 || kind == 2) m_UserInfo.iRedBagFlag[kind - 1] = 1;
     if (m_pListener) m_pListener->CallBackGetUserSpreadInfoOK();
@@ -648,26 +661,22 @@ int QuamLogicLayer::GetSelfRedBag(int kind) {
 }
 
 int QuamLogicLayer::GetUserSpreadLogInfo() {
-    QuamWebRecord record(TXMSG_SPREAD_LOG, QUAM_WEB_HEAD_SIZE);
-    std::vector<char> answer;
-    int rt = SendBlocking("GetUserSpreadLogInfo", record, QUAM_ANSWER_SIZE, &answer);
-    if (rt != 0) return rt;
+    QuamWebRecord record(TXMSG_SPREAD_LOG);
     std::vector<QuamSpreadLogInfo> log;
-    if (!ReadSpreadLogRes(answer.data(), static_cast<int>(answer.size()), &log))
-        return MalformedAnswer("GetUserSpreadLogInfo");
+    int rt = Request("GetUserSpreadLogInfo", record, QUAM_ANSWER_SIZE,
+                     [&log](const char* d, int n) { return ReadSpreadLogRes(d, n, &log); });
+    if (rt != 0) return rt;
     m_vcUserSpreadLog = log;
     m_UserInfo.iSpreadLogCount = static_cast<int>(log.size());
     return 0;
 }
 
 int QuamLogicLayer::GetProxyInfoFromServer() {
-    QuamWebRecord record(TXMSG_PROXY_LIST, QUAM_WEB_HEAD_SIZE);
-    std::vector<char> answer;
-    int rt = SendBlocking("GetProxyInfoFromServer", record, QUAM_ANSWER_SIZE, &answer);
-    if (rt != 0) return rt;
+    QuamWebRecord record(TXMSG_PROXY_LIST);
     std::vector<ProxyInfo> list;
-    if (!ReadProxyListRes(answer.data(), static_cast<int>(answer.size()), &list))
-        return MalformedAnswer("GetProxyInfoFromServer");
+    int rt = Request("GetProxyInfoFromServer", record, QUAM_ANSWER_SIZE,
+                     [&list](const char* d, int n) { return ReadProxyListRes(d, n, &list); });
+    if (rt != 0) return rt;
     m_vcProxyInfo = list;
     m_iProxyIndex = -1;
     m_iProxyTried = 0;
@@ -675,7 +684,7 @@ int QuamLogicLayer::GetProxyInfoFromServer() {
 }
 
 int QuamLogicLayer::GetActInfo(bool async) {
-    QuamWebRecord record(TXMSG_ACT_INFO, QUAM_WEB_HEAD_SIZE);
+    QuamWebRecord record(TXMSG_ACT_INFO);
     if (async) {
         SendAsync(record, this);
         return 0;
@@ -699,50 +708,30 @@ int QuamLogicLayer::HandleActInfoRes(const char* data, int length) {
 
 // --- Club requests -------------------------------------------------------------------------
 
-int QuamLogicLayer::ClubRequest(const char* name, QuamWebRecord& record, std::vector<char>* answer) {
-    int rt = Exchange(name, record, QUAM_ANSWER_SIZE_CLUB, answer);
-    if (rt != 0) {
-        // The club screens show their own text for a lost connection when the package has one.
-        char text[sizeof m_LobbyInfo.szLastHttpMsgText];
-        GetConfValue(text, "http_error_txt_2", "base_txt.conf", "game coution info", "", sizeof text);
-        if (text[0]) CopyText(m_LobbyInfo.szLastHttpMsgText, text);
-        return rt;
-    }
-    return CheckAnswer(name, answer->data(), static_cast<int>(answer->size()));
-}
-
 int QuamLogicLayer::GetClubInfoReq(int clubId) {
-    QuamWebRecord record(TXMSG_CLUB_INFO, 148);
-    record.Body().WriteI32(144, clubId);
-    std::vector<char> answer;
-    int rt = ClubRequest("GetClubInfoReq", record, &answer);
-    if (rt != 0) return rt;
+    QuamWebRecord record(TXMSG_CLUB_INFO, {clubId});
     ClubApplyInfo club{};
-    if (!ReadClubInfoRes(answer.data(), static_cast<int>(answer.size()), &club)) return MalformedAnswer("GetClubInfoReq");
+    int rt = ClubRequest("GetClubInfoReq", record, [&club](const char* d, int n) { return ReadClubInfoRes(d, n, &club); });
+    if (rt != 0) return rt;
     m_ApplyingClubInfo = club;
     return 0;
 }
 
 int QuamLogicLayer::GetUserClubInviteReq() {
-    QuamWebRecord record(TXMSG_CLUB_INVITES, QUAM_WEB_HEAD_SIZE);
-    std::vector<char> answer;
-    int rt = ClubRequest("GetUserClubInviteReq", record, &answer);
-    if (rt != 0) return rt;
+    QuamWebRecord record(TXMSG_CLUB_INVITES);
     std::vector<TXUserClubApplyInfo> applies;
     std::vector<TXUserClubInviteInfo> invites;
-    if (!ReadClubInvitesRes(answer.data(), static_cast<int>(answer.size()), &applies, &invites))
-        return MalformedAnswer("GetUserClubInviteReq");
+    int rt = ClubRequest("GetUserClubInviteReq", record,
+                         [&](const char* d, int n) { return ReadClubInvitesRes(d, n, &applies, &invites); });
+    if (rt != 0) return rt;
     m_vcUserClubApplyInfo = applies;
     m_vcUserClubInviteInfo = invites;
     return 0;
 }
 
 int QuamLogicLayer::UserJoinClubReq(int clubId, int mode) {
-    QuamWebRecord record(TXMSG_JOIN_CLUB, 152);
-    record.Body().WriteI32(144, clubId);
-    record.Body().WriteI32(148, mode);
-    std::vector<char> answer;
-    int rt = ClubRequest("UserJoinClubReq", record, &answer);
+    QuamWebRecord record(TXMSG_JOIN_CLUB, {clubId, mode});
+    int rt = ClubRequest("UserJoinClubReq", record, nullptr);
     if (rt != 0) return rt;
 
     auto invite = std::find_if(m_vcUserClubInviteInfo.begin(), m_vcUserClubInviteInfo.end(),
@@ -769,10 +758,8 @@ int QuamLogicLayer::UserJoinClubReq(int clubId, int mode) {
 }
 
 int QuamLogicLayer::UserQuitClubReq(int clubId) {
-    QuamWebRecord record(TXMSG_QUIT_CLUB, 148);
-    record.Body().WriteI32(144, clubId);
-    std::vector<char> answer;
-    int rt = ClubRequest("UserQuitClubReq", record, &answer);
+    QuamWebRecord record(TXMSG_QUIT_CLUB, {clubId});
+    int rt = ClubRequest("UserQuitClubReq", record, nullptr);
     if (rt != 0) return rt;
     m_vcLeagueInfo.erase(std::remove_if(m_vcLeagueInfo.begin(), m_vcLeagueInfo.end(),
                                         [clubId](const LeagueInfo& l) { return l.iClubID == clubId; }),
@@ -781,28 +768,23 @@ int QuamLogicLayer::UserQuitClubReq(int clubId) {
 }
 
 int QuamLogicLayer::GetLeagueListReq() {
-    QuamWebRecord record(TXMSG_LEAGUE_LIST, QUAM_WEB_HEAD_SIZE);
-    std::vector<char> answer;
-    int rt = ClubRequest("GetLeagueListReq", record, &answer);
-    if (rt != 0) return rt;
+    QuamWebRecord record(TXMSG_LEAGUE_LIST);
     std::vector<LeagueInfo> leagues;
-    if (!ReadLeagueListRes(answer.data(), static_cast<int>(answer.size()), &leagues))
-        return MalformedAnswer("GetLeagueListReq");
+    int rt = ClubRequest("GetLeagueListReq", record,
+                         [&leagues](const char* d, int n) { return ReadLeagueListRes(d, n, &leagues); });
+    if (rt != 0) return rt;
     m_vcLeagueInfo = leagues;
     if (leagues.empty()) return 0;
     return GetLeagueRoomListReq(leagues.front().iClubID);
 }
 
 int QuamLogicLayer::GetLeagueRoomListReq(int clubId) {
-    QuamWebRecord record(TXMSG_LEAGUE_ROOM_LIST, 148);
-    record.Body().WriteI32(144, clubId);
-    std::vector<char> answer;
-    int rt = ClubRequest("GetLeagueRoomListReq", record, &answer);
-    if (rt != 0) return rt;
+    QuamWebRecord record(TXMSG_LEAGUE_ROOM_LIST, {clubId});
     LobbyClubInfo club{};
     std::vector<ClubRoomInfo> rooms;
-    if (!ReadLeagueRoomListRes(answer.data(), static_cast<int>(answer.size()), &club, &rooms))
-        return MalformedAnswer("GetLeagueRoomListReq");
+    int rt = ClubRequest("GetLeagueRoomListReq", record,
+                         [&](const char* d, int n) { return ReadLeagueRoomListRes(d, n, &club, &rooms); });
+    if (rt != 0) return rt;
     m_ClubInfo = club;
     m_vcClubRoomInfo = rooms;
     return 0;
@@ -811,31 +793,29 @@ int QuamLogicLayer::GetLeagueRoomListReq(int clubId) {
 // --- Asynchronous requests and their answers -------------------------------------------------
 
 void QuamLogicLayer::AsyncGetTopRollBull() {
-    QuamWebRecord record(TXMSG_TOP_ROLL_BULL, QUAM_WEB_HEAD_SIZE);
+    QuamWebRecord record(TXMSG_TOP_ROLL_BULL);
     SendAsync(record, this);
 }
 
 void QuamLogicLayer::AsyncGetGameConfigInfo() {
-    QuamWebRecord record(TXMSG_GAME_CONFIG, QUAM_WEB_HEAD_SIZE);
+    QuamWebRecord record(TXMSG_GAME_CONFIG);
     SendAsync(record, this);
 }
 
 void QuamLogicLayer::AsyncSendWXShareRt() {
-    QuamWebRecord record(TXMSG_WX_SHARE_RESULT, QUAM_WEB_HEAD_SIZE);
+    QuamWebRecord record(TXMSG_WX_SHARE_RESULT);
     SendAsync(record, this);
 }
 
 void QuamLogicLayer::AsyncGetSpreadNextUsers(int page, int count) {
     m_iSpreadAskPage = page;
-    QuamWebRecord record(TXMSG_SPREAD_NEXT_USERS, 152);
-    record.Body().WriteI32(144, page);
-    record.Body().WriteI32(148, count);
+    QuamWebRecord record(TXMSG_SPREAD_NEXT_USERS, {page, count});
     SendAsync(record, this);
 }
 
 void QuamLogicLayer::AsyncCheckInfull(ZorvGameLayer* layer) {
     if (!layer || !layer->isRunning()) return;
-    QuamWebRecord record(TXMSG_CHECK_INFULL, QUAM_WEB_HEAD_SIZE);
+    QuamWebRecord record(TXMSG_CHECK_INFULL);
     SendAsync(record, layer);
 }
 
@@ -930,13 +910,7 @@ void QuamLogicLayer::HandleShareResultRes(const char* data, int length) {
         return;
     }
     m_UserInfo.bShareRewardOpen = 0;
-    if (res.iFirst > 0) {
-        std::string text = FormatTextInt(QuamLobbyText::GetText(kTextShareReward), res.iFirst);
-        if (text.empty())
-            engine::log("HandleShareResultRes: lobby text %d is not a format of one number", kTextShareReward);
-        else
-            ShowLobbyMessage(text.c_str());
-    }
+    if (res.iFirst > 0) ShowLobbyNumberText(kTextShareReward, res.iFirst);
     if (res.iSecond != m_UserInfo.iRoomCardNum) {
         m_UserInfo.iRoomCardNum = res.iSecond;
         engine::NotificationCenter::instance().postNotification(kRoomCardChanged);

@@ -14,6 +14,7 @@
 // changes the stored user, lobby or club data.
 //
 // Secrets (token, open key, authorisation code) never reach the log in full. Engine thread only.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -169,9 +170,14 @@ private:
     int Exchange(const char* name, QuamWebRecord& record, int capacity, std::vector<char>* answer);
     // Exchange followed by CheckAnswer: 0 means `answer` holds a successful answer.
     int SendBlocking(const char* name, QuamWebRecord& record, int capacity, std::vector<char>* answer);
-    // SendBlocking for the club requests, whose lists need the larger buffer and whose
-    // transport failure shows "http_error_txt_2" of "base_txt.conf" when the package has it.
-    int ClubRequest(const char* name, QuamWebRecord& record, std::vector<char>* answer);
+    // Reads a successful answer; false when it does not hold what it claims.
+    using AnswerReader = std::function<bool(const char* data, int length)>;
+    // SendBlocking, then `read` (may be null) on a successful answer: the convention's result,
+    // a malformed answer acting like a transport failure.
+    int Request(const char* name, QuamWebRecord& record, int capacity, const AnswerReader& read);
+    // Request for the club requests, whose lists need the larger buffer and whose transport
+    // failure shows "http_error_txt_2" of "base_txt.conf" when the package has it.
+    int ClubRequest(const char* name, QuamWebRecord& record, const AnswerReader& read);
     // The asynchronous send of `record` for `layer`.
     void SendAsync(QuamWebRecord& record, ZorvGameLayer* layer);
     // The convention for an answer already received: 0 for rt 0, else the code (text taken).
@@ -180,6 +186,10 @@ private:
     int TransportFailure(const char* name, int result);
     int MalformedAnswer(const char* name);
 
+    // A login step: asynchronous (answered through the dispatch), or blocking with its answer
+    // handled by `handle`; a blocking transport failure ends the login attempt (1).
+    int SendLoginStep(const char* name, QuamWebRecord& record, bool async,
+                      int (QuamLogicLayer::*handle)(const char*, int));
     int HandleUserLoginRes(const char* data, int length);
     int HandleUserLoginSecondRes(const char* data, int length);
     void HandleTopRollBullRes(const char* data, int length);
@@ -190,6 +200,9 @@ private:
     void NotifyLoginRt(bool ok, bool noticeDone);
     // A lobby message for the player (shown in a message box by the lobby).
     void ShowLobbyMessage(const char* text);
+    // Lobby text `line` filled with `value`; a text that is not a format of one number (the
+    // text file can be replaced by a resource update) is logged and not shown.
+    void ShowLobbyNumberText(int line, int value);
 
     // The referred-player cache "<writable>quam_spread_next_<user>.dat".
     void LoadSpreadNextUsers();

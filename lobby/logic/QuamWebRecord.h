@@ -2,13 +2,19 @@
 // One lobby request being built: a zeroed record of the type's length whose body fields are
 // written from offset 144 through Body(), then signed (QuamLogicLayer::FillTXWebMsgHead) with
 // the current time. Engine thread only.
+#include <initializer_list>
 #include <vector>
 
 #include "framework/net/ByteWriter.h"
 
 class QuamWebRecord {
 public:
+    // A record of `length` bytes.
     QuamWebRecord(int type, int length);
+    // A head-only record (144 bytes).
+    explicit QuamWebRecord(int type);
+    // A record whose body is the given i32 values from offset 144.
+    QuamWebRecord(int type, std::initializer_list<int> body);
     QuamWebRecord(const QuamWebRecord&) = delete;
     QuamWebRecord& operator=(const QuamWebRecord&) = delete;
 
