@@ -73,3 +73,7 @@ bool DeployKeys::GetWebBodySignString(char* out, int outSize) {
 }
 
 bool DeployKeys::GetHttpDnsDesKey(char* out, int outSize) { return GetFixedText(kHttpDnsSection, "des_key", 8, out, outSize); }
+
+bool DeployKeys::GetWebHeadSignText(char* out, int outSize) {
+    return GetFixedText(kWebSignSection, "head_sign_text", 18, out, outSize);
+}

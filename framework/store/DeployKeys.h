@@ -28,6 +28,8 @@ public:
     static bool GetWebBodySignString(char* out, int outSize);
     // DES key (8 characters) shared with the HTTP-DNS service.
     static bool GetHttpDnsDesKey(char* out, int outSize);
+    // Signing text (18 characters) mixed into the digest of the signed web heads.
+    static bool GetWebHeadSignText(char* out, int outSize);
 
 private:
     // GetText of a value that must have exactly `length` characters.

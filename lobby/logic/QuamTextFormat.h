@@ -1,0 +1,17 @@
+#pragma once
+// Text helpers of the lobby logic: texts from replaceable text files used as formats, and
+// secrets shown in logs. Reentrant.
+#include <string>
+
+// True when `format` holds exactly `count` integer conversions (%d or %i, with optional
+// flags and a width and precision of up to three digits) and no other conversion besides
+// "%%". Texts from files that a resource update can replace are checked with it before they
+// are used as formats.
+bool IsIntFormat(const char* format, int count);
+
+// `format` filled with `value` when it is a format of one integer conversion; "" otherwise.
+std::string FormatTextInt(const char* format, int value);
+
+// A secret as it may appear in a log: its first three characters and "***" (just "***" when
+// it is shorter than eight), never the whole value.
+std::string MaskSecret(const char* secret);
