@@ -1,0 +1,40 @@
+#pragma once
+// The bases of the table's queued effects: an effect (AniBase) that ends itself by running
+// CallFuncActionEnd, usually as the last step of an action sequence; the animation queue
+// reads the end flag through UpdateFrame. Kletddz_GameAniCallBack receives the end of the
+// landlord reveal. Engine thread only.
+#include "engine/Types.h"
+#include "framework/ui/AniBase.h"
+
+class kletddz_AniActionBase : public AniBase {
+public:
+    bool UpdateFrame(float dt) override;
+    // Marks the effect as finished.
+    virtual void CallFuncActionEnd() { m_bAniEnd = true; }
+
+    bool m_bAniEnd = false;
+
+protected:
+    // Runs CallFuncActionEnd `seconds` from now (at once for 0 or less).
+    void EndAfter(float seconds);
+    // Seconds to cover the distance between two points at `speed` units per second.
+    static float TravelTime(const engine::Point& from, const engine::Point& to, float speed);
+};
+
+namespace ns_ddz_Zuqhimvelo {
+
+// Receives the end of the landlord reveal (the table view).
+class Kletddz_GameAniCallBack {
+public:
+    virtual ~Kletddz_GameAniCallBack() = default;
+    virtual void CallBackLandLordEnd() = 0;
+};
+
+// The base of the doubling badge and the result delay: the end also says so on the standard
+// output.
+class AniActionSanRenBase : public kletddz_AniActionBase {
+public:
+    void CallFuncActionEnd() override;
+};
+
+}  // namespace ns_ddz_Zuqhimvelo
