@@ -16,20 +16,11 @@ void SRShowCard::InitPos(int seat, engine::Point origin, float scale) {
 
 void SRShowCard::AddCards(const char* bytes, int count) { AddCardBytes(bytes, count, false, true, "SRShowCard"); }
 
-void SRShowCard::Show(bool show) {
-    setVisible(show);
-    if (!show) RemoveAllCard();
-}
+void SRShowCard::Show(bool show) { ShowBlock(show); }
 
 void SRShowCard::onEnter() {
     SpriteCardManage::onEnter();
-    m_pFrameSprite = engine::Scale9Sprite::createWithSpriteFrameName("kletddz_kuang_tp.png");
-    if (m_pFrameSprite) {
-        m_pFrameSprite->setContentSize(engine::Size(238, 142));
-        m_pFrameSprite->setAnchorPoint(engine::Vec2(0, 1));
-        m_pFrameSprite->setPositionInPixels(m_ptOrigin + engine::Point(-18, 26));
-        addChild(m_pFrameSprite);
-    }
+    m_pFrameSprite = AddBlockFrame(engine::Size(238, 142), m_ptOrigin + engine::Point(-18, 26));
 }
 
 void SRShowCard::onExit() {

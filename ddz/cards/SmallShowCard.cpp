@@ -13,19 +13,12 @@ void SmallShowCard::AddCards(const char* bytes, int count) {
     AddCardBytes(bytes, count, false, true, "SmallShowCard");
 }
 
-void SmallShowCard::Show(bool show) {
-    setVisible(show);
-    if (!show) RemoveAllCard();
-}
+void SmallShowCard::Show(bool show) { ShowBlock(show); }
 
 void SmallShowCard::onEnter() {
     SpriteCardManage::onEnter();
-    m_pFrameSprite = engine::Scale9Sprite::createWithSpriteFrameName("kletddz_kuang_tp.png");
-    if (m_pFrameSprite) {
-        m_pFrameSprite->setContentSize(engine::Size(static_cast<float>(m_iFrameWidth), static_cast<float>(m_iFrameHeight)));
-        m_pFrameSprite->setAnchorPoint(engine::Vec2(0, 1));
-        addChild(m_pFrameSprite);
-    }
+    const engine::Size size(static_cast<float>(m_iFrameWidth), static_cast<float>(m_iFrameHeight));
+    m_pFrameSprite = AddBlockFrame(size, engine::Point());
 }
 
 void SmallShowCard::onExit() {

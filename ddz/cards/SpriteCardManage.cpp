@@ -334,6 +334,21 @@ void SpriteCardManage::PlaceCardOverlays(SpriteCard* card, float x, float y, flo
     PlaceSprite(card->pLandSprite, x, y, scale);
 }
 
+engine::Scale9Sprite* SpriteCardManage::AddBlockFrame(const engine::Size& size, const engine::Point& at) {
+    engine::Scale9Sprite* frame = engine::Scale9Sprite::createWithSpriteFrameName("kletddz_kuang_tp.png");
+    if (!frame) return nullptr;
+    frame->setContentSize(size);
+    frame->setAnchorPoint(engine::Vec2(0, 1));
+    frame->setPositionInPixels(at);
+    addChild(frame);
+    return frame;
+}
+
+void SpriteCardManage::ShowBlock(bool show) {
+    setVisible(show);
+    if (!show) RemoveAllCard();
+}
+
 int SpriteCardManage::AddCardBytes(const char* bytes, int count, bool selected, bool showStyle, const char* who) {
     if (!bytes || count < 0 || count > kMaxPlayCards) {
         engine::log("%s::AddCards card count[%d] refused", who, count);

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/Types.h"
 #include "framework/ui/ZorvGameLayer.h"
@@ -105,6 +106,11 @@ protected:
     void SortCardsBy(int (*value)(int number));
     // Gives card `index` the z order index + 100 and re-orders all its sprites to it.
     void SetCardZOrder(int index);
+    // Adds the nine-slice frame of a shown block ("kletddz_kuang_tp.png"): `size` points,
+    // anchored at its top-left corner at pixel position `at`. Null when the frame is missing.
+    engine::Scale9Sprite* AddBlockFrame(const engine::Size& size, const engine::Point& at);
+    // Shows or hides the row; hiding also empties it.
+    void ShowBlock(bool show);
     // Places a sprite at a pixel position with a scale; nothing for null.
     static void PlaceSprite(engine::Sprite* sprite, float x, float y, float scale);
     // The card's overlays (mark, gold, bomb shadow, landlord sign) at a card position.
