@@ -1,33 +1,279 @@
 #include "framework/net/ZorvWebClient.h"
 
-#include <algorithm>
-#include <cstring>
-
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "framework/net/ZorvAutoLock.h"
+#include "framework/store/BaseGlobal.h"
 #include "framework/store/ConfFile.h"
+#include "framework/store/DeployKeys.h"
 #include "framework/ui/ZorvGameLayer.h"
 
-ZorvWebClient::ZorvWebClient() : iGameID(0), m_iBlockTimeOut(6), m_iAsyncTimeOut(15) {
-    GetConfValue(&iGameID, "game_id", "agent.txt", "agent_info", "0");
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <mutex>
+
+namespace {
+
+// The queues shared by the engine thread and the worker. Never destroyed: the worker may still
+// run while the process exits.
+struct AsyncQueues {
+    ZorvMutexLock m_AsyncReqLock;                  // taken before m_AsyncResLock
+    std::deque<AsyncHttpReq> m_vcAsyncHttpReq;     // the first one is in flight
+    ZorvMutexLock m_AsyncResLock;
+    std::deque<AsyncHttpRes> m_vcAsyncHttpRes;
+    std::atomic<int> m_iOutstanding{0};            // requests queued and not yet finished
+    // The idle worker waits here for m_iOutstanding to rise. A real wait, not a nap through
+    // ZorvThread::Sleep: waiting for work measures no time on the engine clock.
+    std::mutex wakeMutex;
+    std::condition_variable wake;
+};
+
+AsyncQueues& Queues() {
+    static AsyncQueues* queues = new AsyncQueues;
+    return *queues;
 }
 
+struct HexUrlList {
+    ZorvMutexLock lock;
+    std::vector<std::string> urls;
+};
+
+HexUrlList& HexUrls() {
+    static HexUrlList* list = new HexUrlList;
+    return *list;
+}
+
+engine::ScheduleSelector TickSelector() { return engine::scheduleSelector(&ZorvWebClient::OnCocosSchedulerTimer); }
+
+}  // namespace
+
 ZorvWebClient* ZorvWebClient::shareWebClient() {
-    static ZorvWebClient* client = new ZorvWebClient();
+    static ZorvWebClient* client = []() {
+        ZorvWebClient* created = new ZorvWebClient();
+        created->Start();
+        return created;
+    }();
     return client;
 }
 
-void ZorvWebClient::AsyncGetWebsiteContent(const char* url, ZorvGameLayer* layer, int msgType, const char*, int bodyLen) {
+ZorvWebClient::ZorvWebClient()
+    : iGameID(0), m_iBlockTimeOut(6), m_iAsyncTimeOut(15), m_pLastBlockClient(nullptr),
+      m_vcAsyncAnswer(ASYNC_ANSWER_SIZE) {
+    GetConfValue(&iGameID, "game_id", "agent.txt", "agent_info", "0");
+    // The HTTP client's settings are read here, on the creating thread, not on the worker.
+    ZorvHttpClient::LoadSharedSettings();
+}
+
+ZorvWebClient::~ZorvWebClient() {
+    for (auto& entry : m_mapBlockClient) delete entry.second;
+    for (auto& entry : m_mapAsyncClient) delete entry.second;
+}
+
+void ZorvWebClient::AddUrlUseHex(std::string url) {
+    HexUrlList& list = HexUrls();
+    ZorvAutoLock hold(list.lock);
+    if (std::find(list.urls.begin(), list.urls.end(), url) == list.urls.end()) list.urls.push_back(url);
+}
+
+bool ZorvWebClient::IsUrlUseHex(const std::string& url) {
+    HexUrlList& list = HexUrls();
+    ZorvAutoLock hold(list.lock);
+    return std::find(list.urls.begin(), list.urls.end(), url) != list.urls.end();
+}
+
+std::vector<char> ZorvWebClient::GetHttpMD5Packet(const char* body, int length) const {
+    std::vector<char> packet;
+    if (body && length > 0) packet.assign(body, body + length);
+    if (packet.size() >= 4 && iGameID > 0) {
+        unsigned char* head = reinterpret_cast<unsigned char*>(packet.data());
+        uint32_t first = uint32_t(head[0]) | uint32_t(head[1]) << 8 | uint32_t(head[2]) << 16 | uint32_t(head[3]) << 24;
+        if (first <= 0xFFFF) {
+            first |= static_cast<uint32_t>(iGameID) << 16;
+            for (int i = 0; i < 4; ++i) head[i] = static_cast<unsigned char>(first >> (8 * i));
+        } else {
+            engine::log("ZorvWebClient::GetHttpMD5Packet  gameid %d  reqMsg firstInt  %x  error", iGameID, first);
+        }
+    }
+    char sign[32];
+    DeployKeys::GetWebBodySignString(sign, sizeof sign);
+    std::vector<char> material(packet);
+    material.insert(material.end(), sign, sign + std::strlen(sign));
+    char digest[SIGN_LENGTH + 1];
+    MakeMD5(material.data(), static_cast<int>(material.size()), digest);
+    std::fill(material.begin(), material.end(), 0);
+    std::memset(sign, 0, sizeof sign);
+    packet.insert(packet.end(), digest, digest + SIGN_LENGTH);
+    return packet;
+}
+
+int ZorvWebClient::GetWebsiteContent(char* url, char* out, int& outLen, char* body, int length,
+                                     ZorvHttpClient* client, int outSize) {
+    if (url && IsUrlUseHex(url)) client->SetUseHexMode(true);
+    // One byte of the caller's buffer is kept for the terminator.
+    const int room = out && outSize > 0 ? outSize - 1 : 0;
+    int code = client->GetWebsiteContent(url, out, outLen, body, length, room);
+    if (code == HTTP_RT_EMPTY && length > 0 && !client->IsUseHexMode()) {
+        client->SetUseHexMode(true);
+        code = client->GetWebsiteContent(url, out, outLen, body, length, room);
+    }
+    if (out && outSize > 0) out[outLen] = '\0';
+    return code;
+}
+
+ZorvHttpClient* ZorvWebClient::PoolClient(std::map<std::string, ZorvHttpClient*>& pool, const char* url,
+                                          int timeOut) {
+    std::string host, path;
+    int port = 80;
+    ZorvHttpClient::ParseURL(url, host, path, port);
+    ZorvHttpClient*& client = pool[host + ":" + std::to_string(port)];
+    if (!client) client = new ZorvHttpClient();
+    client->SetRecTimeOut(timeOut);
+    return client;
+}
+
+int ZorvWebClient::BlockGetWebsiteContent(char* url, char* out, int& outLen, char* body, int bodyLen, int outSize) {
+    outLen = 0;
+    if (!url || !std::strstr(url, "http")) return HTTP_RT_NO_HTTP;
+    std::vector<char> packet;
+    char* sendBody = nullptr;
+    int sendLength = 0;
+    if (bodyLen > 0) {
+        packet = GetHttpMD5Packet(body, bodyLen);
+        sendBody = packet.data();
+        sendLength = static_cast<int>(packet.size());
+    } else if (bodyLen == ZorvHttpClient::QUERY_FORM) {
+        sendBody = body;
+        sendLength = bodyLen;
+    } else if (bodyLen < 0 && body && *body) {
+        sendBody = body;
+        sendLength = static_cast<int>(std::strlen(body));
+    }
+    ZorvHttpClient* client = PoolClient(m_mapBlockClient, url, m_iBlockTimeOut);
+    m_pLastBlockClient = client;
+    return GetWebsiteContent(url, out, outLen, sendBody, sendLength, client, outSize);
+}
+
+void ZorvWebClient::AsyncGetWebsiteContent(char* url, ZorvGameLayer* layer, int msgType, char* body, int bodyLen) {
     if (!url || !std::strstr(url, "http")) return;
+    AsyncHttpReq request{url, bodyLen > 0 ? GetHttpMD5Packet(body, bodyLen) : std::vector<char>(), layer, msgType};
     if (layer) layer->m_bUseWebClient = true;
-    engine::log("ZorvWebClient::AsyncGetWebsiteContent msgType[%d] bodyLen[%d]: not sent", msgType, bodyLen > 0 ? bodyLen : 0);
+    engine::log("ZorvWebClient::AsyncGetWebsiteContent msgType[%d] bodyLen[%d]", msgType,
+                static_cast<int>(request.vcBody.size()));
+    AsyncQueues& queues = Queues();
+    ++queues.m_iOutstanding;
+    {
+        ZorvAutoLock hold(queues.m_AsyncReqLock);
+        queues.m_vcAsyncHttpReq.push_back(std::move(request));
+    }
+    {
+        std::lock_guard<std::mutex> hold(queues.wakeMutex);
+    }
+    queues.wake.notify_one();
+    ResumeTick();
 }
 
-void ZorvWebClient::AsyncZorvGameLayerDestory(ZorvGameLayer*) {}
-
-void ZorvWebClient::AddUrlUseHex(const std::string& url) {
-    if (!IsUrlUseHex(url)) m_vcHexUrl.push_back(url);
+void ZorvWebClient::AsyncZorvGameLayerDestory(ZorvGameLayer* layer) {
+    if (!layer) return;
+    AsyncQueues& queues = Queues();
+    ZorvAutoLock holdRequests(queues.m_AsyncReqLock);
+    for (AsyncHttpReq& request : queues.m_vcAsyncHttpReq) {
+        if (request.pLayer == layer) request.pLayer = nullptr;
+    }
+    ZorvAutoLock holdResults(queues.m_AsyncResLock);
+    for (AsyncHttpRes& result : queues.m_vcAsyncHttpRes) {
+        if (result.pLayer == layer) result.pLayer = nullptr;
+    }
 }
 
-bool ZorvWebClient::IsUrlUseHex(const std::string& url) const {
-    return std::find(m_vcHexUrl.begin(), m_vcHexUrl.end(), url) != m_vcHexUrl.end();
+void ZorvWebClient::ResumeTick() {
+    engine::Scheduler& scheduler = engine::Director::instance().getScheduler();
+    if (!scheduler.isScheduled(TickSelector(), this)) {
+        scheduler.schedule(TickSelector(), this, 0.0f, false);
+    } else {
+        scheduler.resumeTarget(this);
+    }
+}
+
+void ZorvWebClient::OnCocosSchedulerTimer(float) {
+    AsyncQueues& queues = Queues();
+    AsyncHttpRes result;
+    bool taken = false;
+    {
+        ZorvAutoLock hold(queues.m_AsyncResLock);
+        if (!queues.m_vcAsyncHttpRes.empty()) {
+            result = std::move(queues.m_vcAsyncHttpRes.front());
+            queues.m_vcAsyncHttpRes.pop_front();
+            taken = true;
+        }
+    }
+    if (taken && result.pLayer) {
+        result.pLayer->CallBackAsyncHttpRes(result.vcData.data(), result.iDataLen, &result.strUrl[0], result.iMsgType,
+                                            result.iResult);
+    }
+    // Idle: nothing outstanding (read first: a finished request's result is queued before its
+    // count goes) and nothing left to deliver.
+    if (queues.m_iOutstanding.load() != 0) return;
+    bool empty;
+    {
+        ZorvAutoLock hold(queues.m_AsyncResLock);
+        empty = queues.m_vcAsyncHttpRes.empty();
+    }
+    if (empty) engine::Director::instance().getScheduler().pauseTarget(this);
+}
+
+void ZorvWebClient::Run() {
+    AsyncQueues& queues = Queues();
+    for (;;) {
+        if (HandleFirstRequest()) continue;
+        std::unique_lock<std::mutex> idle(queues.wakeMutex);
+        queues.wake.wait_for(idle, std::chrono::milliseconds(100), [&]() { return queues.m_iOutstanding.load() > 0; });
+    }
+}
+
+bool ZorvWebClient::HandleFirstRequest() {
+    AsyncQueues& queues = Queues();
+    std::string url;
+    std::vector<char> body;
+    {
+        ZorvAutoLock hold(queues.m_AsyncReqLock);
+        if (queues.m_vcAsyncHttpReq.empty()) return false;
+        AsyncHttpReq& first = queues.m_vcAsyncHttpReq.front();
+        if (!first.pLayer) {
+            queues.m_vcAsyncHttpReq.pop_front();
+            --queues.m_iOutstanding;
+            return true;
+        }
+        url = first.strUrl;
+        body = first.vcBody;
+    }
+    ZorvHttpClient* client = PoolClient(m_mapAsyncClient, url.c_str(), m_iAsyncTimeOut);
+    int length = 0;
+    int code = GetWebsiteContent(&url[0], m_vcAsyncAnswer.data(), length, body.empty() ? nullptr : body.data(),
+                                 static_cast<int>(body.size()), client, static_cast<int>(m_vcAsyncAnswer.size()));
+    AsyncHttpRes result;
+    result.strUrl = url;
+    result.vcData.assign(m_vcAsyncAnswer.data(), m_vcAsyncAnswer.data() + length);
+    result.vcData.push_back('\0');
+    result.iDataLen = length;
+    result.iResult = code;
+
+    // The request stays first in its queue until its result is queued, and a layer is cleared
+    // from both queues under both locks: a destroyed layer gets no result queued.
+    ZorvAutoLock holdRequests(queues.m_AsyncReqLock);
+    AsyncHttpReq& first = queues.m_vcAsyncHttpReq.front();
+    if (first.pLayer) {
+        result.pLayer = first.pLayer;
+        result.iMsgType = first.iMsgType;
+        ZorvAutoLock holdResults(queues.m_AsyncResLock);
+        queues.m_vcAsyncHttpRes.push_back(std::move(result));
+    }
+    queues.m_vcAsyncHttpReq.pop_front();
+    --queues.m_iOutstanding;
+    return true;
 }

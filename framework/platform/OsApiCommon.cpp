@@ -1,24 +1,33 @@
 #include "framework/platform/OsApiCommon.h"
 
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/LaunchData.h"
-#include "engine/Ref.h"
-#include "engine/Scheduler.h"
 #include "framework/store/BoundedCopy.h"
-
-#include <cstring>
-#include <string>
+#include "framework/store/ConfFile.h"
 
 OsApiCommon* OsApiCommon::m_pOsApiCommon = nullptr;
 int OsApiCommon::m_iAgentID = 0;
 
+OsApiCommon::OsApiCommon() { GetConfValue(&m_iTVGameType, "tv_game_type", "agent.txt", "agent_info", "0"); }
+
 int OsApiCommon::GetAgentIDInner() { return 0; }
 
-bool OsApiCommon::GetSelfVersion(char* out, int outSize) {
-    CopyBounded(out, outSize, "1.06");
-    return true;
-}
+const char* OsApiCommon::GetNetStatusName() { return ""; }
+
+const char* OsApiCommon::GetDeviceName() { return ""; }
+
+const char* OsApiCommon::GetOsVersion() { return ""; }
+
+bool OsApiCommon::GetSelfVersion(char* out, int outSize) { return CopyBounded(out, outSize, "1.06"); }
+
+int OsApiCommon::GetNetWorkOperator() { return 0; }
+
+const char* OsApiCommon::GetIMSI() { return "null"; }
+
+bool OsApiCommon::CanSendSMS() { return false; }
+
+int OsApiCommon::SendSMS(const char*, const char*) { return 1; }
+
+int OsApiCommon::GetSMSResult() { return 0; }
 
 void OsApiCommon::SetScreenOrientation(int) {}
 
@@ -28,23 +37,51 @@ int OsApiCommon::GetScreenHeight() { return 0; }
 
 int OsApiCommon::GetScreenWidth() { return 0; }
 
+int OsApiCommon::GetKeybordHeight() { return 0; }
+
 int OsApiCommon::GetDevicePower() { return 100; }
 
+int OsApiCommon::GetNetStatusID() { return 2; }
+
+void OsApiCommon::ShowOSMsg(const char*, const char*, const char*, const char*) {}
+
 void OsApiCommon::GameExit() {}
+
+bool OsApiCommon::OooPpp(const char*, const char*, const char*, const char*, const char*) { return false; }
 
 const char* OsApiCommon::GetOsTypeName(bool) { return "android"; }
 
 const char* OsApiCommon::GetMacAddr() { return "win32"; }
 
+const char* OsApiCommon::GetWifiMac() { return "null"; }
+
+const char* OsApiCommon::GetIMEI() { return ""; }
+
+const char* OsApiCommon::GetDeviceToken() { return "null"; }
+
+int OsApiCommon::GetOsTypeID(bool) { return 6; }
+
+float OsApiCommon::GetSystemVersion() { return 1.0f; }
+
 bool OsApiCommon::GetSDResPath(char* out, int outSize) {
     if (!out || outSize <= 0) return false;
-    std::string path = engine::FileUtils::getInstance()->getWritablePath();
-    if (path.size() >= static_cast<std::size_t>(outSize)) {
-        out[0] = '\0';
-        return false;
-    }
-    std::memcpy(out, path.c_str(), path.size() + 1);
-    return true;
+    if (CopyBounded(out, outSize, engine::FileUtils::getInstance()->getWritablePath())) return true;
+    out[0] = '\0';
+    return false;
+}
+
+void OsApiCommon::SendTouchPosition(int, int) {}
+
+void OsApiCommon::SetCallBackKeyDown(ICallBackKeyDown*) {}
+
+void OsApiCommon::CallBackKeyDown(int, int) {}
+
+void OsApiCommon::SetCCCHDeleget(IMallLayer* listener) { m_pCCCHDeleget = listener; }
+
+int OsApiCommon::MakeOOPment(int, const char*, const char*) { return 1; }
+
+void OsApiCommon::CallbackCCCHResult(int result, const char* order, const char* info) {
+    if (m_pCCCHDeleget) m_pCCCHDeleget->CallbackCCCHResult(result, order, info);
 }
 
 void OsApiCommon::CallBackEnterForeground() {}
@@ -55,40 +92,20 @@ void OsApiCommon::StartCocosScheduler() {}
 
 int OsApiCommon::ConvertToPointedCode(const char*, const char*, const char*, int, char*, int) { return 0; }
 
+void OsApiCommon::GetAesEncryptStr(const char*, char*, int, const char*) {}
+
+void OsApiCommon::SendHttpsReq(const char*, int) {}
+
+void OsApiCommon::CallBackHttpsRes(int respCode, int msgType, const char* text) {
+    if (m_pHttpsResListen) m_pHttpsResListen->CallBackHttpsRes(respCode, msgType, text);
+}
+
+void OsApiCommon::GetIPV6(const char*, char*, int) {}
+
 OsApiCommon* OsApiCommon::shareOsApiCommon(OsApiCommon* p) {
     if (p) {
         m_pOsApiCommon = p;
         m_iAgentID = p->GetAgentIDInner();
     }
     return m_pOsApiCommon;
-}
-
-// --- the desktop device service ---------------------------------------------------------
-
-// The per-frame tick that mirrors the host's launch data into the launch string. An update
-// selector of priority -1, so it runs before the application scene's update of the frame.
-class OsApiDesktop::LaunchPump : public engine::Ref {
-public:
-    explicit LaunchPump(OsApiCommon* device) : m_pDevice(device) {}
-    void Tick(float) {
-        const std::string& data = engine::launchData();
-        if (m_pDevice->m_strUserData != data) m_pDevice->m_strUserData = data;
-    }
-
-private:
-    OsApiCommon* m_pDevice;
-};
-
-OsApiDesktop::OsApiDesktop() : m_pLaunchPump(new LaunchPump(this)) {}
-
-OsApiDesktop* OsApiDesktop::shareOsApiDesktop() {
-    static OsApiDesktop* desktop = new OsApiDesktop();
-    return desktop;
-}
-
-int OsApiDesktop::GetScreenOrientation() { return 0; }
-
-void OsApiDesktop::StartCocosScheduler() {
-    engine::Director::instance().getScheduler().scheduleUpdate(
-        m_pLaunchPump, engine::scheduleSelector(&LaunchPump::Tick), -1, false);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "framework/platform/OsApiCommon.h"
+#include "framework/platform/OsApiBase.h"
 #include "framework/scene/GameViewBase.h"
 #include "framework/scene/RoomListLayer.h"
 #include "framework/store/BoundedCopy.h"
@@ -28,8 +28,9 @@ const engine::Color3B kMsgBoxColor(222, 241, 255);
 
 GameScene::GameScene() {
     m_bIfChangOrientationShowLobby = false;
-    // This build's device service: the desktop one (the host's launch data, no JNI).
-    OsApiCommon* device = OsApiCommon::shareOsApiCommon(OsApiDesktop::shareOsApiDesktop());
+    // This build's device service: the Android one when the host's Java VM loaded the
+    // library, else the desktop one (the host's launch data, no JNI).
+    OsApiCommon* device = OsApiCommon::shareOsApiCommon(OsApiBase::shareOsApi());
     device->GetDevicePower();
     device->m_pCallBackGPS = nullptr;
     GameViewBase::ReadLocalSetting();

@@ -5,6 +5,7 @@
 #include "framework/store/BoundedCopy.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 const char* const DeployKeys::kFileName = "deploy_keys.conf";
@@ -12,6 +13,8 @@ const char* const DeployKeys::kFileName = "deploy_keys.conf";
 namespace {
 const char kAesSection[] = "local_aes";
 const char kImageSection[] = "image_scramble";
+const char kWebSignSection[] = "web_sign";
+const char kHttpDnsSection[] = "http_dns";
 }  // namespace
 
 bool DeployKeys::GetText(const char* section, const char* key, char* out, int outSize) {
@@ -54,3 +57,19 @@ bool DeployKeys::GetImageMask(int version, unsigned char* out) {
     if (version == 2001) return GetByte(kImageSection, "mask_2001", out);
     return false;
 }
+
+bool DeployKeys::GetFixedText(const char* section, const char* key, int length, char* out, int outSize) {
+    if (!GetText(section, key, out, outSize)) return false;
+    if (static_cast<int>(std::strlen(out)) != length) {
+        CopyBounded(out, outSize, "");
+        engine::log("DeployKeys: key [%s] of section [%s] must have %d characters", key, section, length);
+        return false;
+    }
+    return true;
+}
+
+bool DeployKeys::GetWebBodySignString(char* out, int outSize) {
+    return GetFixedText(kWebSignSection, "body_sign", 16, out, outSize);
+}
+
+bool DeployKeys::GetHttpDnsDesKey(char* out, int outSize) { return GetFixedText(kHttpDnsSection, "des_key", 8, out, outSize); }

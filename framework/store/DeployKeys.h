@@ -5,7 +5,8 @@
 // missing or malformed key is logged by name only.
 //
 // Add a new key as a section/key pair in the file and a getter here built on GetText or
-// GetByte. Engine thread only (values come through the configuration cache).
+// GetByte. Engine thread; a worker may read a key once the file is in the configuration
+// cache (the cache is locked).
 
 class DeployKeys {
 public:
@@ -23,4 +24,12 @@ public:
     static bool GetLocalAesFillByte(unsigned char* out);
     // Unscrambling mask of scrambled images of `version` (2000 or 2001).
     static bool GetImageMask(int version, unsigned char* out);
+    // Signing string (16 characters) mixed into the digest of signed web request bodies.
+    static bool GetWebBodySignString(char* out, int outSize);
+    // DES key (8 characters) shared with the HTTP-DNS service.
+    static bool GetHttpDnsDesKey(char* out, int outSize);
+
+private:
+    // GetText of a value that must have exactly `length` characters.
+    static bool GetFixedText(const char* section, const char* key, int length, char* out, int outSize);
 };

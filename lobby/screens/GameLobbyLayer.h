@@ -25,5 +25,5 @@ public:
     static bool m_bFirstEnterLobby;
 
 private:
-    GameSceneBase* m_pGameScene;
+    [[maybe_unused]] GameSceneBase* m_pGameScene;
 };

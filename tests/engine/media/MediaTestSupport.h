@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -45,23 +46,31 @@ inline std::string fixturePath(const std::string& name) {
     return std::string(GC_SOURCE_DIR) + "/tests/fixtures/engine/" + name;
 }
 
-// Collects log lines while alive.
+// Collects log lines while alive. Lines may come from any thread (workers log too).
 class LogCapture {
 public:
     LogCapture() {
-        previous_ = engine::setLogSink([this](const std::string& line) { lines_.push_back(line); });
+        previous_ = engine::setLogSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> hold(mutex_);
+            lines_.push_back(line);
+        });
     }
     ~LogCapture() { engine::setLogSink(previous_); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
-    const std::vector<std::string>& lines() const { return lines_; }
+    // A copy of the lines so far.
+    std::vector<std::string> lines() const {
+        std::lock_guard<std::mutex> hold(mutex_);
+        return lines_;
+    }
     bool contains(const std::string& part) const {
-        for (const std::string& l : lines_)
+        for (const std::string& l : lines())
             if (l.find(part) != std::string::npos) return true;
         return false;
     }
 
 private:
+    mutable std::mutex mutex_;
     std::vector<std::string> lines_;
     engine::LogSink previous_;
 };

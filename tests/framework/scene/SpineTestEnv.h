@@ -11,6 +11,7 @@
 #include "engine/TextureCache.h"
 #include "engine/testing/FrameStepper.h"
 #include "framework/net/ZorvHttpClient.h"
+#include "framework/platform/OsApiDesktop.h"
 #include "framework/scene/GameSceneBase.h"
 #include "framework/scene/GameViewBase.h"
 #include "framework/scene/ZorvInterface.h"
