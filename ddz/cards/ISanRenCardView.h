@@ -1,9 +1,14 @@
 #pragma once
 // ISanRenCardView: what the card widgets of the three-seat table need of the table view. The
 // three-seat view (SanRenGameView) implements it: the sending and quitting of its table-view
-// base, the clock reset and the police-car effect of its four-seat base, and its own deal and
-// play callbacks. The widgets keep a plain pointer to it; the view owns the widgets, so it
-// outlives them. Engine thread only.
+// base (same signatures, so the view forwards them to GameViewBase), the clock reset and
+// the police-car effect of its four-seat base, and its own deal and play callbacks. The
+// widgets keep a plain pointer to it; the view owns the widgets, so it outlives them. Engine
+// thread only.
+
+namespace engine {
+class Ref;
+}
 
 namespace ns_ddz_Zuqhimvelo {
 
@@ -14,8 +19,8 @@ public:
     // Sends a whole table message (head included, `length` bytes) on the main socket; the
     // view writes the head's tag and `id` itself.
     virtual void SendMsgToMainSocket(void* message, unsigned short id, int length) = 0;
-    // Leaves the table for the lobby.
-    virtual void QuitGameToLobby() = 0;
+    // Leaves the table for the lobby (the widgets pass a null sender).
+    virtual void QuitGameToLobby(engine::Ref* sender) = 0;
     // Resets the turn clock (after the own bid or play went out).
     virtual void OnResetGameClock() = 0;
     // Queues the police-car effect of an opponent down to three cards.

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "ddz/cards/ISanRenCardView.h"
+#include "ddz/cards/SanRenDealCard.h"
+#include "ddz/cards/SanRenSelfHandCard.h"
+#include "ddz/cards/SendCard.h"
 #include "ddz/cards/SpriteCardManage.h"
 #include "ddz/ui/PT.h"
 #include "engine/Clock.h"
@@ -20,7 +23,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/testing/FrameStepper.h"
+#include "framework/scene/GameViewBase.h"
 #include "framework/ui/BasePT.h"
+#include "framework/ui/SoundManage.h"
 
 namespace cardtest {
 
@@ -82,7 +87,7 @@ public:
         ids.push_back(id);
         calls.push_back("send");
     }
-    void QuitGameToLobby() override { calls.push_back("quit"); }
+    void QuitGameToLobby(engine::Ref*) override { calls.push_back("quit"); }
     void OnResetGameClock() override { calls.push_back("clock"); }
     void PlayAniPoliceCar() override { calls.push_back("police"); }
     void OnLocalSelfSendCards(char* cards, int count) override {
@@ -111,11 +116,21 @@ protected:
         engine::FileUtils::getInstance()->setResourceRoot(std::string(GC_SOURCE_DIR) + "/assets");
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("CardLayer1.plist"));
         SetTableLayout();
+        // The step clocks and counters shared by all rows start over with the stepped clock.
+        SendCard::s_iLastFlyTime = 0;
+        SanRenSelfHandCard::s_iLastMoveTime = 0;
+        SanRenDealCard::s_iLastStepTime = 0;
+        SanRenDealCard::s_iRoundCount = 0;
+        SanRenDealCard::s_iFlyStepCount = 0;
+        GameViewBase::m_iLockMainMsgCount = 0;
+        SoundManage::shareSoundManage()->m_vcSoundFile.clear();
         scene_ = engine::Scene::create();
         engine::Director::instance().runWithScene(scene_);
         engine::stepFrames(1);
     }
     void TearDown() override {
+        GameViewBase::m_iLockMainMsgCount = 0;
+        SoundManage::shareSoundManage()->m_vcSoundFile.clear();
         engine::resetEngine();
         engine::SpriteFrameCache::destroyInstance();
         engine::TextureCache::destroyInstance();

@@ -16,10 +16,6 @@ using namespace cardtest;
 
 class PlayedRowsTest : public CardTest {
 protected:
-    void SetUp() override {
-        CardTest::SetUp();
-        SendCard::s_iLastFlyTime = 0;
-    }
     SendCard* Row(int position, engine::Point anchor, float scale, int count, bool result = false) {
         SendCard* row = Stage(new SendCard(position, anchor, scale));
         row->m_bResultMode = result;
