@@ -257,6 +257,7 @@ void SanRenSelfHandCard::touchesEnded(const engine::TouchList&, engine::Event*) 
         }
         ResetAllCardPosition();
         EnableBtn(BTN_SEND, false);
+        m_bSingleTapReset = false;
         return;
     }
     int selectedBefore = 0;
