@@ -27,23 +27,27 @@ constexpr float kRocketPassDelay = 1.0f;
 constexpr float kQuitDelay = 2.0f;
 constexpr int kAutoSendTextLine = 4;
 
-// Normal frame, whether a disabled caption exists, and the position of each button.
+// Normal frame, whether a disabled caption exists, and the place: an entry of the game
+// buttons' points (bid, pass, hint, play) or, for the choice pairs, of the show-cards points.
 struct BtnLook {
     const char* szNormal;
     bool bDisabledWord;
+    bool bChoice;
+    int iEntry;
 };
 constexpr BtnLook kBtnLook[SanRenSelfHandCard::BTN_COUNT] = {
-    {"kletddz_btn_normal_2.png", false}, {"kletddz_btn_normal_1.png", true},  {"kletddz_btn_normal_1.png", true},
-    {"kletddz_btn_normal_1.png", false}, {"kletddz_btn_normal_2.png", true},  {"kletddz_btn_normal_2.png", true},
-    {"kletddz_btn_normal_1.png", true},  {"kletddz_btn_normal_1.png", false}, {"kletddz_btn_normal_2.png", false},
-    {"kletddz_btn_normal_1.png", false}, {"kletddz_btn_normal_2.png", false}, {"kletddz_btn_normal_1.png", false},
-    {"kletddz_btn_normal_2.png", false},
+    {"kletddz_btn_normal_2.png", false, false, 0}, {"kletddz_btn_normal_1.png", true, false, 1},
+    {"kletddz_btn_normal_1.png", true, false, 2},  {"kletddz_btn_normal_1.png", false, false, 3},
+    {"kletddz_btn_normal_2.png", true, false, 4},  {"kletddz_btn_normal_2.png", true, false, 5},
+    {"kletddz_btn_normal_1.png", true, false, 6},  {"kletddz_btn_normal_1.png", false, true, 1},
+    {"kletddz_btn_normal_2.png", false, true, 0},  {"kletddz_btn_normal_1.png", false, true, 0},
+    {"kletddz_btn_normal_2.png", false, true, 1},  {"kletddz_btn_normal_1.png", false, true, 1},
+    {"kletddz_btn_normal_2.png", false, true, 0},
 };
 
 engine::Point BtnPosition(int index) {
-    if (index <= SanRenSelfHandCard::BTN_SEND) return PT::g_ptBtnGame[index];
-    // The choice pairs sit on the two show-cards places: 7, 9, 11 on entry 1, the others on 0.
-    return PT::g_ptShowCardsBtn[index % 2 == 1 ? 1 : 0];
+    const BtnLook& look = kBtnLook[index];
+    return look.bChoice ? PT::g_ptShowCardsBtn[look.iEntry] : PT::g_ptBtnGame[look.iEntry];
 }
 
 bool IsRocket(const std::vector<int>& cards) {

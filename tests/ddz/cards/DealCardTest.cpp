@@ -141,6 +141,11 @@ TEST_F(DealCardTest, MarkerByteNamingNoCardDealsWithoutAMarker) {
     engine::stepFrames(27 + 17 * 9);
     EXPECT_EQ(m_pSelf->GetCardCount(), 17);
     EXPECT_EQ(m_View.calls, std::vector<std::string>{"dealok"});
+
+    // A marker seat outside the four places is refused the same way.
+    m_pDeal->IniDealInfo(m_szCards, 0, m_szCards[0], 7, -1);
+    EXPECT_TRUE(log.contains("marker seat[7] out of range"));
+    EXPECT_EQ(m_pDeal->m_pLandCardSprite, nullptr);
 }
 
 TEST_F(DealCardTest, OwnBytesNamingNoCardAreNotDealt) {

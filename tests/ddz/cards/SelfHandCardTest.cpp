@@ -196,6 +196,25 @@ TEST_F(SelfHandCardTest, PlayButtonFollowsTheRulesAndTheTable) {
     EXPECT_FALSE(Enabled(hand, SanRenSelfHandCard::BTN_SEND)) << "disabled while the bottom cards show";
 }
 
+TEST_F(SelfHandCardTest, ButtonsStartHiddenAtTheirPlaces) {
+    SanRenSelfHandCard* hand = Hand(m_vcSingles);
+    PT::g_ptShowCardsBtn[0] = engine::Point(500, 300);  // apart from the game buttons' points
+    PT::g_ptShowCardsBtn[1] = engine::Point(700, 300);
+    hand->retain();
+    scene_->removeChild(hand);
+    scene_->addChild(hand);  // the buttons are made on entering the stage
+    hand->release();
+    const engine::Point choice[6] = {{700, 300}, {500, 300}, {500, 300}, {700, 300}, {700, 300}, {500, 300}};
+    for (int i = 0; i < SanRenSelfHandCard::BTN_COUNT; ++i) {
+        ZorvButton* button = hand->GetButton(i);
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(button->isVisible());
+        EXPECT_EQ(button->getPositionInPixels(), i < 7 ? PT::g_ptBtnGame[i] : choice[i - 7]) << "button " << i;
+    }
+    EXPECT_FALSE(hand->m_pTipsSprite->isVisible());
+    EXPECT_EQ(hand->m_pTipsSprite->getPositionInPixels(), PT::g_ptSelfCannotSend);
+}
+
 TEST_F(SelfHandCardTest, BidButtonsSendTheBidAndGoInactive) {
     SanRenSelfHandCard* hand = Hand(m_vcSingles);
     hand->ShowPointBtn(1);
