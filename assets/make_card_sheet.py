@@ -7,10 +7,12 @@ so rows built from the sheet are real sprites of the right sizes. Run it from an
 output is deterministic, so re-running changes nothing.
 """
 import os
-import struct
+import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "tools"))
+from make_msg_box_sheet import png as png_of_rows  # noqa: E402  (the PNG writer of the shipped sheets)
 SHEET = "CardLayer1"
 SHEET_WIDTH = 1024
 
@@ -57,21 +59,10 @@ def frame_list():
     return frames
 
 
-def chunk(kind, data):
-    body = kind + data
-    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-
 def png(width, height, pixels):
-    """pixels: bytearray of RGBA rows."""
-    raw = bytearray()
+    """pixels: bytearray of RGBA rows, top row first."""
     stride = width * 4
-    for y in range(height):
-        raw.append(0)
-        raw += pixels[y * stride:(y + 1) * stride]
-    ihdr = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", ihdr) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
-            chunk(b"IEND", b""))
+    return png_of_rows(width, height, [pixels[y * stride:(y + 1) * stride] for y in range(height)])
 
 
 def colour_of(name):
