@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "host/TestScenes.h"
+
 namespace host {
 namespace {
 
@@ -145,6 +147,13 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions* o, std::st
             if (!value(&o->writable)) return false;
         } else if (flag == "--assets") {
             if (!value(&o->assets)) return false;
+        } else if (flag == "--scene") {
+            if (!value(&v)) return false;
+            if (!isTestScene(v)) {
+                *error = "--scene wants a test scene name (msgbox): " + v;
+                return false;
+            }
+            o->scene = v;
         } else {
             *error = "unknown option " + flag;
             return false;
@@ -178,6 +187,8 @@ std::string hostUsage() {
            "                    repeated\n"
            "  --writable DIR    writable folder (default: \"writable\" beside the executable)\n"
            "  --assets DIR      resource root (default: assets)\n"
+           "  --scene NAME      after the first frame, show a test scene over the application's:\n"
+           "                    msgbox (the shared message box with confirm and cancel)\n"
            "  --help            this text\n";
 }
 

@@ -29,6 +29,7 @@ struct HostOptions {
     std::vector<KeyEvent> keys;
     std::string assets = "assets";
     std::string writable;  // empty: "writable" beside the executable
+    std::string scene;     // a test scene shown over the application's (host/TestScenes.h)
 };
 
 // Parses argv[1..argc-1]. On a bad command line returns false with a message in *error.

@@ -18,6 +18,7 @@
 #include "engine/testing/FrameStepper.h"
 #include "host/HostOptions.h"
 #include "host/HostPaths.h"
+#include "host/TestScenes.h"
 
 namespace {
 using namespace host;
@@ -71,6 +72,7 @@ int run(const HostOptions& o) {
         auto start = std::chrono::steady_clock::now();
         for (long f = 0; f < o.frames && !engine::Director::instance().isEnded(); ++f) {
             injectDue(o, f);
+            if (f == 1 && !o.scene.empty()) startTestScene(o.scene);
             engine::stepFrames(1, kFrameTime);
             if (o.realTime) {
                 std::this_thread::sleep_until(start + std::chrono::duration<double>((f + 1) * kFrameTime));

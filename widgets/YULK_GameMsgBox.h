@@ -1,11 +1,16 @@
 #pragma once
-// The in-game message box, in its least form: its own look (MessageBoxLook: picture names,
-// text colour, font size), apart from the shared box's. The box itself comes with the
-// message-box widgets. Engine thread only.
-#include "framework/ui/MessageBoxLook.h"
-#include "framework/ui/ZorvGameLayer.h"
+// YULK_GameMsgBox: the in-game message box. The layouts, buttons, timers and handlers of the
+// shared box (GameMsgBoxBase) with a look of its own (MessageBoxLook<YULK_GameMsgBox>), so a
+// game can give its boxes other pictures and colours without touching the shared box. There
+// is no shared instance: each use creates a box (create(), autoreleased) and shows it once;
+// its parent holds it, and it is released at the end of the frame in which it leaves the
+// stage. Engine thread only.
+#include "framework/ui/GameMsgBoxBase.h"
 
-class YULK_GameMsgBox : public ZorvGameLayer, public MessageBoxLook<YULK_GameMsgBox> {
+// The layout types, the values and meanings of MessageBoxType.
+using YULKMessageBoxType = MessageBoxType;
+
+class YULK_GameMsgBox : public GameMsgBoxOf<YULK_GameMsgBox> {
 public:
-    YULK_GameMsgBox() : ZorvGameLayer(nullptr) {}
+    static YULK_GameMsgBox* create();
 };

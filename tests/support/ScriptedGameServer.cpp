@@ -1,6 +1,8 @@
 #include "support/ScriptedGameServer.h"
 
 #include <chrono>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 namespace {
@@ -22,6 +24,9 @@ bool ScriptedGameServer::Accept(int timeoutMs) {
     if (m_iListen < 0 || !loopback::WaitReadable(m_iListen, timeoutMs)) return false;
     int connection = accept(m_iListen, nullptr, nullptr);
     if (connection < 0) return false;
+    // Small pieces sent one after another must not wait for the peer's acknowledgement.
+    int on = 1;
+    setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     Close();
     m_iConn = connection;
     return true;
