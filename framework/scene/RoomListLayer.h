@@ -134,7 +134,8 @@ public:
 
     // Reads a room-information answer of `length` bytes into `out` (left alone unless the
     // answer is good). HTTP_INFO_OK; HTTP_INFO_SERVER_ERROR with the answer's text in
-    // `errorText` (`errorSize` bytes, always terminated); HTTP_INFO_MALFORMED for an answer
+    // `errorText` (`errorSize` bytes, always terminated; untouched when the answer carries no
+    // text); HTTP_INFO_MALFORMED for an answer
     // shorter than its counts say or with a list that is empty.
     static int ParseRoomInfo(const char* data, int length, RoomInfoLists* out, char* errorText, int errorSize);
     // Whether a room is open at the local hour `hour`: opening 0 with a span of 24 always;
