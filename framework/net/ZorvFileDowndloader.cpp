@@ -178,30 +178,31 @@ ZorvFileDowndloader::ZorvFileDowndloader()
 
 ZorvFileDowndloader::~ZorvFileDowndloader() { delete m_pHttpClient; }
 
-int ZorvFileDowndloader::ResourceUpdate(const char* versionFileUrl, const char* localDir, ZorvGameLayer* layer,
-                                        bool unzip, const char* unzipDir) {
-    if (!versionFileUrl || !*versionFileUrl || !localDir || !*localDir || !layer) return 0;
+DownloadReqInfo* ZorvFileDowndloader::NewRequest(int kind, const char* url, const char* localDir, ZorvGameLayer* layer,
+                                                bool unzip, const char* unzipDir) {
+    if (!url || !*url || !localDir || !*localDir || !layer) return nullptr;
     DownloadReqInfo* request = new DownloadReqInfo;
-    request->iKind = DownloadReqInfo::RESOURCE_UPDATE;
-    request->strUrl = versionFileUrl;
-    request->strLocalDir = WithTrailingSlash(localDir);
-    request->pLayer = layer;
-    request->bUnZip = unzip;
-    request->strUnZipDir = unzipDir ? unzipDir : "";
-    return Queue(request);
-}
-
-int ZorvFileDowndloader::SingleFileDownload(const char* url, const char* localDir, ZorvGameLayer* layer,
-                                            bool followRedirect, bool unzip, const char* unzipDir,
-                                            const char* localName) {
-    if (!url || !*url || !localDir || !*localDir || !layer) return 0;
-    DownloadReqInfo* request = new DownloadReqInfo;
-    request->iKind = DownloadReqInfo::SINGLE_FILE;
+    request->iKind = kind;
     request->strUrl = url;
     request->strLocalDir = WithTrailingSlash(localDir);
     request->pLayer = layer;
     request->bUnZip = unzip;
     request->strUnZipDir = unzipDir ? unzipDir : "";
+    return request;
+}
+
+int ZorvFileDowndloader::ResourceUpdate(const char* versionFileUrl, const char* localDir, ZorvGameLayer* layer,
+                                        bool unzip, const char* unzipDir) {
+    DownloadReqInfo* request =
+        NewRequest(DownloadReqInfo::RESOURCE_UPDATE, versionFileUrl, localDir, layer, unzip, unzipDir);
+    return request ? Queue(request) : 0;
+}
+
+int ZorvFileDowndloader::SingleFileDownload(const char* url, const char* localDir, ZorvGameLayer* layer,
+                                            bool followRedirect, bool unzip, const char* unzipDir,
+                                            const char* localName) {
+    DownloadReqInfo* request = NewRequest(DownloadReqInfo::SINGLE_FILE, url, localDir, layer, unzip, unzipDir);
+    if (!request) return 0;
     request->bFollowRedirect = followRedirect;
     request->strLocalName = localName ? localName : "";
     return Queue(request);
@@ -477,7 +478,10 @@ int ZorvFileDowndloader::FetchIntoPartial(DownloadReqInfo* request, const std::s
     if (m_iResumeOffset > 0) engine::log("ZorvFileDowndloader: resuming [%s] at %d", url.c_str(), m_iResumeOffset);
 
     std::string target = url;
-    int code = m_pHttpClient->GetDownloadFile(&target[0], this, m_iResumeOffset, nullptr);
+    // A stop asked for before the transfer starts would be lost: the client clears its stop
+    // flag when a transfer begins.
+    int code = IsCurrentLive() ? m_pHttpClient->GetDownloadFile(&target[0], this, m_iResumeOffset, nullptr)
+                               : static_cast<int>(HTTP_RT_STOPPED);
     if (code == HTTP_RT_REDIRECT && request->bFollowRedirect && !m_bWriteFailed) {
         target = m_pHttpClient->GetRedirectUrl();
         engine::log("ZorvFileDowndloader: [%s] redirected to [%s]", url.c_str(), target.c_str());

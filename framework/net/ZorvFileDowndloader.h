@@ -161,6 +161,9 @@ private:
     ZorvFileDowndloader();
     ~ZorvFileDowndloader() override;
 
+    // A new request with the common fields; null (nothing to queue) for a missing argument.
+    static DownloadReqInfo* NewRequest(int kind, const char* url, const char* localDir, ZorvGameLayer* layer, bool unzip,
+                                       const char* unzipDir);
     int Queue(DownloadReqInfo* request);
     void ResumeTick();
     void HandleRequest(DownloadReqInfo* request);

@@ -193,6 +193,11 @@ bool RoomListLayer::IsRoomOpenAtHour(const HttpRoomInfo& room, int hour) {
 // --- fetching ------------------------------------------------------------------------------
 
 int RoomListLayer::GetHttpInfo(char* errorText, int errorSize) {
+    char unused[8];
+    if (!errorText || errorSize <= 0) {
+        errorText = unused;
+        errorSize = static_cast<int>(sizeof unused);
+    }
     GetConfValue(errorText, "http_error_txt", kBaseText, kCoutionInfo, "", errorSize);
     const int64_t now = NowSeconds();
     if (m_iLastFetchTime > 0 && now - m_iLastFetchTime < FETCH_INTERVAL_SECONDS) return HTTP_INFO_OK;

@@ -30,6 +30,15 @@ protected:
         ASSERT_EQ(roomList->m_vcRoomItem.size(), 4u);
     }
     RoomItemInfo* Item(int index) { return &roomList->m_vcRoomItem[static_cast<size_t>(index)]; }
+    // The rooms name `table`; the press on item `index` is accepted and the view is made.
+    void PressUntilTheViewExists(TableServers& table, int index) {
+        ASSERT_TRUE(table.IsListening());
+        Load(table.MainPort());
+        SetLocalHour(12);
+        GameViewBase::m_GlobalInfo.iResultValueA = 200;
+        ASSERT_EQ(roomList->onBtnEnterGame(Item(index)), RoomListLayer::ENTER_OK);
+        ASSERT_TRUE(PumpUntil([&]() { return GameSceneBase::m_pGameView != nullptr; }));
+    }
 };
 
 TEST_F(EnterGame, OpeningHoursAcrossMidnightAndAllDay) {
@@ -99,12 +108,7 @@ TEST_F(EnterGame, MoneyMustLieInTheRoomTypesRange) {
 
 TEST_F(EnterGame, EnteringCreatesConnectsAndAuthenticatesTheViewThenShowsIt) {
     TableServers table;
-    ASSERT_TRUE(table.IsListening());
-    Load(table.MainPort());
-    SetLocalHour(12);
-    GameViewBase::m_GlobalInfo.iResultValueA = 200;
-    ASSERT_EQ(roomList->onBtnEnterGame(Item(1)), RoomListLayer::ENTER_OK);
-    ASSERT_TRUE(PumpUntil([&]() { return GameSceneBase::m_pGameView != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(PressUntilTheViewExists(table, 1));
     TableView* view = dynamic_cast<TableView*>(GameSceneBase::m_pGameView);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(scene->createdFor, std::vector<int>{21});
@@ -136,12 +140,7 @@ TEST_F(EnterGame, EnteringCreatesConnectsAndAuthenticatesTheViewThenShowsIt) {
 
 TEST_F(EnterGame, LockedUserReentersTheServerTheTableNames) {
     TableServers table;
-    ASSERT_TRUE(table.IsListening());
-    Load(table.MainPort());
-    SetLocalHour(12);
-    GameViewBase::m_GlobalInfo.iResultValueA = 200;
-    ASSERT_EQ(roomList->onBtnEnterGame(Item(0)), RoomListLayer::ENTER_OK);
-    ASSERT_TRUE(PumpUntil([&]() { return GameSceneBase::m_pGameView != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(PressUntilTheViewExists(table, 0));
     ASSERT_TRUE(table.main->Accept());
     ASSERT_TRUE(table.mainScript->ExpectAuthen(nullptr));
     FrameworkServerScript::AuthenRes locked;
