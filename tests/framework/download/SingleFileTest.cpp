@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 
 namespace {
 
@@ -212,6 +213,31 @@ TEST_F(SingleFile, DestroyedLayerLosesOnlyItsOwnDownloads) {
     EXPECT_TRUE(Exists(dest + "first.bin.bak")) << "kept for a later resume";
     EXPECT_EQ(server.Requests(), 2) << "second.bin of the destroyed layer is never asked for";
     stays->release();
+}
+
+TEST_F(SingleFile, LayersDestroyedWhileTheWorkerQueuesTheirCallbacksNeverGetThem) {
+    // Each round destroys a layer a varying moment after the server got its request, while the
+    // worker writes the file and queues its callbacks (the sanitizer build watches both
+    // threads). A callback queued for a destroyed layer would reach freed memory when the
+    // frames run.
+    std::mt19937 random(11);
+    const int kRounds = 60;
+    for (int i = 0; i < kRounds; ++i) {
+        RecordingLayer* layer = new RecordingLayer(&journal, "gone");
+        server.Push(ScriptedWebServer::Ok("round " + std::to_string(i)));
+        Get(layer, "race.bin");
+        ASSERT_TRUE(server.WaitRequest(nullptr));
+        auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 300);
+        while (std::chrono::steady_clock::now() < until) {
+        }
+        layer->release();
+    }
+    RecordingLayer* last = new RecordingLayer(&journal, "last");
+    server.Push(ScriptedWebServer::Ok("last"));
+    Get(last, "race.bin");
+    ASSERT_TRUE(PumpUntilLine("last:2 race.bin 1 1"));
+    for (const std::string& line : journal.lines) EXPECT_EQ(line.compare(0, 5, "last:"), 0) << line;
+    last->release();
 }
 
 TEST_F(SingleFile, StopClearsTheWholeQueueAndLaterRequestsRun) {
