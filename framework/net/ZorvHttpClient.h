@@ -91,6 +91,10 @@ public:
     void StopTransfer() { m_bStop = true; }
     // The "Location" of the last redirect answer.
     const std::string& GetRedirectUrl() const { return m_strRedirectUrl; }
+    // The status number of the answer being read (200 or 206 once a download listener heard
+    // of the size: a resumed download tells from it whether the server sent the rest or the
+    // whole file); -1 before a head. Same thread as the request.
+    int GetLastStatus() const { return m_Parser.GetStatus(); }
     // A socket is kept for reuse.
     bool HasKeptSocket() const { return m_iSocket >= 0; }
 

@@ -70,6 +70,7 @@ void ZorvHttpClientParser::Reset(char* out, int outSize, IFileDownloader* listen
     m_bClose = false;
     m_bExtraBytes = false;
     m_iFinal = PARSE_MORE;
+    m_iStatus = -1;
     m_strLocation.clear();
     m_pOut = out;
     m_iOutSize = out && outSize > 0 ? outSize : 0;
@@ -138,6 +139,7 @@ int ZorvHttpClientParser::JudgeHead() {
     const char* end = head + m_iHeadLen;
     const char* firstEnd = FindLineEnd(head, end);
     int status = StatusCode(head, firstEnd);
+    m_iStatus = status;
     int length = 0;
     bool hasLength = false;
     bool badLength = false;

@@ -79,6 +79,9 @@ public:
     const std::string& GetLocation() const { return m_strLocation; }
     // The head received so far (terminated).
     const char* GetHead() const { return m_szHead; }
+    // The status number of the answer once its head is complete (also when the listener hears
+    // of the size); -1 before or when the first line has none.
+    int GetStatus() const { return m_iStatus; }
 
 private:
     int JudgeHead();
@@ -94,6 +97,7 @@ private:
     bool m_bClose;
     bool m_bExtraBytes;
     int m_iFinal;
+    int m_iStatus;
     std::string m_strLocation;
     char* m_pOut;
     int m_iOutSize;

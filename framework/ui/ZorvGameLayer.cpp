@@ -4,6 +4,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Values.h"
+#include "framework/net/ZorvFileDowndloader.h"
 #include "framework/net/ZorvWebClient.h"
 #include "framework/ui/ZorvButton.h"
 #include "framework/ui/ZorvLoadingBase.h"
@@ -46,6 +47,7 @@ ZorvGameLayer::~ZorvGameLayer() {
     m_pPlistArray->release();
     m_pTextureArray->release();
     if (m_bUseWebClient) ZorvWebClient::shareWebClient()->AsyncZorvGameLayerDestory(this);
+    if (m_bUseDownloader) ZorvFileDowndloader::AsyncZorvGameLayerDestory(this);
 }
 
 void ZorvGameLayer::addChild(engine::Node* child, int zOrder, int tag) {

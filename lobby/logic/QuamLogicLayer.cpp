@@ -15,6 +15,7 @@
 #include "framework/net/ByteWriter.h"
 #include "framework/net/ZorvWebClient.h"
 #include "framework/platform/OsApiBase.h"
+#include "framework/scene/GameSceneBase.h"
 #include "framework/store/BaseGlobal.h"
 #include "framework/store/BoundedCopy.h"
 #include "framework/store/ConfFile.h"
@@ -23,6 +24,7 @@
 #include "framework/store/ZorvAes.h"
 #include "framework/store/ZorvLocalData.h"
 #include "framework/store/ZorvRand.h"
+#include "framework/ui/GameMsgBox.h"
 #include "lobby/logic/LogicCrashReport.h"
 #include "lobby/logic/QuamTextFormat.h"
 #include "lobby/logic/QuamWebMsg.h"
@@ -30,6 +32,7 @@
 #include "lobby/replay/MJLB_LocalReplayManager.h"
 #include "lobby/screens/QuamLobbyText.h"
 #include "lobby_social/activities/RollBullLayer.h"
+#include "widgets/YULK_GameMsgBox.h"
 
 QuamLogicLayer* g_pLogicLayer = nullptr;
 
@@ -335,18 +338,25 @@ void QuamLogicLayer::SendAsync(QuamWebRecord& record, ZorvGameLayer* layer) {
                                                             record.Data(), record.Length());
 }
 
-void QuamLogicLayer::ShowLobbyMessage(const char* text) {
-    // The lobby's message boxes show it; until they are on the stage the text is logged.
+void QuamLogicLayer::ShowLobbyMessage(const char* text, bool inGameBox) {
     engine::log("QuamLogicLayer message [%s]", text ? text : "");
+    // Shown over the lobby view; without a lobby on the stage the log line is all there is.
+    ZorvGameLayer* lobby = GameSceneBase::m_pLobbyView;
+    if (!lobby || !lobby->isRunning()) return;
+    if (inGameBox) {
+        YULK_GameMsgBox::create()->ShowMessage(text, MSG_BOX_CONFIRM, lobby);
+    } else {
+        GameMsgBox::shareMessageBox()->ShowMessage(text, MSG_BOX_CONFIRM, lobby);
+    }
 }
 
-void QuamLogicLayer::ShowLobbyNumberText(int line, int value) {
+void QuamLogicLayer::ShowLobbyNumberText(int line, int value, bool inGameBox) {
     std::string text = FormatTextInt(QuamLobbyText::GetText(line), value);
     if (text.empty()) {
         engine::log("QuamLogicLayer: lobby text %d is not a format of one number", line);
         return;
     }
-    ShowLobbyMessage(text.c_str());
+    ShowLobbyMessage(text.c_str(), inGameBox);
 }
 
 void QuamLogicLayer::NotifyLoginRt(bool ok, bool noticeDone) {
@@ -910,7 +920,7 @@ void QuamLogicLayer::HandleShareResultRes(const char* data, int length) {
         return;
     }
     m_UserInfo.bShareRewardOpen = 0;
-    if (res.iFirst > 0) ShowLobbyNumberText(kTextShareReward, res.iFirst);
+    if (res.iFirst > 0) ShowLobbyNumberText(kTextShareReward, res.iFirst, true);
     if (res.iSecond != m_UserInfo.iRoomCardNum) {
         m_UserInfo.iRoomCardNum = res.iSecond;
         engine::NotificationCenter::instance().postNotification(kRoomCardChanged);

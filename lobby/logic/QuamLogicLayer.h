@@ -198,11 +198,12 @@ private:
     int HandleActInfoRes(const char* data, int length);
     void HandleShareResultRes(const char* data, int length);
     void NotifyLoginRt(bool ok, bool noticeDone);
-    // A lobby message for the player (shown in a message box by the lobby).
-    void ShowLobbyMessage(const char* text);
+    // A lobby message for the player: logged, and shown over the lobby view when it is on the
+    // stage, in the shared box or (inGameBox) in an in-game box of its own.
+    void ShowLobbyMessage(const char* text, bool inGameBox = false);
     // Lobby text `line` filled with `value`; a text that is not a format of one number (the
     // text file can be replaced by a resource update) is logged and not shown.
-    void ShowLobbyNumberText(int line, int value);
+    void ShowLobbyNumberText(int line, int value, bool inGameBox = false);
 
     // The referred-player cache "<writable>quam_spread_next_<user>.dat".
     void LoadSpreadNextUsers();

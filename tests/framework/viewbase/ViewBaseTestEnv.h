@@ -27,7 +27,7 @@ using Report = std::array<int, 4>;
 
 // A room list that records what the table view reports; `onReport` may act like the real
 // one (show the view on 0).
-class TestRoomList : public RoomListLayer, public IGameViewAuthenResult {
+class TestRoomList : public RoomListLayer {
 public:
     void GameViewAuthenResult(int result, int value28, int value24, int gameId) override {
         reports.push_back({result, value28, value24, gameId});

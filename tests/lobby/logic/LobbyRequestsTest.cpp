@@ -3,6 +3,10 @@
 #include "lobby/LobbyAnswers.h"
 #include "lobby/LobbyTestEnv.h"
 
+#include "engine/Scene.h"
+#include "engine/testing/FrameStepper.h"
+#include "framework/scene/GameSceneBase.h"
+#include "framework/ui/GameMsgBox.h"
 #include "lobby/logic/QuamWebMsg.h"
 #include "lobby_social/activities/RollBullLayer.h"
 
@@ -227,6 +231,26 @@ TEST_F(LobbyRequests, FreeRoomCardsTellTransportFailureFromRefusal) {
     web.Answer(TXMSG_FREE_ROOM_CARD, LobbyAnswer::Fail(5, "not today"));
     EXPECT_EQ(logic->GetFreeRoomCard(), -2);
     EXPECT_STREQ(QuamLogicLayer::m_LobbyInfo.szLastHttpMsgText, "not today");
+}
+
+TEST_F(LobbyRequests, FreeRoomCardFailureIsShownInTheSharedBoxOverTheLobbyView) {
+    QuamLogicLayer* logic = Logic();
+    engine::Scene* scene = engine::createNode<engine::Scene>();
+    engine::Director::instance().runWithScene(scene);
+    engine::stepFrames(1);
+    ZorvGameLayer* lobby = new ZorvGameLayer(nullptr);
+    scene->addChild(lobby);
+    GameSceneBase::m_pLobbyView = lobby;
+
+    web.AnswerStatus(TXMSG_FREE_ROOM_CARD, "503 Service Unavailable");
+    EXPECT_EQ(logic->GetFreeRoomCard(), -1);
+    GameMsgBox* box = GameMsgBox::shareMessageBox();
+    EXPECT_TRUE(box->isRunning());
+    EXPECT_EQ(box->getParent(), lobby);
+    EXPECT_EQ(box->m_strMsg, "network error");
+
+    GameSceneBase::m_pLobbyView = nullptr;
+    lobby->release();
 }
 
 TEST_F(LobbyRequests, ClubRequestsFillTheClubListsAndTheJoinActionUpdatesThem) {
