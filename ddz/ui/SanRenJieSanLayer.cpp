@@ -31,7 +31,7 @@ void SanRenJieSanLayer::SetJSReqPlayer(int requesterPos, int seconds) {
     setVisible(true);
 }
 
-void SanRenJieSanLayer::SetVote(int pos, Vote vote) {
+void SanRenJieSanLayer::SetVote(int pos, VoteState vote) {
     if (pos >= 0 && pos < 3) m_iVote[pos] = vote;
 }
 
@@ -47,15 +47,15 @@ void SanRenJieSanLayer::SetNoAgreePos(int pos) {
     SetTimer(TIMER_CLOSE, kCloseDelay, 1);
 }
 
-void SanRenJieSanLayer::Vote(int kind) {
+void SanRenJieSanLayer::SendVote(int kind) {
     if (!m_pGameView) return;
     m_pGameView->SendDissolveRoomReq(kind);
     m_bBtnEnabled = false;
 }
 
-void SanRenJieSanLayer::OnBtnAgree(engine::Ref*) { Vote(kAgree); }
+void SanRenJieSanLayer::OnBtnAgree(engine::Ref*) { SendVote(kAgree); }
 
-void SanRenJieSanLayer::OnBtnNoAgree(engine::Ref*) { Vote(kRefuse); }
+void SanRenJieSanLayer::OnBtnNoAgree(engine::Ref*) { SendVote(kRefuse); }
 
 void SanRenJieSanLayer::OnTimer(int id) {
     if (id == TIMER_COUNTDOWN) {

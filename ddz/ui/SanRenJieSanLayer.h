@@ -13,7 +13,7 @@ class SanRenGameView;
 
 class SanRenJieSanLayer : public ZorvGameLayer {
 public:
-    enum Vote { VOTE_PENDING, VOTE_AGREE, VOTE_REFUSE };
+    enum VoteState { VOTE_PENDING, VOTE_AGREE, VOTE_REFUSE };
     enum { TIMER_COUNTDOWN = 1, TIMER_CLOSE = 2 };
     static constexpr float kCloseDelay = 2.0f;
 
@@ -42,8 +42,8 @@ public:
     bool m_bBtnEnabled = true;
 
 private:
-    void Vote(int kind);
-    void SetVote(int pos, Vote vote);
+    void SendVote(int kind);
+    void SetVote(int pos, VoteState vote);
 };
 
 }  // namespace ns_ddz_Zuqhimvelo
