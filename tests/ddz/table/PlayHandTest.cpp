@@ -1,0 +1,194 @@
+// A room-card room played end to end against the scripted table server over real sockets:
+// entering, seating, the safety check, the deal, bidding, the landlord, plays with a pass, a
+// bomb and the rocket, and the hand result.
+#include "TableTestEnv.h"
+
+#include "ddz/cards/BaseCard.h"
+#include "ddz/cards/SendCard.h"
+#include "ddz/ui/OtherPlayerInfo.h"
+#include "ddz/ui/PlayerGameInfo.h"
+#include "ddz/ui/SanRenResultLayer.h"
+#include "ddz/ui/kletddz_JianCeLayer.h"
+#include "ddz/view/DdzMsgTestUtil.h"
+
+namespace {
+
+using namespace ddztable_test;
+using ddzmsg_test::Hex;
+
+// The own 17 cards: the straight 3..7, the rocket, pairs of 8, 9, 10 and jacks, a queen and
+// a king (card numbers: row x 15 + index, index 0 ace, 1 two, 2..12 three to king).
+const std::vector<int> kOwnCards = {2, 3, 4, 5, 6, 13, 14, 7, 22, 8, 23, 9, 24, 10, 25, 11, 12};
+const std::vector<int> kBaseCards = {0, 15, 30};  // three aces
+const std::vector<int> kStraight = {2, 3, 4, 5, 6};
+const std::vector<int> kBombOfTwos = {1, 16, 31, 46};
+const std::vector<int> kRocket = {13, 14};
+const std::vector<int> kPairOfEights = {7, 22};
+
+std::vector<int> Without(std::vector<int> cards, const std::vector<int>& gone) {
+    for (int card : gone) cards.erase(std::remove(cards.begin(), cards.end(), card), cards.end());
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+class PlayHandTest : public TableTest {};
+
+TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+
+    // Entering: the game type asks for the handed-over room, then the three players and the
+    // sit result, which the view answers with ready.
+    QuamRoomListLayer::m_iIfCreateRoom = 2;
+    QuamRoomListLayer::m_iCreatRuleType = 0;
+    QuamRoomListLayer::m_iCreatClubID = 8801;
+    ASSERT_TRUE(ddz.SendGameInfo(1));
+    Settle();
+    std::string bytes;
+    Request<CreateRoomReq>(&bytes);
+    EXPECT_EQ(bytes, Hex("03 00 00 00 30 A0 00 00 00 00 00 00 | 02 00 00 00 | 01 00 00 00 | 61 22 00 00"));
+    EXPECT_EQ(QuamRoomListLayer::m_iIfCreateRoom, 0) << "the hand-over is used once";
+    EXPECT_EQ(QuamRoomListLayer::m_iCreatClubID, 0);
+    SendPlayers();
+    ASSERT_TRUE(ddz.SendSitDown(1, 345678, 8));
+    Settle();
+    Request<ReadyReq>(&bytes);
+    EXPECT_EQ(bytes, Hex("03 00 00 00 05 A0 00 00 00 00 00 00"));
+    EXPECT_EQ(view->m_iTablePhase, SanRenGameView::TABLE_PHASE_WAITING);
+    EXPECT_EQ(view->GetPlayerNode(1)->iUserID, kOwnUser);
+    EXPECT_EQ(view->GetPlayerNode(0)->iUserID, 70003);
+    EXPECT_EQ(view->GetPlayerNode(2)->iUserID, 70002);
+    EXPECT_EQ(view->m_pTopUI->m_iTableID, 345678);
+
+    // All three ready: the safety check holds the queue; the two opponents share an IP.
+    for (int seat : {0, 1, 2}) ASSERT_TRUE(ddz.SendReady(seat));
+    ASSERT_TRUE(ddz.SendDeal(kOwnCards, 2, 40));
+    Pump(6);
+    ASSERT_NE(view->m_pJianCeLayer, nullptr);
+    EXPECT_EQ(GameViewBase::m_iLockMainMsgCount, 1);
+    EXPECT_EQ(view->QueueSize(), 1) << "the deal waits for the check";
+    Pump(60 * 6);
+    EXPECT_EQ(view->QueueSize(), 1);
+    EXPECT_TRUE(view->m_pOtherPlayerInfo[0]->m_bPopupShown) << "same IP: the popups open";
+    EXPECT_TRUE(view->m_pOtherPlayerInfo[2]->m_bPopupShown);
+
+    // The check closes; the deal plays under its own hold and removes the check.
+    Settle();
+    EXPECT_EQ(view->m_pJianCeLayer, nullptr);
+    EXPECT_EQ(HandCards(), Sorted(kOwnCards));
+    EXPECT_EQ(view->m_pHandCard[0]->GetCardCount(), 17);
+    EXPECT_EQ(view->m_pHandCard[2]->GetCardCount(), 17);
+    EXPECT_EQ(view->m_pBaseCard->GetCardCount(), 3);
+    EXPECT_EQ(view->m_iGamesLeft, 7);
+    EXPECT_EQ(view->m_iTablePhase, SanRenGameView::TABLE_PHASE_PLAYING);
+
+    // Bidding: seat 2 passes, the own player bids 3 with its button, and becomes landlord.
+    ASSERT_TRUE(ddz.AskBid(2));
+    Settle();
+    EXPECT_EQ(view->m_pGameClock->m_iSeat, 2);
+    EXPECT_EQ(view->m_pGameClock->m_eType, CLOCK_TYPE_POINT);
+    ASSERT_TRUE(ddz.NotifyBid(2, 0));
+    ASSERT_TRUE(ddz.AskBid(1));
+    Settle();
+    EXPECT_TRUE(view->m_pPlayerGameInfo[2]->IsShown(PlayerGameInfo::MARK_POINT));
+    EXPECT_EQ(view->m_pGameClock->m_iSeat, 1);
+    EXPECT_FALSE(Hand()->GetButton(1)->isVisible() && !Hand()->GetButton(1)->IsButtonEnabled());
+    Press(3);
+    Request<PointDemandReq>(&bytes);
+    EXPECT_EQ(bytes, Hex("03 00 00 00 13 A0 00 00 00 00 00 00 | 03 00 00 00"));
+    EXPECT_FALSE(view->m_pGameClock->isVisible()) << "the own bid resets the clock";
+    ASSERT_TRUE(ddz.NotifyBid(1, 3));
+    ASSERT_TRUE(ddz.NotifyLandOwner(1, 3, kBaseCards));
+    Settle();
+    EXPECT_EQ(view->m_iLandOwnerPos, 1);
+    EXPECT_EQ(view->m_pTopUI->m_iBasePoint, 3);
+    EXPECT_EQ(HandCards(), Sorted({2, 3, 4, 5, 6, 13, 14, 7, 22, 8, 23, 9, 24, 10, 25, 11, 12, 0, 15, 30}));
+    Pump(60 * 3);  // the bottom cards go down after 2 s
+    EXPECT_TRUE(view->m_pPlayerGameInfo[1]->IsShown(PlayerGameInfo::MARK_LANDOWNER)) << "the reveal ended";
+
+    // Plays: the own straight, a pass, a bomb, the own rocket.
+    std::vector<int> own = HandCards();
+    ASSERT_TRUE(ddz.AskPlay(1));
+    Settle();
+    EXPECT_EQ(view->m_pGameClock->m_iSeat, 1);
+    EXPECT_EQ(view->m_pGameClock->m_iSeconds, 25) << "20 cards in the hand";
+    Select(kStraight);
+    Press(SanRenSelfHandCard::BTN_SEND);
+    Request<SendCardsReq>(&bytes);
+    EXPECT_EQ(bytes, Hex("03 00 00 00 1B A0 00 00 00 00 00 00 | 07 06 05 04 03 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                         "00 00 | 05 00 00 00"));
+    own = Without(own, kStraight);
+    EXPECT_EQ(HandCards(), own);
+    EXPECT_EQ(Sorted(view->m_pSendCard[1]->GetCardNums()), Sorted(kStraight));
+    ASSERT_TRUE(ddz.NotifyPlay(1, kStraight));  // the server's echo changes nothing
+    ASSERT_TRUE(ddz.AskPlay(2));
+    const int straightFrames = Settle();
+    EXPECT_GE(straightFrames, 60 * 19 / 10 - 6) << "the straight's effect holds the queue 1.9 s";
+    EXPECT_EQ(HandCards(), own);
+    EXPECT_EQ(view->m_pGameClock->m_iSeat, 2);
+    ASSERT_TRUE(ddz.NotifyPlay(2, {}));
+    ASSERT_TRUE(ddz.AskPlay(0));
+    Settle();
+    EXPECT_TRUE(view->m_pPlayerGameInfo[2]->IsShown(PlayerGameInfo::MARK_PASS));
+    ASSERT_TRUE(ddz.NotifyPlay(0, kBombOfTwos));
+    Pump(2);
+    EXPECT_EQ(view->m_iMultiple, 2);
+    EXPECT_EQ(view->m_pTopUI->m_iBeiShu, 1) << "the top bar changes when the badge arrives";
+    EXPECT_EQ(view->m_pHandCard[0]->GetCardCount(), 13);
+    ASSERT_TRUE(ddz.AskPlay(1));
+    Settle();
+    EXPECT_EQ(view->m_pGameClock->m_iSeat, 1) << "the turn comes once the bomb has fallen";
+    Pump(80);  // the doubling badge flies to the top bar
+    EXPECT_EQ(view->m_pTopUI->m_iBeiShu, 2);
+    EXPECT_EQ(view->m_iBombCount, 1);
+    Select(kRocket);
+    Press(SanRenSelfHandCard::BTN_SEND);
+    Request<SendCardsReq>(&bytes);
+    EXPECT_EQ(bytes.substr(12, 3), Hex("11 10 00")) << "the big joker first, in hand order";
+    own = Without(own, kRocket);
+    EXPECT_EQ(HandCards(), own);
+    EXPECT_EQ(view->m_iMultiple, 4);
+    EXPECT_TRUE(view->m_bRocketPlayed);
+
+    // After the rocket of another seat the next turn gets one second.
+    ASSERT_TRUE(ddz.AskPlay(2));
+    Settle();
+    EXPECT_EQ(view->m_pGameClock->m_iSeat, 2);
+    EXPECT_EQ(view->m_pGameClock->m_iSeconds, 1);
+    Pump(80);
+    EXPECT_EQ(view->m_pTopUI->m_iBeiShu, 4);
+    ASSERT_TRUE(ddz.NotifyPlay(2, {}));
+    ASSERT_TRUE(ddz.AskPlay(0));
+    ASSERT_TRUE(ddz.NotifyPlay(0, {}));
+    ASSERT_TRUE(ddz.AskPlay(1));
+    Settle();
+    Select(kPairOfEights);
+    Press(SanRenSelfHandCard::BTN_SEND);
+    Request<SendCardsReq>();
+    own = Without(own, kPairOfEights);
+    EXPECT_EQ(HandCards(), own);
+
+    // The hand ends: the result shows 1 s after the effects and holds the queue until the
+    // player continues, which sends ready.
+    SanRenGameResultServer result;
+    result.iScoreChange[1] = 24;
+    result.iScoreChange[0] = result.iScoreChange[2] = -12;
+    result.cBombCount = 2;
+    result.cRocket = 1;
+    ASSERT_TRUE(ddz.EndHand(result));
+    Pump(30);
+    EXPECT_EQ(view->m_iTablePhase, SanRenGameView::TABLE_PHASE_RESULT);
+    EXPECT_EQ(view->m_pResultLayer->getParent(), nullptr) << "the result waits 1 s";
+    Pump(60);
+    ASSERT_EQ(view->m_pResultLayer->getParent(), view);
+    EXPECT_EQ(view->m_pResultLayer->m_iScoreChange[1], 24);
+    EXPECT_EQ(view->m_pResultLayer->m_iBombCount, 1) << "the rocket is not counted as a bomb";
+    EXPECT_EQ(view->GetPlayerNode(1)->iScore, 90 + 24);
+    EXPECT_EQ(Hand()->GetCardCount(), 0);
+    EXPECT_EQ(GameViewBase::m_iLockMainMsgCount, 1);
+    view->m_pResultLayer->OnBtnContinue(nullptr);
+    Request<ReadyReq>();
+    EXPECT_EQ(GameViewBase::m_iLockMainMsgCount, 0);
+    EXPECT_EQ(view->m_pResultLayer->getParent(), nullptr);
+}
+
+}  // namespace

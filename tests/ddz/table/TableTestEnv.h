@@ -1,0 +1,198 @@
+#pragma once
+// Test environment of the three-seat table view: the scene environment of the framework's
+// tests (scratch writable folder, shipped assets, stepped clock), a running scene and a room
+// list that records the view's reports, and a table view connected over real sockets to a
+// pair of scripted table servers (main and second socket on 127.0.0.1). The engine's clock is
+// stepped frame by frame; nothing sleeps.
+#include "ddz/cards/SanRenDealCard.h"
+#include "ddz/cards/SanRenSelfHandCard.h"
+#include "ddz/ui/GameClock.h"
+#include "ddz/ui/SanRenTopUI.h"
+#include "ddz/view/SanRenGameView.h"
+#include "engine/DumpTree.h"
+#include "framework/ui/GameMsgBox.h"
+#include "engine/MenuItem.h"
+#include "framework/ui/ZorvButton.h"
+#include "framework/viewbase/ViewBaseTestEnv.h"
+#include "lobby/logic/QuamLogicLayer.h"
+#include "lobby/rooms/QuamRoomListLayer.h"
+#include "support/DdzServerScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace ddztable_test {
+
+using namespace ns_ddz_Zuqhimvelo;
+
+constexpr int kOwnUser = 70001;
+
+// The view with its queue and sockets visible to the tests.
+class TestTableView : public SanRenGameView {
+public:
+    TestTableView() : SanRenGameView(nullptr, nullptr, 0) {}
+    int QueueSize() const { return static_cast<int>(m_vcMsgQueue.size()); }
+    bool AllSocketConnected() const { return m_pAllSocket && m_pAllSocket->IsSocketConnectOK(); }
+    AniManage* Animations() const { return m_pAniManage; }
+};
+
+class TableTest : public spinetest::SpineTest {
+protected:
+    void SetUp() override {
+        SpineTest::SetUp();
+        GameViewBase::m_iLockMainMsgCount = 0;
+        GameViewBase::m_iLockMainMsgTime = 0;
+        std::memset(&QuamLogicLayer::m_UserInfo, 0, sizeof QuamLogicLayer::m_UserInfo);
+        std::memset(&QuamLogicLayer::m_GPSInfo, 0, sizeof QuamLogicLayer::m_GPSInfo);
+        QuamRoomListLayer::m_iIfCreateRoom = 0;
+        QuamRoomListLayer::m_iCreatRuleType = 0;
+        QuamRoomListLayer::m_iCreatClubID = 0;
+        QuamRoomListLayer::m_iRoomCode = 0;
+        SanRenDealCard::SetRandSeed(7);
+        scene = engine::createNode<engine::Scene>();
+        engine::Director::instance().runWithScene(scene);
+        engine::stepFrames(1);
+        roomList = new viewbasetest::TestRoomList();
+        RoomListLayer::shareRoomListLayer(roomList);
+    }
+    void TearDown() override {
+        DropView();
+        roomList->release();
+        SpineTest::TearDown();
+    }
+
+    void DropView() {
+        if (!view) return;
+        if (view->getParent()) view->removeFromParentAndCleanup(true);
+        view->release();
+        view = nullptr;
+    }
+
+    // One frame; a view not on the stage is pumped as the room list does.
+    void Pump(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            engine::stepFrames(1);
+            if (view && !view->isRunning()) view->update(engine::kDefaultFrameTime);
+        }
+    }
+    bool Held() const { return GameViewBase::m_iLockMainMsgCount > 0 || GameViewBase::m_iLockMainMsgTime > 0; }
+    // Frames until every queued message was handled and nothing holds the queue (at most
+    // `maxSeconds` of engine time); the frames it took.
+    int Settle(float maxSeconds = 30) {
+        const int limit = static_cast<int>(maxSeconds * 60);
+        int frames = 0;
+        do {
+            Pump();
+            ++frames;
+        } while ((view->QueueSize() > 0 || Held()) && frames < limit);
+        return frames;
+    }
+
+    // A view aimed at the table servers, connected and authenticated on both sockets and on
+    // the stage; the table is built.
+    void Connect() {
+        ASSERT_TRUE(table.IsListening());
+        GameGlobalInfo& g = GameViewBase::m_GlobalInfo;
+        g.iUserID = kOwnUser;
+        g.iNoLoginMode = 0;
+        g.iGameID = 21;
+        std::snprintf(g.szServerIP, sizeof g.szServerIP, "127.0.0.1");
+        g.wServerPort = static_cast<uint16_t>(table.MainPort());
+        view = new TestTableView();
+        view->IniMainSocketAuthen();
+        ASSERT_TRUE(view->IsMainSocketConnect());
+        ASSERT_TRUE(table.main->Accept());
+        ASSERT_TRUE(table.mainScript->ExpectAuthen(nullptr));
+        ASSERT_TRUE(table.mainScript->SendAuthenRes(0, kOwnUser));
+        scene->addChild(view);
+        Pump();
+        ASSERT_TRUE(view->AllSocketConnected());
+        ASSERT_TRUE(table.all->Accept());
+        ASSERT_TRUE(table.allScript->ExpectAuthen(nullptr));
+    }
+
+    // The next request of the view (heartbeats skipped), its bytes into *bytes.
+    template <class Rec>
+    Rec Request(std::string* bytes = nullptr) {
+        std::string msg;
+        Rec rec;
+        EXPECT_TRUE(table.mainScript->Expect(Rec::kMsgId, &msg)) << "request " << TableMsgName(Rec::kMsgId);
+        EXPECT_TRUE(ParseTableMsg(msg.data(), static_cast<int>(msg.size()), &rec));
+        if (bytes) *bytes = msg;
+        return rec;
+    }
+    // Whether the view sent nothing but heartbeats for a short real-time while.
+    bool NoRequest() { return table.mainScript->OnlyHeartbeats(50); }
+
+    // A room-card table with the own player at seat 1, others at seats 0 and 2 (their seat
+    // numbers are their positions), seated and past the sit result.
+    void SeatRoomCardTable(int roomId = 345678, int games = 8, int cap = 0) {
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        QuamRoomListLayer::m_iRoomCode = roomId;
+        ASSERT_TRUE(ddz.SendGameInfo(1));
+        Settle();
+        EXPECT_EQ(Request<SitReq>().iRoomCode, roomId);
+        SendPlayers();
+        ASSERT_TRUE(ddz.SendSitDown(1, roomId, games, cap));
+        Settle();
+        Request<ReadyReq>();
+    }
+    // The three players, not ready yet; the two opponents share an IP address.
+    void SendPlayers() {
+        const int users[3] = {70003, kOwnUser, 70002};
+        const char* names[3] = {"Left", "Own", "Right"};
+        const char* ips[3] = {"10.0.0.7", "10.0.0.1", "10.0.0.7"};
+        for (int seat : {1, 2, 0}) {
+            ClientPlayerInfo player = DdzServerScript::Player(users[seat], seat, names[seat], 100 - 10 * seat);
+            player.cReady = 0;
+            std::snprintf(player.szIP, sizeof player.szIP, "%s", ips[seat]);
+            ASSERT_TRUE(ddz.SendPlayer(player));
+        }
+        Settle();
+    }
+
+    SanRenSelfHandCard* Hand() const { return view->SelfHand(); }
+    // Presses one of the own hand's buttons.
+    void Press(int button) {
+        ZorvButton* btn = Hand()->GetButton(button);
+        ASSERT_NE(btn, nullptr);
+        Hand()->OnBtnGame(btn->m_pMenuItem);
+    }
+    // Selects exactly these cards of the own hand.
+    void Select(const std::vector<int>& cards) {
+        for (SpriteCard* card : Hand()->m_vcCardList) {
+            card->bSelected = std::find(cards.begin(), cards.end(), card->iCardNum) != cards.end();
+        }
+        Hand()->CheckSendBtnEnable();
+    }
+    static std::vector<int> Sorted(std::vector<int> cards) {
+        std::sort(cards.begin(), cards.end());
+        return cards;
+    }
+    std::vector<int> HandCards() const { return Sorted(Hand()->GetCardNums()); }
+
+    // The view's scene dump reduced to the lines of the named node types (in order).
+    std::string DumpOf(const std::vector<std::string>& types) const {
+        std::istringstream lines(engine::dumpTree(view));
+        std::string line, out;
+        while (std::getline(lines, line)) {
+            std::string trimmed = line.substr(line.find_first_not_of(' '));
+            for (const std::string& type : types) {
+                if (trimmed.rfind(type + " ", 0) == 0) out += trimmed + "\n";
+            }
+        }
+        return out;
+    }
+
+    engine::Scene* scene = nullptr;
+    viewbasetest::TestRoomList* roomList = nullptr;
+    TestTableView* view = nullptr;
+    TableServers table;
+    DdzServerScript ddz{*table.main};
+};
+
+}  // namespace ddztable_test
