@@ -31,6 +31,10 @@ std::vector<int> Without(std::vector<int> cards, const std::vector<int>& gone) {
     return cards;
 }
 
+// The table's widgets in the scene dumps.
+const std::vector<std::string> kDumpTypes = {"SanRenTopUI", "GameClock", "PlayerGameInfo", "ZorvButton",
+                                             "SanRenResultLayer"};
+
 class PlayHandTest : public TableTest {};
 
 TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
@@ -58,6 +62,16 @@ TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
     EXPECT_EQ(view->GetPlayerNode(0)->iUserID, 70003);
     EXPECT_EQ(view->GetPlayerNode(2)->iUserID, 70002);
     EXPECT_EQ(view->m_pTopUI->m_iTableID, 345678);
+    // Waiting for players: the invite button shows (then settings and the hidden quick talk).
+    EXPECT_EQ(TableDump(kDumpTypes),
+              "SanRenTopUI visible=1 room=345678 games=0x8 base=0 cap=0 multiple=1\n"
+              "PlayerGameInfo visible=1 marks:\n"
+              "PlayerGameInfo visible=1 marks:\n"
+              "GameClock visible=0 seat=-1 seconds=0 kind=0\n"
+              "PlayerGameInfo visible=1 marks:\n"
+              "ZorvButton visible=1\n"
+              "ZorvButton visible=1\n"
+              "ZorvButton visible=0\n");
 
     // All three ready: the safety check holds the queue; the two opponents share an IP.
     for (int seat : {0, 1, 2}) ASSERT_TRUE(ddz.SendReady(seat));
@@ -104,6 +118,17 @@ TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
     EXPECT_EQ(HandCards(), Sorted({2, 3, 4, 5, 6, 13, 14, 7, 22, 8, 23, 9, 24, 10, 25, 11, 12, 0, 15, 30}));
     Pump(60 * 3);  // the bottom cards go down after 2 s
     EXPECT_TRUE(view->m_pPlayerGameInfo[1]->IsShown(PlayerGameInfo::MARK_LANDOWNER)) << "the reveal ended";
+    // Marks of positions 2, 0 and 1 (the own seat): no bid, nothing, 3 points and the hat;
+    // the invite button is gone, the quick talk shows.
+    EXPECT_EQ(TableDump(kDumpTypes),
+              "SanRenTopUI visible=1 room=345678 games=1x8 base=3 cap=0 multiple=1\n"
+              "PlayerGameInfo visible=1 marks: point0\n"
+              "PlayerGameInfo visible=1 marks:\n"
+              "GameClock visible=0 seat=1 seconds=0 kind=0\n"
+              "PlayerGameInfo visible=1 marks: point3 landowner\n"
+              "ZorvButton visible=0\n"
+              "ZorvButton visible=1\n"
+              "ZorvButton visible=1\n");
 
     // Plays: the own straight, a pass, a bomb, the own rocket.
     std::vector<int> own = HandCards();
@@ -185,6 +210,16 @@ TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
     EXPECT_EQ(view->GetPlayerNode(1)->iScore, 90 + 24);
     EXPECT_EQ(Hand()->GetCardCount(), 0);
     EXPECT_EQ(GameViewBase::m_iLockMainMsgCount, 1);
+    EXPECT_EQ(TableDump(kDumpTypes),
+              "SanRenTopUI visible=1 room=345678 games=1x8 base=3 cap=0 multiple=4\n"
+              "PlayerGameInfo visible=1 marks:\n"
+              "PlayerGameInfo visible=1 marks:\n"
+              "GameClock visible=0 seat=1 seconds=0 kind=2\n"
+              "PlayerGameInfo visible=1 marks: landowner\n"
+              "ZorvButton visible=0\n"
+              "ZorvButton visible=1\n"
+              "ZorvButton visible=1\n"
+              "SanRenResultLayer visible=1 scores=-12,24,-12 landlord=1 last=0\n");
     view->m_pResultLayer->OnBtnContinue(nullptr);
     Request<ReadyReq>();
     EXPECT_EQ(GameViewBase::m_iLockMainMsgCount, 0);

@@ -175,15 +175,23 @@ protected:
     }
     std::vector<int> HandCards() const { return Sorted(Hand()->GetCardNums()); }
 
-    // The view's scene dump reduced to the lines of the named node types (in order).
-    std::string DumpOf(const std::vector<std::string>& types) const {
+    // The view's scene dump reduced to its direct children of the named types, in child
+    // order, without the namespace and the node geometry: "Type visible=1 <description>".
+    std::string TableDump(const std::vector<std::string>& types) const {
         std::istringstream lines(engine::dumpTree(view));
         std::string line, out;
         while (std::getline(lines, line)) {
-            std::string trimmed = line.substr(line.find_first_not_of(' '));
-            for (const std::string& type : types) {
-                if (trimmed.rfind(type + " ", 0) == 0) out += trimmed + "\n";
-            }
+            if (line.compare(0, 2, "  ") != 0 || line[2] == ' ') continue;
+            std::string node = line.substr(2);
+            const std::string prefix = "ns_ddz_Zuqhimvelo::";
+            if (node.compare(0, prefix.size(), prefix) == 0) node = node.substr(prefix.size());
+            const std::string type = node.substr(0, node.find(' '));
+            if (std::find(types.begin(), types.end(), type) == types.end()) continue;
+            const std::size_t visible = node.find("visible=");
+            const std::size_t described = node.find(' ', node.find("opacity="));
+            out += type + " " + node.substr(visible, 9);
+            if (described != std::string::npos) out += node.substr(described);
+            out += "\n";
         }
         return out;
     }
