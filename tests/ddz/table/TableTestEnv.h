@@ -53,9 +53,7 @@ protected:
         QuamRoomListLayer::m_iCreatClubID = 0;
         QuamRoomListLayer::m_iRoomCode = 0;
         SanRenDealCard::SetRandSeed(7);
-        scene = engine::createNode<engine::Scene>();
-        engine::Director::instance().runWithScene(scene);
-        engine::stepFrames(1);
+        scene = RunHookedScene();  // deferred removals happen at the end of the frame
         roomList = new viewbasetest::TestRoomList();
         RoomListLayer::shareRoomListLayer(roomList);
     }

@@ -1,0 +1,335 @@
+// The table's own rules against the scripted table server: the play clock by cards left,
+// the multiplier and its cap, the safety check's findings, the dissolve vote, reward notices,
+// the room's records in the replay store, and the background of a room-card room.
+#include "TableTestEnv.h"
+
+#include "ddz/ui/AniSanRenResultEmpty.h"
+#include "ddz/ui/OtherPlayerInfo.h"
+#include "ddz/ui/SanRenJieSanLayer.h"
+#include "ddz/ui/SanRenResultLayer.h"
+#include "ddz/ui/SanRenResultLayerAll.h"
+#include "ddz/ui/SetLayer.h"
+#include "ddz/view/DdzMsgTestUtil.h"
+#include "lobby/replay/MJLB_LocalReplayManager.h"
+#include "mahjong/ui/GameActAni.h"
+
+namespace {
+
+using namespace ddztable_test;
+
+class TableRulesTest : public TableTest {
+protected:
+    // A coin table (or a room-card room) reconnected in the middle of a hand: the landlord at
+    // seat 1, `left` cards at seat 0, nobody's turn yet.
+    void PlayingTable(int gameType, int left, int cap = 0, bool offline = false) {
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        for (int seat : {1, 2, 0}) {
+            ClientPlayerInfo player = DdzServerScript::Player(seat == 1 ? kOwnUser : 70000 + 10 * seat, seat, "P");
+            player.cOffLine = seat == 0 && offline ? 1 : 0;
+            ASSERT_TRUE(ddz.SendPlayer(player));
+        }
+        GameAgainLoginRes s;
+        s.iGameType = gameType;
+        s.iTableState = 4;
+        s.iMultiple = 1;
+        s.iScoreCap = cap;
+        s.iRoomID = 345678;
+        s.iGamesLeft = 3;
+        s.iGamesTotal = 8;
+        s.cLandOwnerSeat = 1;
+        s.vcHandCards = {2, 3, 4, 5, 6, 7, 22, 8, 23};
+        s.cLeftCardNum[0] = static_cast<signed char>(left);
+        s.cLeftCardNum[2] = 17;
+        ASSERT_TRUE(ddz.Send(s));
+        Settle();
+    }
+};
+
+struct ClockCase {
+    const char* name;
+    int left;         // cards at seat 0
+    bool offline;
+    int seconds;
+};
+
+class PlayClockTest : public TableRulesTest, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(PlayClockTest, PlayClockFollowsTheCardsLeft) {
+    const ClockCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(0, c.left, 0, c.offline));
+    ASSERT_TRUE(ddz.AskPlay(0));
+    Settle();
+    EXPECT_EQ(view->m_pGameClock->m_iSeat, 0);
+    EXPECT_EQ(view->m_pGameClock->m_iSeconds, c.seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, PlayClockTest,
+                         ::testing::Values(ClockCase{"Four", 4, false, 10}, ClockCase{"Five", 5, false, 15},
+                                           ClockCase{"Nine", 9, false, 15}, ClockCase{"Ten", 10, false, 20},
+                                           ClockCase{"Nineteen", 19, false, 20}, ClockCase{"Twenty", 20, false, 25},
+                                           ClockCase{"Offline", 4, true, 3}),
+                         [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TableRulesTest, OwnTurnAfterATimeOutGetsFiveSecondsLess) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(0, 17));
+    Hand()->m_iAutoSendCount = 1;
+    ASSERT_TRUE(ddz.AskPlay(1));
+    Settle();
+    EXPECT_EQ(view->m_pGameClock->m_iSeconds, 10) << "9 cards: 15 s, less 5";
+    EXPECT_TRUE(Hand()->GetButton(SanRenSelfHandCard::BTN_SEND)->isVisible());
+}
+
+TEST_F(TableRulesTest, OffliningPlayerHoldsTheQueueAfterItsTurn) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(1, 17, 0, true));
+    ASSERT_TRUE(ddz.AskPlay(0));
+    ASSERT_TRUE(ddz.NotifyPlay(0, {}));
+    const int frames = Settle();
+    EXPECT_GE(frames, 180 - 6) << "3000 ms for an offline turn";
+    EXPECT_LE(frames, 180 + 12);
+}
+
+struct CapCase {
+    const char* name;
+    int cap;
+    std::vector<int> multiples;  // after each of three bombs
+};
+
+class CapTest : public TableRulesTest, public ::testing::WithParamInterface<CapCase> {};
+
+TEST_P(CapTest, MultiplierNeverPassesTheCap) {
+    const CapCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(1, 20, c.cap));
+    const std::vector<std::vector<int>> bombs = {{1, 16, 31, 46}, {2, 17, 32, 47}, {3, 18, 33, 48}};
+    std::vector<int> multiples;
+    for (const std::vector<int>& bomb : bombs) {
+        ASSERT_TRUE(ddz.NotifyPlay(0, bomb));
+        Settle();
+        multiples.push_back(view->m_iMultiple);
+    }
+    EXPECT_EQ(multiples, c.multiples);
+    EXPECT_EQ(view->m_iBombCount, 3);
+    Pump(120);
+    EXPECT_EQ(view->m_pTopUI->m_iBeiShu, c.multiples.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Caps, CapTest,
+                         ::testing::Values(CapCase{"NoCap", 0, {2, 4, 8}}, CapCase{"CapFour", 4, {2, 4, 4}},
+                                           CapCase{"CapThree", 3, {2, 3, 3}}),
+                         [](const ::testing::TestParamInfo<CapCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TableRulesTest, SpringDoublesBeforeTheResultShows) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(1, 17));
+    SanRenGameResultServer result;
+    result.iScoreChange[1] = 8;
+    result.cSpringKind = 1;
+    ASSERT_TRUE(ddz.EndHand(result));
+    Pump(3);
+    EXPECT_EQ(view->m_iMultiple, 2);
+    EXPECT_EQ(view->m_pTopUI->m_iBeiShu, 2);
+    Pump(60 * 3);
+    EXPECT_EQ(view->m_pResultLayer->getParent(), nullptr) << "the spring plays for about 3.8 s";
+    Pump(60);
+    EXPECT_EQ(view->m_pResultLayer->getParent(), view) << "right after the spring";
+}
+
+TEST_F(TableRulesTest, PendingRewardShowsBetweenTheEffectsAndTheResult) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(1, 17));
+    std::string notice = FrameworkServerScript::Msg(0xFFA7, 20);
+    FrameworkServerScript::PutI32(notice, 12, 1);
+    FrameworkServerScript::PutI32(notice, 16, 50);
+    ASSERT_TRUE(table.main->SendFrame(notice));
+    Settle();
+    EXPECT_TRUE(view->m_bYBInfoPending);
+    ASSERT_TRUE(ddz.EndHand(SanRenGameResultServer()));
+    Pump(65);
+    EXPECT_FALSE(view->m_bYBInfoPending);
+    Pump(2);
+    EXPECT_EQ(view->m_pResultLayer->getParent(), view) << "the reward's end shows the kept result";
+}
+
+TEST_F(TableRulesTest, DealDropsAPendingReward) {
+    ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable());
+    std::string notice = FrameworkServerScript::Msg(0xFFA3, 20);
+    FrameworkServerScript::PutI32(notice, 12, 1);
+    ASSERT_TRUE(table.main->SendFrame(notice));
+    Settle();
+    ASSERT_TRUE(view->m_bActiveMoneyPending);
+    ASSERT_TRUE(ddz.SendDeal({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 22, 23, 24, 25}, 1, 2));
+    Settle();
+    EXPECT_FALSE(view->m_bActiveMoneyPending);
+}
+
+TEST_F(TableRulesTest, DissolveVoteOpensTheDialogAndAHandResultRefusesForThePlayer) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(1, 17));
+    DissolveRoomNotice vote;
+    vote.iKind = 1;
+    vote.cSeatNum = 2;
+    vote.iSeconds = 60;
+    ASSERT_TRUE(ddz.Send(vote));
+    Settle();
+    SanRenJieSanLayer* dialog = view->m_pJieSanLayer;
+    ASSERT_TRUE(dialog->isRunning());
+    EXPECT_EQ(dialog->m_iRequesterPos, 2);
+    EXPECT_EQ(dialog->m_iVote[2], SanRenJieSanLayer::VOTE_AGREE);
+    vote.iKind = 2;
+    vote.cSeatNum = 0;
+    ASSERT_TRUE(ddz.Send(vote));
+    ASSERT_TRUE(ddz.EndHand(SanRenGameResultServer()));
+    Settle();
+    EXPECT_EQ(dialog->m_iVote[0], SanRenJieSanLayer::VOTE_AGREE);
+    std::string bytes;
+    Request<DissolveRoomReq>(&bytes);
+    EXPECT_EQ(bytes, ddzmsg_test::Hex("03 00 00 00 31 A0 00 00 00 00 00 00 | 03 00 00 00")) << "refused";
+    EXPECT_FALSE(dialog->m_bBtnEnabled);
+}
+
+TEST_F(TableRulesTest, UnansweredVoteAgreesOnceWhenTheCountdownEnds) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(1, 17));
+    DissolveRoomNotice vote;
+    vote.iKind = 1;
+    vote.cSeatNum = 0;
+    vote.iSeconds = 3;
+    ASSERT_TRUE(ddz.Send(vote));
+    Settle();
+    Pump(60 * 3 + 5);
+    EXPECT_EQ(Request<DissolveRoomReq>().iKind, 2);
+    Pump(60 * 2);
+    EXPECT_TRUE(NoRequest());
+    vote.iKind = 3;
+    vote.cSeatNum = 2;
+    ASSERT_TRUE(ddz.Send(vote));
+    Settle();
+    Pump(60 * 2 + 5);
+    EXPECT_FALSE(view->m_pJieSanLayer->isRunning()) << "closed 2 s after a refusal";
+}
+
+TEST_F(TableRulesTest, SettingsAndQuickTalkPanelsOpenOnce) {
+    ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable());
+    view->OnBtnSet(nullptr);
+    view->OnBtnSet(nullptr);
+    view->OnBtnTalk(nullptr);
+    view->OnBtnTalk(nullptr);
+    int sets = 0;
+    int talks = 0;
+    for (engine::Node* child : view->getChildren()) {
+        sets += child->getTag() == SRGameView::TAG_SET_LAYER ? 1 : 0;
+        talks += child->getTag() == SRGameView::TAG_TALK_LAYER ? 1 : 0;
+    }
+    EXPECT_EQ(sets, 1);
+    EXPECT_EQ(talks, 1);
+}
+
+struct LocationCase {
+    const char* name;
+    const char* leftLocation;
+    float rightLongitude;  // the left player stands at (120, 30)
+    bool tooClose;
+};
+
+class SafetyCheckTest : public TableRulesTest, public ::testing::WithParamInterface<LocationCase> {};
+
+TEST_P(SafetyCheckTest, CloseByNeedsBothLocationsAndUnderFiftyMetres) {
+    const LocationCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    ASSERT_TRUE(ddz.SendGameInfo(1));
+    for (int seat : {1, 2, 0}) {
+        ClientPlayerInfo player = DdzServerScript::Player(seat == 1 ? kOwnUser : 70000 + seat, seat, "P");
+        player.cReady = 0;
+        std::snprintf(player.szIP, sizeof player.szIP, "10.0.0.%d", seat);
+        player.fLongitude = seat == 2 ? c.rightLongitude : 120.0f;
+        player.fLatitude = 30.0f;
+        std::snprintf(player.szLocation, sizeof player.szLocation, "%s", seat == 0 ? c.leftLocation : "Street 1");
+        ASSERT_TRUE(ddz.SendPlayer(player));
+    }
+    ASSERT_TRUE(ddz.SendSitDown(1, 345678, 8));
+    for (int seat : {0, 1, 2}) ASSERT_TRUE(ddz.SendReady(seat));
+    Settle(15);
+    EXPECT_EQ(view->m_pOtherPlayerInfo[0]->m_bTooClose, c.tooClose);
+    EXPECT_EQ(view->m_pOtherPlayerInfo[2]->m_bTooClose, c.tooClose);
+    EXPECT_EQ(view->m_pOtherPlayerInfo[0]->m_bPopupShown, c.tooClose);
+    EXPECT_FALSE(view->m_pOtherPlayerInfo[0]->m_bSameIP);
+    EXPECT_FALSE(Held()) << "the check released the queue";
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, SafetyCheckTest,
+                         ::testing::Values(LocationCase{"SamePlace", "Street 1", 120.0f, true},
+                                           LocationCase{"EmptyLocation", "", 120.0f, false},
+                                           LocationCase{"FarApart", "Street 1", 120.01f, false}),
+                         [](const ::testing::TestParamInfo<LocationCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TableRulesTest, RoomRecordsGoToTheReplayStoreOwnSeatFirst) {
+    ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable());
+    ClFriendGameLog log;
+    log.iRoomGameNo = 9001;
+    log.iTableID = 345678;
+    log.iTime = 1700000000;
+    const char* names[3] = {"Left", "Own", "Right"};
+    for (int seat = 0; seat < 3; ++seat) {
+        std::snprintf(log.szNickName[seat], sizeof log.szNickName[seat], "%s", names[seat]);
+        log.iTotalScore[seat] = 10 * (seat + 1);
+    }
+    ClFriendOneGameLog round;
+    round.iRoomGameNo = 9001;
+    round.iGameNo = 2;
+    round.iTime = 1700000100;
+    round.iScore[0] = -4;
+    round.iScore[1] = 8;
+    round.iScore[2] = -4;
+    ASSERT_TRUE(ddz.Send(log));
+    ASSERT_TRUE(ddz.Send(round));
+    Settle();
+    MJLB_LocalReplayGameData* game = MJLB_LocalReplayManager::GetInstance()->GetLocalReplayData(0)->GetGameData(9001);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getTableID(), 345678);
+    EXPECT_EQ(game->getGameID(), 21);
+    EXPECT_EQ(game->GetPlayerNickName(0), "Own");
+    EXPECT_EQ(game->GetPlayerNickName(1), "Right");
+    EXPECT_EQ(game->GetPlayAccount(0), 20);
+    MJLB_LocalReplayOneGameData* one = game->GetOneGameData(2);
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(one->getReplayID(), 900102);
+    EXPECT_EQ(one->GetPlayAccount(0), 8);
+    EXPECT_EQ(one->GetPlayAccount(1), -4);
+    MJLB_LocalReplayManager::DestroyInstance();
+}
+
+TEST_F(TableRulesTest, RoomEndShowsTheTotalsAndTheTableDoesNotConnectAgain) {
+    ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable());
+    SanRenClientAllGameEnd end;
+    end.iTotalScore[1] = 30;
+    ASSERT_TRUE(ddz.Send(end));
+    Settle(1);
+    ASSERT_NE(view->m_pResultLayerAll, nullptr);
+    EXPECT_EQ(view->m_pResultLayerAll->getParent(), view);
+    EXPECT_EQ(view->m_pResultLayerAll->m_iRoomCode, 345678);
+    EXPECT_TRUE(view->m_bRoomEnded);
+    EXPECT_TRUE(table.main->WaitPeerClosed());
+    view->CallBackGameEnterBackGround();
+    view->CallBackGameEnterForeGround();
+    Pump(3);
+    EXPECT_FALSE(table.main->Accept(100)) << "no new connection after the room ended";
+}
+
+TEST_F(TableRulesTest, WaitingRoomKeepsItsConnectionInTheBackground) {
+    ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable());
+    ASSERT_EQ(view->m_iTablePhase, SanRenGameView::TABLE_PHASE_WAITING);
+    view->CallBackGameEnterBackGround();
+    view->CallBackGameEnterForeGround();
+    Pump(3);
+    EXPECT_TRUE(view->IsMainSocketConnect());
+    EXPECT_EQ(view->m_mapPlayerNode.size(), 3u) << "nothing was rebuilt";
+    EXPECT_FALSE(table.main->Accept(100));
+}
+
+TEST_F(TableRulesTest, BackgroundDuringAHandReconnectsOnReturn) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(1, 17));
+    GameViewBase::LockMainMsg();  // a result that was showing
+    view->CallBackGameEnterBackGround();
+    EXPECT_TRUE(view->m_mapPlayerNode.empty());
+    EXPECT_FALSE(Held()) << "what held the queue is gone";
+    view->CallBackGameEnterForeGround();
+    ASSERT_TRUE(table.main->Accept());
+    EXPECT_TRUE(table.mainScript->ExpectAuthen(nullptr));
+}
+
+}  // namespace
