@@ -130,6 +130,14 @@ std::vector<int> CardNumsOfBytes(const char* bytes, int count) {
     return cards;
 }
 
+// Metres between two players, truncated; -1 (not known) when the coordinates from the server
+// give no distance an int can hold (not a number, or beyond any place on the globe).
+int DistanceMetres(const PlayerNodeDef& a, const PlayerNodeDef& b) {
+    const double metres = BaseGlobal::GetDistance(a.fLongitude, a.fLatitude, b.fLongitude, b.fLatitude) * 1000;
+    if (!(metres >= 0 && metres < 1e9)) return -1;
+    return static_cast<int>(metres);
+}
+
 CardShape ShapeOf(const std::vector<int>& cards) {
     CardShape shape;
     if (!cards.empty()) SanRenJudgeCard::JudgeCardShape(cards, &shape);
@@ -511,8 +519,7 @@ void SanRenGameView::CallBackPlayerJoinTable(int pos) {
         if (!self || self->szLocation[0] == '\0') {
             node->iDistance = -1;
         } else if (node->szLocation[0] != '\0') {
-            node->iDistance = static_cast<int>(
-                BaseGlobal::GetDistance(self->fLongitude, self->fLatitude, node->fLongitude, node->fLatitude) * 1000);
+            node->iDistance = DistanceMetres(*self, *node);
         }
     }
     if (m_pOtherPlayerInfo[pos]) m_pOtherPlayerInfo[pos]->SetPlayerInfo(node);

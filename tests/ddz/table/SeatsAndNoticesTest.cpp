@@ -10,6 +10,8 @@
 #include "ddz/view/DdzMsgTestUtil.h"
 #include "framework/store/ConfFile.h"
 
+#include <limits>
+
 namespace {
 
 using namespace ddztable_test;
@@ -219,6 +221,31 @@ TEST_F(SeatsTest, NoServerReachableNamesTheServerTried) {
     const std::string expected = "[127.0.0.1:" + std::to_string(table.MainPort()) + "]" + reason;
     EXPECT_EQ(GameMsgBox::shareMessageBox()->m_strMsg, expected);
     EXPECT_EQ(GameViewBase::m_iLockMainMsgCount, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ddztable_test;
+
+// Coordinates that are no number give no distance (an int conversion of NaN is undefined).
+TEST_F(SeatsTest, CoordinatesThatAreNoNumberGiveNoDistance) {
+    ASSERT_NO_FATAL_FAILURE(Connect());
+    ClientPlayerInfo own = DdzServerScript::Player(kOwnUser, 1, "Own");
+    std::snprintf(own.szLocation, sizeof own.szLocation, "Street 1");
+    own.fLongitude = 120;
+    ClientPlayerInfo right = DdzServerScript::Player(70002, 2, "Right");
+    std::snprintf(right.szLocation, sizeof right.szLocation, "Street 2");
+    right.fLongitude = std::numeric_limits<float>::quiet_NaN();
+    ClientPlayerInfo left = DdzServerScript::Player(70003, 0, "Left");
+    std::snprintf(left.szLocation, sizeof left.szLocation, "Street 3");
+    left.fLongitude = 120.001f;
+    for (const ClientPlayerInfo& player : {own, right, left}) ASSERT_TRUE(ddz.SendPlayer(player));
+    Settle();
+    EXPECT_EQ(view->GetPlayerNode(2)->iDistance, -1);
+    EXPECT_GT(view->GetPlayerNode(0)->iDistance, 50) << "about 96 m east";
+    EXPECT_LT(view->GetPlayerNode(0)->iDistance, 120);
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+// The three-seat table view fed arbitrary sequences of table messages, as the game server
+// could send them, with frames of engine time between them. Input: a series of chunks
+//   byte   the message id, as an index into the view's table messages (modulo their count)
+//   u16le  the body length (cut to 500 and to the bytes left)
+//   bytes  the body (the message is its 12-byte head followed by the body)
+//   byte   frames to run afterwards (modulo 16)
+// The view must never crash, read past a message or index a record or widget with a seat or
+// position from outside. Runs from the project root (the shipped assets).
+#include "ddz/view/DdzTableMsg.h"
+#include "ddz/view/SanRenGameView.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Scene.h"
+#include "engine/testing/FrameStepper.h"
+#include "framework/net/GameMsgHead.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace ns_ddz_Zuqhimvelo;
+
+const unsigned short kIds[] = {
+    TABLE_MSG_GAME_INFO_RES,         TABLE_MSG_CLIENT_PLAYER_INFO,  TABLE_MSG_PLAYER_LEAVE_TABLE_NOTICE,
+    TABLE_MSG_PLAYER_READY_NOTICE,   CARD_MSG_GAME_AGAIN_LOGIN_RES, TABLE_MSG_GAME_SIT_DOWN_RES,
+    CARD_MSG_DEAL_CARDS_SERVER,      CARD_MSG_LAND_OWNER_NOTICE,    CARD_MSG_POINT_DEMAND_SERVER,
+    CARD_MSG_POINT_DEMAND_NOTICE,    CARD_MSG_SEND_CARDS_SERVER,    CARD_MSG_SEND_CARDS_NOTICE,
+    TABLE_MSG_GAME_RESULT_SERVER,    TABLE_MSG_DISSOLVE_ROOM_NOTICE, TABLE_MSG_CLIENT_ALL_GAME_END,
+    CARD_MSG_CL_USED_ROOM_CARD,      CARD_MSG_GAME_INVITE_TEXT,     CARD_MSG_CL_FRIEND_GAME_LOG,
+    CARD_MSG_CL_FRIEND_ONE_GAME_LOG, CARD_MSG_GAME_URGE_CARD,       CARD_MSG_GAME_USER_SOUND,
+    0xFFA3,                          0xFFA7,
+};
+const int kIdCount = static_cast<int>(sizeof kIds / sizeof kIds[0]);
+const int kMaxBody = 500;
+
+engine::Scene* Setup() {
+    static engine::Scene* scene = nullptr;
+    if (scene) return scene;
+    char dir[] = "/tmp/fuzz_ddz_table_view.XXXXXX";
+    const char* writable = mkdtemp(dir);
+    engine::FileUtils::getInstance()->setWritablePath(std::string(writable ? writable : "/tmp") + "/");
+    engine::FileUtils::getInstance()->setResourceRoot("assets");
+    GameViewBase::m_GlobalInfo.iUserID = 70001;
+    scene = engine::Scene::create();
+    scene->retain();
+    engine::Director::instance().runWithScene(scene);
+    engine::stepFrames(1);
+    return scene;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    engine::Scene* scene = Setup();
+    GameViewBase::m_iLockMainMsgCount = 0;
+    GameViewBase::m_iLockMainMsgTime = 0;
+    SanRenGameView* view = new SanRenGameView(nullptr, nullptr, 0);
+    scene->addChild(view);
+    size_t at = 0;
+    while (at + 3 <= size) {
+        const unsigned short id = kIds[data[at] % kIdCount];
+        int body = data[at + 1] | (data[at + 2] << 8);
+        at += 3;
+        if (body > kMaxBody) body = kMaxBody;
+        if (static_cast<size_t>(body) > size - at) body = static_cast<int>(size - at);
+        // A copy of exactly the message, so a read past its end shows under the sanitizer.
+        std::vector<char> message(static_cast<size_t>(GAME_MSG_HEAD_LEN + body), 0);
+        message[0] = GAME_MSG_HEAD_TAG;
+        message[GAME_MSG_ID_OFFSET] = static_cast<char>(id & 0xFF);
+        message[GAME_MSG_ID_OFFSET + 1] = static_cast<char>(id >> 8);
+        for (int i = 0; i < body; ++i) message[static_cast<size_t>(GAME_MSG_HEAD_LEN + i)] = static_cast<char>(data[at + i]);
+        at += static_cast<size_t>(body);
+        const int length = static_cast<int>(message.size());
+        if (id == 0xFFA3) {
+            view->CallBackHandleActiveMoney(message.data(), length);
+        } else if (id == 0xFFA7) {
+            view->CallBackHandleYBInfoNotice(message.data(), length);
+        } else {
+            view->CallBackHandleMainSocketNetMsg(message.data(), length);
+        }
+        if (at < size) engine::stepFrames(data[at++] % 16);
+    }
+    engine::stepFrames(2);
+    if (view->getParent()) view->removeFromParentAndCleanup(true);
+    view->release();
+    engine::stepFrames(1);
+    return 0;
+}
