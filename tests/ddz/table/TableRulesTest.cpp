@@ -333,3 +333,65 @@ TEST_F(TableRulesTest, BackgroundDuringAHandReconnectsOnReturn) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace ddztable_test;
+
+// A device service that keeps the last link share.
+class ShareRecorder : public OsApiBase {
+public:
+    void GameShare(int platform, const char*, const char* title, const char* text, const char* url, const char*,
+                   const char*, const char*, int, const char* tag) override {
+        iPlatform = platform;
+        strTitle = title;
+        strText = text;
+        strUrl = url;
+        strTag = tag;
+    }
+    int iPlatform = 0;
+    std::string strTitle, strText, strUrl, strTag;
+};
+
+struct InviteCase {
+    const char* name;
+    const char* serverTitle;  // the game configuration's share text ("" none)
+    int cap;
+    const char* title;
+    const char* text;
+};
+
+class InviteTest : public TableRulesTest, public ::testing::WithParamInterface<InviteCase> {};
+
+TEST_P(InviteTest, InvitationSharesTheRoomAndNeverFormatsWithATextFromOutside) {
+    const InviteCase& c = GetParam();
+    ShareRecorder device;
+    OsApiCommon::shareOsApiCommon(&device);
+    QuamGameConInfo game = {};
+    game.iGameID = 21;
+    std::snprintf(game.szShareExtraText, sizeof game.szShareExtraText, "%s", c.serverTitle);
+    QuamLogicLayer::m_GameConInfo[21] = game;
+    ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable(345678, 8, c.cap));
+    view->OnBtnYQFriend(nullptr);
+    QuamLogicLayer::m_GameConInfo.clear();
+    OsApiCommon::shareOsApiCommon(nullptr);
+    OsApiCommon::m_pOsApiCommon = nullptr;
+    EXPECT_EQ(device.iPlatform, 2);
+    EXPECT_EQ(device.strTitle, c.title);
+    EXPECT_EQ(device.strText, c.text);
+    EXPECT_EQ(device.strUrl, "http://127.0.0.1:8080/invite?bindType=1&invite=345678");
+    EXPECT_EQ(device.strTag, "yulkmj_game_invitation");
+    EXPECT_FALSE(view->m_pInviteArrow->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, InviteTest,
+    ::testing::Values(InviteCase{"GameText", "", 0, "斗地主【房间号：345678】共8局",
+                                 "三人斗地主，不封顶, 房间已开好，快来一起玩吧！"},
+                      InviteCase{"ServerText", "Room %d of %d games", 16, "Room 345678 of 8 games",
+                                 "三人斗地主，16分封顶, 房间已开好，快来一起玩吧！"},
+                      InviteCase{"ServerTextWithOtherConversions", "Room %s%s%n", 0, "Room %s%s%n",
+                                 "三人斗地主，不封顶, 房间已开好，快来一起玩吧！"}),
+    [](const ::testing::TestParamInfo<InviteCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
