@@ -278,6 +278,12 @@ PlayerNodeDef* SRGameView::GetPlayerNode(int pos) const {
     return it == m_mapPlayerNode.end() ? nullptr : it->second;
 }
 
+int SRGameView::SeatPos(const char* handler, int seat) const {
+    const int pos = GetTablePosByTableNumExtra(static_cast<char>(seat));
+    if (pos < 0) engine::log("%s: seat %d has no player, message ignored", handler, seat);
+    return pos;
+}
+
 int SRGameView::GetPosByUserID(int userId) const {
     for (const auto& entry : m_mapPlayerNode) {
         if (entry.second && entry.second->iUserID == userId) return entry.first;
@@ -559,11 +565,8 @@ void SRGameView::HandleGameInviteTextMsg(char* message, int length) {
 void SRGameView::HandleGameUrgrCard(char* message, int length) {
     GameUrgeCardNotice notice;
     if (!ParseTableMsg(message, length, &notice)) return;
-    const int pos = GetTablePosByTableNumExtra(notice.cSeatNum);
-    if (pos < 0) {
-        engine::log("HandleGameUrgrCard: seat %d has no player", notice.cSeatNum);
-        return;
-    }
+    const int pos = SeatPos("HandleGameUrgrCard", notice.cSeatNum);
+    if (pos < 0) return;
     const int voice = m_pPlayerShow[pos] ? m_pPlayerShow[pos]->GetPlayerID() : 0;
     if (m_pTalkTip) m_pTalkTip->Talk(pos, voice, notice.cPhrase);
 }
@@ -571,11 +574,8 @@ void SRGameView::HandleGameUrgrCard(char* message, int length) {
 void SRGameView::HandleGameUserSound(char* message, int length) {
     GameUserSoundNotice notice;
     if (!ParseTableMsg(message, length, &notice)) return;
-    const int pos = GetTablePosByTableNumExtra(notice.cSeatNum);
-    if (pos < 0) {
-        engine::log("HandleGameUserSound: seat %d has no player", notice.cSeatNum);
-        return;
-    }
+    const int pos = SeatPos("HandleGameUserSound", notice.cSeatNum);
+    if (pos < 0) return;
     if (m_pVoiceLayer) m_pVoiceLayer->StarDownloadFile(pos, notice.szFileID);
 }
 

@@ -182,6 +182,8 @@ protected:
     void ResetAllPlayerNode();
     // The seat's leaving: widgets off the view, record reset, position off the map.
     void ClearSeat(int pos);
+    // Seat `seat` of a message as a position; -1 (logged) when no player holds it.
+    int SeatPos(const char* handler, int seat) const;
     // The position of the record with that user id, -1 if none.
     int GetPosByUserID(int userId) const;
     // Removes a per-position widget from the view (kept in its slot).

@@ -160,13 +160,10 @@ SanRenGameView::~SanRenGameView() {
     delete m_pMutexLock;
 }
 
-void SanRenGameView::ClearTableState() {
-    m_iTablePhase = TABLE_PHASE_NONE;
-    m_bRoomStarted = false;
+void SanRenGameView::ClearHandState() {
     m_iHighestPoint = 0;
     m_iBasePoint = 0;
     m_iMultiple = 1;
-    m_iScoreCap = 0;
     m_iLandOwnerPos = -1;
     m_iLastSendPos = -1;
     m_vcLastSendCards.clear();
@@ -174,12 +171,19 @@ void SanRenGameView::ClearTableState() {
     m_bRocketPlayed = false;
     m_vcBaseCards.clear();
     for (int& point : m_iPointOfPos) point = -1;
+    m_bActiveMoneyPending = false;
+    m_bYBInfoPending = false;
+}
+
+void SanRenGameView::ClearTableState() {
+    ClearHandState();
+    m_iTablePhase = TABLE_PHASE_NONE;
+    m_bRoomStarted = false;
+    m_iScoreCap = 0;
     m_iRoomID = 0;
     m_iTotalGames = 0;
     m_iGamesLeft = 0;
     m_iClubID = 0;
-    m_bActiveMoneyPending = false;
-    m_bYBInfoPending = false;
     std::memset(m_szActiveMoney, 0, sizeof m_szActiveMoney);
     std::memset(m_szYBInfo, 0, sizeof m_szYBInfo);
     m_bRoomEnded = false;
@@ -425,12 +429,6 @@ void SanRenGameView::CallBackHandleMainSocketNetMsg(char* message, int length) {
     }
 }
 
-int SanRenGameView::SeatPos(const char* handler, int seat) const {
-    const int pos = GetTablePosByTableNumExtra(static_cast<char>(seat));
-    if (pos < 0) engine::log("%s: seat %d has no player, message ignored", handler, seat);
-    return pos;
-}
-
 void SanRenGameView::CallBackAuthenResOK() { GameMsgBox::shareMessageBox()->CloseDialog(0); }
 
 // --- entering the room ------------------------------------------------------------------
@@ -630,6 +628,19 @@ void SanRenGameView::OnDealOK() {
     }
 }
 
+void SanRenGameView::HoldForTurn(int pos, bool offline, unsigned offlineHold) {
+    if (m_GlobalInfo.iNoLoginMode == 1) {
+        // A table without a logged-in user: the own turn waits for nothing, the others 1 s.
+        if (pos == kSelfPos) {
+            OnResetGameClock();
+        } else {
+            LockMainMsgTimer(kHoldNoLoginTurn);
+        }
+    } else if (offline) {
+        LockMainMsgTimer(offlineHold);
+    }
+}
+
 void SanRenGameView::ShowTurnClock(int seconds, int pos, CLOCK_TYPE kind) {
     if (m_pGameClock) m_pGameClock->ShowClock(seconds, pos, kind, PT::g_ptClock[pos]);
 }
@@ -642,15 +653,7 @@ void SanRenGameView::HandlePointDemandServer(char* message, int length) {
     const bool offline = GetPlayerNode(pos)->bOffLine;
     ShowTurnClock(offline ? 5 : 10, pos, CLOCK_TYPE_POINT);
     if (pos == kSelfPos) SelfHand()->ShowPointBtn(m_iHighestPoint);
-    if (m_GlobalInfo.iNoLoginMode == 1) {
-        if (pos == kSelfPos) {
-            OnResetGameClock();
-        } else {
-            LockMainMsgTimer(kHoldNoLoginTurn);
-        }
-    } else if (offline) {
-        LockMainMsgTimer(kHoldOfflineBid);
-    }
+    HoldForTurn(pos, offline, kHoldOfflineBid);
 }
 
 void SanRenGameView::ApplyBid(int pos, int points, bool speak) {
@@ -768,15 +771,7 @@ void SanRenGameView::HandleSendCardsServer(char* message, int length) {
         if (m_iLastSendPos == kSelfPos) m_vcLastSendCards.clear();  // everyone passed: a free lead
         SelfHand()->ShowSendPassBtn(m_vcLastSendCards);
     }
-    if (m_GlobalInfo.iNoLoginMode == 1) {
-        if (pos == kSelfPos) {
-            OnResetGameClock();
-        } else {
-            LockMainMsgTimer(kHoldNoLoginTurn);
-        }
-    } else if (offline) {
-        LockMainMsgTimer(rocketOnTable ? kHoldOfflineAfterRocket : kHoldOfflinePlay);
-    }
+    HoldForTurn(pos, offline, rocketOnTable ? kHoldOfflineAfterRocket : kHoldOfflinePlay);
 }
 
 void SanRenGameView::OnLocalSelfSendCards(char* cards, int count) {
@@ -1056,18 +1051,7 @@ void SanRenGameView::OnShowAllResult() {
 }
 
 void SanRenGameView::ResetGameTableInfo() {
-    m_iHighestPoint = 0;
-    m_iBasePoint = 0;
-    m_iMultiple = 1;
-    m_iLandOwnerPos = -1;
-    m_iLastSendPos = -1;
-    m_vcLastSendCards.clear();
-    m_iBombCount = 0;
-    m_bRocketPlayed = false;
-    m_vcBaseCards.clear();
-    for (int& point : m_iPointOfPos) point = -1;
-    m_bActiveMoneyPending = false;
-    m_bYBInfoPending = false;
+    ClearHandState();
     unschedule(engine::scheduleSelector(&SanRenGameView::DownBaseCardTimer));
     if (SanRenSelfHandCard* hand = SelfHand()) {
         for (int i = 0; i < SanRenSelfHandCard::BTN_COUNT; ++i) {

@@ -169,11 +169,15 @@ protected:
     void ClearTableState() override;
 
 private:
+    // The per-hand state and the pending reward notices back to a fresh hand.
+    void ClearHandState();
     // Loading end.
     void BuildTableWidgets();
     void BuildSeatWidgets(int pos);
     void BuildButtons();
     void ReleaseTableWidgets();
+    // The queue hold after the turn of `pos` (an offline seat holds `offlineHold` ms).
+    void HoldForTurn(int pos, bool offline, unsigned offlineHold);
     // The turn clock of `pos`.
     void ShowTurnClock(int seconds, int pos, CLOCK_TYPE kind);
     void ShowInvite(bool show);
@@ -189,8 +193,6 @@ private:
     void ShowPlay(int pos, const std::vector<int>& cards, bool local);
     void StartVoiceLayer();
     void ShowRoomTopInfo();
-    // Seat `seat` of a message as a position; -1 (logged) when no player holds it.
-    int SeatPos(const char* handler, int seat) const;
     // The part of going to the background and of reconnecting that clears the table.
     void CleanTableForReconnect(bool reconnect);
     void RebuildSelfHandAndClock();

@@ -14,15 +14,9 @@ using namespace ddztable_test;
 
 const std::vector<int> kOwnCards = {2, 3, 4, 5, 6, 13, 14, 7, 22, 8, 23, 9, 24, 10, 25, 11, 12};
 
-// A snapshot of room 345678 (8 games, 5 left) with the own player at seat 1.
 GameAgainLoginRes Snapshot(int state) {
-    GameAgainLoginRes s;
-    s.iGameType = 1;
-    s.iTableState = state;
+    GameAgainLoginRes s = RoomSnapshot(1, state);
     s.iMultiple = 2;
-    s.iRoomID = 345678;
-    s.iGamesLeft = 5;
-    s.iGamesTotal = 8;
     return s;
 }
 

@@ -28,20 +28,22 @@ protected:
             player.cOffLine = seat == 0 && offline ? 1 : 0;
             ASSERT_TRUE(ddz.SendPlayer(player));
         }
-        GameAgainLoginRes s;
-        s.iGameType = gameType;
-        s.iTableState = 4;
-        s.iMultiple = 1;
+        GameAgainLoginRes s = RoomSnapshot(gameType, 4);
         s.iScoreCap = cap;
-        s.iRoomID = 345678;
-        s.iGamesLeft = 3;
-        s.iGamesTotal = 8;
         s.cLandOwnerSeat = 1;
         s.vcHandCards = {2, 3, 4, 5, 6, 7, 22, 8, 23};
         s.cLeftCardNum[0] = static_cast<signed char>(left);
         s.cLeftCardNum[2] = 17;
         ASSERT_TRUE(ddz.Send(s));
         Settle();
+    }
+    // A dissolve notice of `kind` from `seat`.
+    bool SendVote(int kind, int seat, int seconds = 0) {
+        DissolveRoomNotice vote;
+        vote.iKind = kind;
+        vote.cSeatNum = static_cast<signed char>(seat);
+        vote.iSeconds = seconds;
+        return ddz.Send(vote);
     }
 };
 
@@ -161,19 +163,13 @@ TEST_F(TableRulesTest, DealDropsAPendingReward) {
 
 TEST_F(TableRulesTest, DissolveVoteOpensTheDialogAndAHandResultRefusesForThePlayer) {
     ASSERT_NO_FATAL_FAILURE(PlayingTable(1, 17));
-    DissolveRoomNotice vote;
-    vote.iKind = 1;
-    vote.cSeatNum = 2;
-    vote.iSeconds = 60;
-    ASSERT_TRUE(ddz.Send(vote));
+    ASSERT_TRUE(SendVote(1, 2, 60));
     Settle();
     SanRenJieSanLayer* dialog = view->m_pJieSanLayer;
     ASSERT_TRUE(dialog->isRunning());
     EXPECT_EQ(dialog->m_iRequesterPos, 2);
     EXPECT_EQ(dialog->m_iVote[2], SanRenJieSanLayer::VOTE_AGREE);
-    vote.iKind = 2;
-    vote.cSeatNum = 0;
-    ASSERT_TRUE(ddz.Send(vote));
+    ASSERT_TRUE(SendVote(2, 0));
     ASSERT_TRUE(ddz.EndHand(SanRenGameResultServer()));
     Settle();
     EXPECT_EQ(dialog->m_iVote[0], SanRenJieSanLayer::VOTE_AGREE);
@@ -185,19 +181,13 @@ TEST_F(TableRulesTest, DissolveVoteOpensTheDialogAndAHandResultRefusesForThePlay
 
 TEST_F(TableRulesTest, UnansweredVoteAgreesOnceWhenTheCountdownEnds) {
     ASSERT_NO_FATAL_FAILURE(PlayingTable(1, 17));
-    DissolveRoomNotice vote;
-    vote.iKind = 1;
-    vote.cSeatNum = 0;
-    vote.iSeconds = 3;
-    ASSERT_TRUE(ddz.Send(vote));
+    ASSERT_TRUE(SendVote(1, 0, 3));
     Settle();
     Pump(60 * 3 + 5);
     EXPECT_EQ(Request<DissolveRoomReq>().iKind, 2);
     Pump(60 * 2);
     EXPECT_TRUE(NoRequest());
-    vote.iKind = 3;
-    vote.cSeatNum = 2;
-    ASSERT_TRUE(ddz.Send(vote));
+    ASSERT_TRUE(SendVote(3, 2));
     Settle();
     Pump(60 * 2 + 5);
     EXPECT_FALSE(view->m_pJieSanLayer->isRunning()) << "closed 2 s after a refusal";

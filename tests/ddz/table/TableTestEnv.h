@@ -31,6 +31,18 @@ using namespace ns_ddz_Zuqhimvelo;
 
 constexpr int kOwnUser = 70001;
 
+// A reconnect snapshot of room 345678 (8 games, 5 left), multiplier 1.
+inline GameAgainLoginRes RoomSnapshot(int gameType, int state) {
+    GameAgainLoginRes s;
+    s.iGameType = gameType;
+    s.iTableState = state;
+    s.iMultiple = 1;
+    s.iRoomID = 345678;
+    s.iGamesLeft = 5;
+    s.iGamesTotal = 8;
+    return s;
+}
+
 // The view with its queue and sockets visible to the tests.
 class TestTableView : public SanRenGameView {
 public:
@@ -58,25 +70,16 @@ protected:
         RoomListLayer::shareRoomListLayer(roomList);
     }
     void TearDown() override {
-        DropView();
+        if (view) {
+            view->removeFromParentAndCleanup(true);  // the view is on the stage from Connect on
+            view->release();
+        }
         roomList->release();
         SpineTest::TearDown();
     }
 
-    void DropView() {
-        if (!view) return;
-        if (view->getParent()) view->removeFromParentAndCleanup(true);
-        view->release();
-        view = nullptr;
-    }
-
-    // One frame; a view not on the stage is pumped as the room list does.
-    void Pump(int frames = 1) {
-        for (int i = 0; i < frames; ++i) {
-            engine::stepFrames(1);
-            if (view && !view->isRunning()) view->update(engine::kDefaultFrameTime);
-        }
-    }
+    // Frames of engine time (the view is on the stage: the director updates it).
+    void Pump(int frames = 1) { engine::stepFrames(frames); }
     bool Held() const { return GameViewBase::m_iLockMainMsgCount > 0 || GameViewBase::m_iLockMainMsgTime > 0; }
     // Frames until every queued message was handled and nothing holds the queue (at most
     // `maxSeconds` of engine time); the frames it took.
