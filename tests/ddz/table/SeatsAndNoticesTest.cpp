@@ -3,6 +3,7 @@
 // the kick-out and error texts.
 #include "TableTestEnv.h"
 
+#include "ddz/ui/LobbyTopBull.h"
 #include "ddz/ui/OtherPlayerInfo.h"
 #include "ddz/ui/PlayerGameInfo.h"
 #include "ddz/ui/SR_GameText.h"
@@ -246,6 +247,23 @@ TEST_F(SeatsTest, CoordinatesThatAreNoNumberGiveNoDistance) {
     EXPECT_EQ(view->GetPlayerNode(2)->iDistance, -1);
     EXPECT_GT(view->GetPlayerNode(0)->iDistance, 50) << "about 96 m east";
     EXPECT_LT(view->GetPlayerNode(0)->iDistance, 120);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ddztable_test;
+
+TEST_F(SeatsTest, BroadcastTextFromItsOffsetReachesTheNoticeBar) {
+    ASSERT_NO_FATAL_FAILURE(SeatTwoPlayers());
+    std::string body(43, '\0');
+    body += "maintenance at noon";
+    ASSERT_TRUE(table.allScript->SendMsg(0xFF30, body));
+    ASSERT_TRUE(table.allScript->SendMsg(0xFF30, std::string(43, 'x')));  // no text: ends at +55
+    Pump(3);
+    ASSERT_EQ(view->m_pBullUI->m_vcNotice.size(), 1u);
+    EXPECT_EQ(view->m_pBullUI->m_vcNotice.front(), "maintenance at noon");
 }
 
 }  // namespace
