@@ -347,7 +347,10 @@ bool ZorvFileDowndloader::IsCurrentLive() {
 void ZorvFileDowndloader::QueueCallBack(int kind, const std::string& text, int a, int b, int c, int d) {
     DownloadQueues& queues = Queues();
     ZorvAutoLock holdRequests(queues.m_ReqLock);
-    ZorvGameLayer* layer = queues.m_vcRequest.front()->pLayer;
+    const DownloadReqInfo& current = *queues.m_vcRequest.front();
+    // A stopped request reports nothing more, even when its transfer ended some other way
+    // (the peer closed) before it saw the stop.
+    ZorvGameLayer* layer = current.bStopped ? nullptr : current.pLayer;
     if (!layer) return;
     CallBackInfo info;
     info.pLayer = layer;

@@ -41,7 +41,8 @@ TEST_F(SR_GameTextTest, NumbersTheTableDoesNotHoldGiveAnEmptyText) {
 
 TEST_F(SR_GameTextTest, GameTextsAreReadOncePerProcess) {
     fu->setResourceRoot(std::string(GC_SOURCE_DIR) + "/assets");
-    SR_GameText::ReadGameText();
+    SR_GameText::ReadGameText();  // the one read of the process (an earlier test may have made it)
+    SR_GameText::ReadString();    // the shipped table, whatever was read before
     const std::string line151 = SR_GameText::GetText(151);
     EXPECT_FALSE(line151.empty());
     fu->setResourceRoot(std::string(GC_SOURCE_DIR) + "/tests/ddz/ui/fixtures");
