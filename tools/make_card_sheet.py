@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the Dou Di Zhu card sheet (CardLayer1.plist / CardLayer1.png) and the digit strip of
-the opponents' card counts (brovddz_other_card_num.png) into this folder.
+the opponents' card counts (brovddz_other_card_num.png) into assets/
 
 Every frame is a plain filled rectangle with a darker border, its colour derived from its name,
 so rows built from the sheet are real sprites of the right sizes. Run it from anywhere; the
@@ -11,7 +11,8 @@ import sys
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "tools"))
+ASSETS = os.path.join(HERE, "..", "assets")
+sys.path.insert(0, HERE)
 from make_msg_box_sheet import png as png_of_rows  # noqa: E402  (the PNG writer of the shipped sheets)
 SHEET = "CardLayer1"
 SHEET_WIDTH = 1024
@@ -117,7 +118,7 @@ def plist(placed, width, height):
 
 
 def write(name, data):
-    with open(os.path.join(HERE, name), "wb") as f:
+    with open(os.path.join(ASSETS, name), "wb") as f:
         f.write(data)
 
 

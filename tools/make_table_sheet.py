@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the pictures of the Dou Di Zhu table view into this folder: the sheet of its own
+"""Writes the pictures of the Dou Di Zhu table view into assets/: the sheet of its own
 buttons (kletddz_btn_res.plist / kletddz_btn_res.png: invite, settings, quick talk and the
 invite's hint arrow), the background (kletddz_yx_bg.jpg, a PNG under the name the view asks
 for; the engine decodes by content), the table and the seat mask.
