@@ -57,23 +57,16 @@ const unsigned kClockWrapMs = 1000000u * 1000u;  // GetTime() wraps every 1,000,
 // Milliseconds from `since` to `now` on the wrapping clock of GetTime().
 unsigned ElapsedMs(unsigned now, unsigned since) { return now >= since ? now - since : now + (kClockWrapMs - since); }
 
-// The length of the text in a fixed field of `size` bytes, terminated or not.
-std::size_t FieldLength(const char* field, std::size_t size) {
-    const void* end = std::memchr(field, '\0', size);
-    return end ? static_cast<std::size_t>(static_cast<const char*>(end) - field) : size;
-}
-
-// Copies a text field into a text field of m_GlobalInfo, cut to fit.
+// Copies a text field (terminated or not) into a text field of m_GlobalInfo, cut to fit.
 template <std::size_t N, std::size_t M>
 void CopyField(char (&out)[N], const char (&field)[M]) {
-    CopyBounded(out, static_cast<int>(N), field, FieldLength(field, M));
+    CopyBounded(out, static_cast<int>(N), field, strnlen(field, M));
 }
 
 // A setting in hundredths, truncated; the small bias keeps a value read from the file (80
 // read as 0.8f, which is 79.99999 hundredths) writing back as the same number.
 int Hundredths(float value) { return static_cast<int>(value * 100.0f + 0.001f); }
 
-// The shared message box has no show operation yet: its text goes to the log meanwhile.
 // The shared modal box, shown over `layer` (nothing is shown while the layer is off the stage).
 void ShowSharedMessageBox(const char* text, int type, ZorvGameLayer* layer) {
     GameMsgBox::shareMessageBox()->ShowMessage(text, static_cast<MessageBoxType>(type), layer);

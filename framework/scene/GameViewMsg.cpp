@@ -21,12 +21,6 @@ bool StartMessage(ByteWriter& writer, unsigned short id, int length) {
 
 int Finish(const ByteWriter& writer, int length) { return writer.Ok() ? length : 0; }
 
-// The length of the text in a fixed field of `size` bytes, terminated or not.
-int FieldTextLength(const char* field, int size) {
-    const void* end = std::memchr(field, '\0', static_cast<std::size_t>(size));
-    return end ? static_cast<int>(static_cast<const char*>(end) - field) : size;
-}
-
 }  // namespace
 
 int BuildHeartBeat(char* out, int size) {
@@ -56,9 +50,8 @@ int BuildAuthenReq(char* out, int size, const GameGlobalInfo& info, unsigned cha
     if (!StartMessage(w, MSG_ID_AUTHEN_REQ, AUTHEN_REQ_LEN)) return 0;
     w.WriteI32(12, info.iUserID);
     w.WriteI32(16, info.iRoomKey);
-    int userLength = FieldTextLength(info.szUserString, static_cast<int>(sizeof info.szUserString));
-    if (userLength > kAuthenUserStringMax) userLength = kAuthenUserStringMax;
-    w.WriteText(20, kAuthenUserStringField, info.szUserString, userLength);
+    // The writer stops at the text's first 0, so the field may be unterminated.
+    w.WriteText(20, kAuthenUserStringField, info.szUserString, kAuthenUserStringMax);
     w.WriteText(52, kAuthenVersionField, info.szAuthenVersion, static_cast<int>(sizeof info.szAuthenVersion));
     w.WriteU8(65, info.iVipType);
     w.WriteU8(66, viewVersion == 255 ? 1 : viewVersion);
