@@ -95,10 +95,7 @@ RoomListLayer* RoomListLayer::shareRoomListLayer(RoomListLayer* layer) {
 bool RoomListLayer::FillTXWebMsgHead(int type, int time, char* record, int length) {
     if (!record || length < kHeadSize || length - 32 + kSignTextSize > kScratchSize) return false;
     char sign[kSignTextSize + 1];
-    if (!DeployKeys::GetText("web_sign", "head_sign_text", sign, sizeof sign) ||
-        std::strlen(sign) != static_cast<std::size_t>(kSignTextSize)) {
-        return false;
-    }
+    if (!DeployKeys::GetWebHeadSignText(sign, sizeof sign)) return false;
     OsApiCommon& device = DeviceService();
     const UserLoginData* login = GameSceneBase::m_pGameScene ? &GameSceneBase::m_pGameScene->m_stUserLoginData : nullptr;
 
