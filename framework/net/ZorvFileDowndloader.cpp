@@ -12,6 +12,7 @@
 #include "framework/store/ZorvFileTools.h"
 #include "framework/ui/ZorvGameLayer.h"
 
+#include <strings.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -54,14 +55,7 @@ engine::ScheduleSelector TickSelector() {
 int ClampToInt(int64_t value) { return value > INT_MAX ? INT_MAX : static_cast<int>(value); }
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[i];
-        if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-        if (x != y) return false;
-    }
-    return true;
+    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
 }
 
 bool EndsWith(const std::string& text, const char* tail) {
