@@ -37,6 +37,7 @@
 #include "framework/ui/SoundManage.h"
 #include "framework/ui/ZorvButton.h"
 #include "lobby/logic/QuamLogicLayer.h"
+#include "lobby/logic/QuamTextFormat.h"
 #include "lobby/replay/MJLB_LocalReplayManager.h"
 #include "widgets/GameSoundDDZ.h"
 #include "widgets/PlayerShow.h"
@@ -66,26 +67,12 @@ const float kInviteTipClose = 0.3f;
 const int kBullTextOffset = 55;
 const int kDdzGameID = 21;
 
-// `format` filled with up to two ints, when it holds nothing but "%d" conversions (at most
-// two) and "%%"; any other text is used as it is, so a text from outside can never make the
-// formatting read what was not passed.
+// `format` filled with up to two ints when it is a format of at most two integer
+// conversions (IsIntFormat); any other text is used as it is, so a text from outside can
+// never make the formatting read what was not passed.
 void FormatInts(char* out, int size, const char* format, int first, int second) {
     if (!format) format = "";
-    int ints = 0;
-    bool plain = true;
-    for (const char* p = format; *p; ++p) {
-        if (*p != '%') continue;
-        if (p[1] == '%') {
-            ++p;
-        } else if (p[1] == 'd' && ints < 2) {
-            ++ints;
-            ++p;
-        } else {
-            plain = false;
-            break;
-        }
-    }
-    if (plain) {
+    if (IsIntFormat(format, 0) || IsIntFormat(format, 1) || IsIntFormat(format, 2)) {
         std::snprintf(out, static_cast<std::size_t>(size), format, first, second);
     } else {
         CopyBounded(out, size, format);

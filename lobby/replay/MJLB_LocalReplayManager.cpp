@@ -188,10 +188,16 @@ void MJLB_LocalReplayManager::ReadOwnerFolder(const std::string& folder, MJLB_Lo
             continue;
         }
         if (game->getFriendGameNum() <= 0) continue;
+        // The writer names each room folder after its room game number; a file naming another
+        // room would list that room twice and lend it the rounds of this folder or that one.
+        if (room != RoomFolder(folder, game->getFriendGameNum())) {
+            engine::log("MJLB_LocalReplayManager: room file [%s] names room game %d, skipped", gamePath.c_str(),
+                        game->getFriendGameNum());
+            continue;
+        }
 
         std::vector<std::string> files;
-        std::string roundFolder = RoomFolder(folder, game->getFriendGameNum());
-        BaseGlobal::GetDirAllFiles(roundFolder.c_str(), files, false);
+        BaseGlobal::GetDirAllFiles(room.c_str(), files, false);
         for (const std::string& file : files) {
             if (!EndsWith(file, ".dat") || EndsWith(file, "/" + std::string(kGameFile))) continue;
             MJLB_LocalReplayOneGameData round;

@@ -13,7 +13,8 @@
 //   Replay_Club/<user>/club_info.dat                   one club id per line ("%d\n")
 // Every owner folder (Replay/<user> and each Replay_Club/<user>/<club id>) is read by the same
 // code, so each club's index holds that club's games only. Files are written to a temporary
-// name and renamed into place; a missing, truncated or damaged file is skipped with a log.
+// name and renamed into place; a missing, truncated or damaged file (a room file naming
+// another room game than its folder's) is skipped with a log.
 // The writers store four players. Round index 0 would name the game file, so rounds need an
 // index of 1 or more.
 //

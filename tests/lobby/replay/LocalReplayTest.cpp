@@ -202,6 +202,18 @@ TEST_F(LocalReplay, DamagedOrTruncatedFilesAreSkippedAndTheRestIsRead) {
     EXPECT_EQ(RoundIndexes(game), (std::vector<int>{1}));
 }
 
+TEST_F(LocalReplay, RoomFileNamingAnotherRoomIsSkippedInsteadOfListingThatRoomTwice) {
+    Store()->WriteLocalReplayData(5, 40, Game(1, 1), 0);
+    Store()->WriteLocalReplayOneGameData(5, 40, Round(1, 4001, 1), 0);
+    writeFile(File("Replay/5/41/0.dat"), readFile(File("Replay/5/40/0.dat")));  // names room 40
+    writeFile(File("Replay/5/41/2.dat"), readFile(File("Replay/5/40/1.dat")));
+
+    MJLB_LocalReplayData* personal = Reloaded(5)->GetLocalReplayData(0);
+    EXPECT_EQ(RoomNumbers(personal), (std::vector<int>{40}));
+    ASSERT_NE(personal->GetGameData(40), nullptr);
+    EXPECT_EQ(RoundIndexes(personal->GetGameData(40)), (std::vector<int>{1}));
+}
+
 TEST_F(LocalReplay, RoundIndexZeroAndInvalidOwnersAreRefusedAndNeverOverwriteTheRoomFile) {
     Store()->WriteLocalReplayData(5, 40, Game(1, 1), 0);
     std::string room = readFile(File("Replay/5/40/0.dat"));
