@@ -51,17 +51,6 @@ void pngWrite(png_structp png, png_bytep data, png_size_t length) {
 
 void pngFlush(png_structp) {}
 
-bool hasSuffix(const std::string& s, const char* suffix) {
-    std::size_t n = std::strlen(suffix);
-    if (s.size() < n) return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        char c = s[s.size() - n + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != suffix[i]) return false;
-    }
-    return true;
-}
-
 bool isSofMarker(unsigned char m) {
     return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
 }
@@ -224,6 +213,20 @@ bool Image::readJpegSize(const unsigned char* data, std::size_t size, int* width
     return false;
 }
 
+bool Image::isJpegName(const std::string& path) {
+    auto endsWith = [&path](const char* suffix) {
+        const std::size_t n = std::strlen(suffix);
+        if (path.size() < n) return false;
+        for (std::size_t i = 0; i < n; ++i) {
+            char c = path[path.size() - n + i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != suffix[i]) return false;
+        }
+        return true;
+    };
+    return endsWith(".jpg") || endsWith(".jpeg");
+}
+
 bool Image::encodePng(std::vector<unsigned char>* out) const {
     if (!out || pixels_.empty() || width_ <= 0 || height_ <= 0) return false;
     out->clear();
@@ -259,7 +262,7 @@ bool Image::encodePng(std::vector<unsigned char>* out) const {
 }
 
 bool Image::saveToFile(const std::string& path) const {
-    if (hasSuffix(path, ".jpg") || hasSuffix(path, ".jpeg")) {
+    if (isJpegName(path)) {
         log("Image::saveToFile: JPEG writing is not supported [%s]", path.c_str());
         return false;
     }
