@@ -93,14 +93,19 @@ bool Image::initWithImageFile(const std::string& path) {
 bool Image::initWithResolvedPath(const std::string& full) {
     reset();
     unsigned long size = 0;
-    std::unique_ptr<unsigned char[]> bytes;
-    if (AppHooks* hooks = appHooks()) bytes.reset(hooks->imageData(full.c_str(), &size));
-    if (!bytes) bytes.reset(FileUtils::getInstance()->getFileData(full, &size));
+    std::unique_ptr<unsigned char[]> hooked;
+    if (AppHooks* hooks = appHooks()) hooked.reset(hooks->imageData(full.c_str(), &size));
+    std::string read;
+    const unsigned char* bytes = hooked.get();
     if (!bytes) {
-        log("Image::initWithImageFile: cannot read [%s]", full.c_str());
-        return false;
+        if (!FileUtils::readFile(full, &read)) {
+            log("Image::initWithImageFile: cannot read [%s]", full.c_str());
+            return false;
+        }
+        bytes = reinterpret_cast<const unsigned char*>(read.data());
+        size = static_cast<unsigned long>(read.size());
     }
-    if (!initWithImageData(bytes.get(), size)) {
+    if (!initWithImageData(bytes, size)) {
         log("Image::initWithImageFile: [%s] is not a readable image", full.c_str());
         return false;
     }
