@@ -163,7 +163,7 @@ void Director::mainLoop(float dt) {
     }
     if (!paused_) scheduler_->update(dt);
     if (next_) switchScene();
-    if (running_) running_->visit();
+    if (running_ && renderer_) running_->visit();
     AppHooks* hooks = appHooks();
     if (hooks) hooks->afterDraw();
     AutoreleasePool::instance().clear();

@@ -6,7 +6,8 @@
 //   1. unless paused: the scheduler ticks with dt (actions first, then scheduled selectors);
 //   2. a scene switch asked for since the last frame takes effect (old scene onExit, and
 //      cleanup when it was replaced or popped; new scene onEnter, onEnterTransitionDidFinish);
-//   3. the running scene is visited (drawn when a renderer is attached);
+//   3. with a renderer attached, the running scene is visited and drawn (without one there
+//      is nothing a visit would do, so the tree is not walked);
 //   4. AppHooks::afterDraw (the application's deferred removals);
 //   5. the autorelease pool is drained;
 //   6. AppHooks::afterAutorelease (the application's unused-texture release).

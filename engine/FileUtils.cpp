@@ -164,9 +164,10 @@ unsigned char* FileUtils::getFileData(const std::string& name, unsigned long* si
 }
 
 bool FileUtils::getContents(const std::string& name, std::string* out) const {
-    if (!out) return false;
-    return readWholeFile(fullPathForFilename(name), out);
+    return readFile(fullPathForFilename(name), out);
 }
+
+bool FileUtils::readFile(const std::string& path, std::string* out) { return out && readWholeFile(path, out); }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     std::string data;

@@ -8,9 +8,9 @@
 // searched. Absolute names pass through unchanged.
 //
 // Thread safety: getInstance, fullPathForFilename, isFileExist, getFileData, getContents,
-// getStringFromFile, getWritablePath and the popup flag may be called from any thread (the
-// settings are guarded by a mutex; the file system is read outside it). The setters and
-// destroyInstance belong to the engine thread.
+// getStringFromFile, readFile, getWritablePath and the popup flag may be called from any
+// thread (the settings are guarded by a mutex; the file system is read outside it). The
+// setters and destroyInstance belong to the engine thread.
 #include <cstddef>
 #include <mutex>
 #include <string>
@@ -52,6 +52,10 @@ public:
     bool getContents(const std::string& name, std::string* out) const;
     // The whole file as a string; empty when missing.
     std::string getStringFromFile(const std::string& name) const;
+    // The whole file at `path` as it stands: a path already resolved (or one in the writable
+    // folder) is not looked up over the search paths again. False (out untouched) when
+    // missing or unreadable.
+    static bool readFile(const std::string& path, std::string* out);
 
     // The folder for files the application writes; always ends in "/". Created when set.
     // Default: "writable/" under the working directory (created on first use).

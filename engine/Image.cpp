@@ -51,17 +51,6 @@ void pngWrite(png_structp png, png_bytep data, png_size_t length) {
 
 void pngFlush(png_structp) {}
 
-bool hasSuffix(const std::string& s, const char* suffix) {
-    std::size_t n = std::strlen(suffix);
-    if (s.size() < n) return false;
-    for (std::size_t i = 0; i < n; ++i) {
-        char c = s[s.size() - n + i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != suffix[i]) return false;
-    }
-    return true;
-}
-
 bool isSofMarker(unsigned char m) {
     return m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC;
 }
@@ -104,14 +93,19 @@ bool Image::initWithImageFile(const std::string& path) {
 bool Image::initWithResolvedPath(const std::string& full) {
     reset();
     unsigned long size = 0;
-    std::unique_ptr<unsigned char[]> bytes;
-    if (AppHooks* hooks = appHooks()) bytes.reset(hooks->imageData(full.c_str(), &size));
-    if (!bytes) bytes.reset(FileUtils::getInstance()->getFileData(full, &size));
+    std::unique_ptr<unsigned char[]> hooked;
+    if (AppHooks* hooks = appHooks()) hooked.reset(hooks->imageData(full.c_str(), &size));
+    std::string read;
+    const unsigned char* bytes = hooked.get();
     if (!bytes) {
-        log("Image::initWithImageFile: cannot read [%s]", full.c_str());
-        return false;
+        if (!FileUtils::readFile(full, &read)) {
+            log("Image::initWithImageFile: cannot read [%s]", full.c_str());
+            return false;
+        }
+        bytes = reinterpret_cast<const unsigned char*>(read.data());
+        size = static_cast<unsigned long>(read.size());
     }
-    if (!initWithImageData(bytes.get(), size)) {
+    if (!initWithImageData(bytes, size)) {
         log("Image::initWithImageFile: [%s] is not a readable image", full.c_str());
         return false;
     }
@@ -224,6 +218,20 @@ bool Image::readJpegSize(const unsigned char* data, std::size_t size, int* width
     return false;
 }
 
+bool Image::isJpegName(const std::string& path) {
+    auto endsWith = [&path](const char* suffix) {
+        const std::size_t n = std::strlen(suffix);
+        if (path.size() < n) return false;
+        for (std::size_t i = 0; i < n; ++i) {
+            char c = path[path.size() - n + i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != suffix[i]) return false;
+        }
+        return true;
+    };
+    return endsWith(".jpg") || endsWith(".jpeg");
+}
+
 bool Image::encodePng(std::vector<unsigned char>* out) const {
     if (!out || pixels_.empty() || width_ <= 0 || height_ <= 0) return false;
     out->clear();
@@ -259,7 +267,7 @@ bool Image::encodePng(std::vector<unsigned char>* out) const {
 }
 
 bool Image::saveToFile(const std::string& path) const {
-    if (hasSuffix(path, ".jpg") || hasSuffix(path, ".jpeg")) {
+    if (isJpegName(path)) {
         log("Image::saveToFile: JPEG writing is not supported [%s]", path.c_str());
         return false;
     }

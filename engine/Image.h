@@ -50,6 +50,8 @@ public:
 
     // Reads the size from a JPEG frame header; false when none is found within the data.
     static bool readJpegSize(const unsigned char* data, std::size_t size, int* width, int* height);
+    // Whether a file name ends in ".jpg" or ".jpeg" (any case): a JPEG was asked for.
+    static bool isJpegName(const std::string& path);
 
 private:
     bool decodePng(const unsigned char* data, std::size_t size);

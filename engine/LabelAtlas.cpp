@@ -1,6 +1,7 @@
 #include "engine/LabelAtlas.h"
 
 #include "engine/ContentScale.h"
+#include "engine/Image.h"
 #include "engine/LabelText.h"
 #include "engine/Log.h"
 #include "engine/Plist.h"
@@ -70,6 +71,10 @@ bool LabelAtlas::initWithString(const std::string& text, const std::string& plis
         !plistNumber(root, "itemHeight", &height) || !plistNumber(root, "firstChar", &first) || first < 0 ||
         first > 255) {
         log("LabelAtlas: [%s] lacks textureFilename, itemWidth, itemHeight or firstChar", plistFile.c_str());
+        return false;
+    }
+    if (!(width > 0 && width <= Image::kMaxDimension && height > 0 && height <= Image::kMaxDimension)) {
+        log("LabelAtlas: [%s] item size %gx%g fits no image", plistFile.c_str(), width, height);
         return false;
     }
     Texture2D* texture = loadTextureOrLog(file.folder + textureName->text(), "LabelAtlas");

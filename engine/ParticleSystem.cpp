@@ -1,7 +1,9 @@
 #include "engine/ParticleSystem.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
+#include <limits>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -12,10 +14,12 @@
 
 namespace engine {
 namespace {
-double numberOr(const PlistValue& dict, const char* key, double fallback) {
+// The number under `key` when it lies within [lo, hi], else `fallback`: a value the field's
+// type cannot hold never reaches a conversion.
+double numberOr(const PlistValue& dict, const char* key, double lo, double hi, double fallback) {
     const PlistValue* v = dict.find(key);
     double d = fallback;
-    return v && v->toNumber(&d) ? d : fallback;
+    return v && v->toNumber(&d) && d >= lo && d <= hi ? d : fallback;
 }
 }  // namespace
 
@@ -41,11 +45,12 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
         return false;
     }
     totalParticles_ = static_cast<unsigned>(std::min<double>(kMaxParticles, std::max(0.0, maxParticles)));
-    duration_ = static_cast<float>(numberOr(root, "duration", kDurationInfinity));
+    const double floatMax = std::numeric_limits<float>::max();
+    duration_ = static_cast<float>(numberOr(root, "duration", -floatMax, floatMax, kDurationInfinity));
     if (duration_ < 0) duration_ = kDurationInfinity;
-    life_ = static_cast<float>(std::max(0.0, numberOr(root, "particleLifespan", 0)));
-    lifeVariance_ = static_cast<float>(numberOr(root, "particleLifespanVariance", 0));
-    emitterType_ = static_cast<int>(numberOr(root, "emitterType", 0));
+    life_ = static_cast<float>(std::max(0.0, numberOr(root, "particleLifespan", -floatMax, floatMax, 0)));
+    lifeVariance_ = static_cast<float>(numberOr(root, "particleLifespanVariance", -floatMax, floatMax, 0));
+    emitterType_ = static_cast<int>(numberOr(root, "emitterType", INT_MIN, INT_MAX, 0));
     emissionRate_ = life_ > 0 ? static_cast<float>(totalParticles_) / life_ : 0;
 
     if (const PlistValue* name = root.find("textureFileName")) textureFileName_ = name->text();

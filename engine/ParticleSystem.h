@@ -6,6 +6,8 @@
 // and "particleLifespanVariance" (seconds), "textureFileName" (loaded beside the plist, else
 // over the search paths; a picture that does not load is logged and the system has no
 // texture; embedded picture data is not read) and "emitterType" (0 gravity, 1 radius).
+// A number its field cannot hold (beyond a float, or an int for the emitter type) counts as
+// missing.
 // The emission rate is maxParticles / lifespan particles per second.
 //
 // Headless simulation, deterministic: while active the system emits at its rate up to

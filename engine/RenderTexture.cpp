@@ -1,7 +1,6 @@
 #include "engine/RenderTexture.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -15,13 +14,6 @@
 namespace engine {
 namespace {
 uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::min(1.0f, std::max(0.0f, v)) * 255.0f)); }
-
-bool endsWithNoCase(const std::string& s, const char* suffix) {
-    const std::string tail(suffix);
-    if (s.size() < tail.size()) return false;
-    return std::equal(tail.begin(), tail.end(), s.end() - static_cast<std::ptrdiff_t>(tail.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-}
 }  // namespace
 
 RenderTexture::~RenderTexture() {
@@ -83,7 +75,7 @@ Color4B RenderTexture::pixelAt(int x, int y) const {
 }
 
 bool RenderTexture::saveToFile(const std::string& fullPath) {
-    return write(fullPath, endsWithNoCase(fullPath, ".jpg") || endsWithNoCase(fullPath, ".jpeg"), true);
+    return write(fullPath, Image::isJpegName(fullPath), true);
 }
 
 bool RenderTexture::saveToFile(const std::string& name, ImageFormat format, bool isRGBA) {

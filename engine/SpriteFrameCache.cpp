@@ -56,7 +56,7 @@ bool SpriteFrameCache::loadSheet(const std::string& plist, const std::string* te
     const std::string full = fu->fullPathForFilename(plist);
     if (loadedFiles_.count(full)) return true;
     std::string bytes;
-    if (!fu->getContents(full, &bytes)) {
+    if (!FileUtils::readFile(full, &bytes)) {
         log("SpriteFrameCache::addSpriteFramesWithFile: cannot read [%s]", plist.c_str());
         return false;
     }

@@ -15,7 +15,7 @@ Texture2D* loadTextureOrLog(const std::string& file, const char* who) {
 bool readResourceFile(const std::string& name, const char* who, ResourceFile* out) {
     FileUtils* files = FileUtils::getInstance();
     out->fullPath = files->fullPathForFilename(name);
-    if (name.empty() || !files->getContents(out->fullPath, &out->bytes)) {
+    if (name.empty() || !FileUtils::readFile(out->fullPath, &out->bytes)) {
         log("%s: cannot read [%s]", who, name.c_str());
         return false;
     }

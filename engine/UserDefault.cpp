@@ -132,7 +132,7 @@ bool UserDefault::decode(const std::string& text, std::map<std::string, std::str
 
 UserDefault::UserDefault() : path_(getFilePath()) {
     std::string text;
-    if (!FileUtils::getInstance()->getContents(path_, &text)) return;  // no file yet: empty
+    if (!FileUtils::readFile(path_, &text)) return;  // no file yet: empty
     if (!decode(text, &values_)) {
         log("UserDefault: settings file [%s] is damaged (%zu bytes); read as empty", path_.c_str(), text.size());
         values_.clear();

@@ -3,13 +3,17 @@
 #include "engine/AppHooks.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
+#include "engine/SpriteResources.h"
 #include "engine/SpriteFrame.h"
 #include "engine/Texture2D.h"
 #include "MediaTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -155,6 +159,51 @@ TEST_F(TextureCacheTest, ContentSizeIsPixelsOverTheContentScaleFactor) {
     EXPECT_EQ(cache()->addImage(&image, ""), nullptr);
     engine::Image empty;
     EXPECT_EQ(cache()->addImage(&empty, "render:2"), nullptr);
+}
+
+// Runs a test from another working directory and comes back afterwards.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& dir) {
+        char here[PATH_MAX];
+        if (getcwd(here, sizeof here)) previous_ = here;
+        ok_ = chdir(dir.c_str()) == 0;
+    }
+    ~WorkingDirectory() {
+        if (!previous_.empty() && chdir(previous_.c_str()) != 0) std::abort();
+    }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    std::string previous_;
+    bool ok_ = false;
+};
+
+// With a relative resource root a resolved path is relative too; reading it must not look it
+// up over the search paths a second time (a decoy under root/path/root/path was read before).
+TEST_F(TextureCacheTest, AResolvedRelativePathIsNotLookedUpAgain) {
+    mediatest::ScratchDir dir;
+    mediatest::writeFile(dir / "res/a/pic.png", mediatest::readFile(mediatest::fixturePath("rgba_3x2.png")));
+    mediatest::writeFile(dir / "res/a/res/a/pic.png", mediatest::readFile(mediatest::fixturePath("sheet.png")));
+    mediatest::writeFile(dir / "res/a/note.txt", "real");
+    mediatest::writeFile(dir / "res/a/res/a/note.txt", "decoy");
+    WorkingDirectory cwd(dir.path());
+    ASSERT_TRUE(cwd.ok());
+    FileUtils::getInstance()->setResourceRoot("res");
+    FileUtils::getInstance()->setSearchPaths({"a"});
+
+    Texture2D* texture = cache()->addImage("pic.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getFilePath(), "res/a/pic.png");
+    EXPECT_EQ(texture->getPixelsWide(), 3);
+    EXPECT_EQ(texture->getPixelsHigh(), 2);
+
+    engine::ResourceFile file;
+    ASSERT_TRUE(engine::readResourceFile("note.txt", "test", &file));
+    EXPECT_EQ(file.fullPath, "res/a/note.txt");
+    EXPECT_EQ(file.bytes, "real");
 }
 
 }  // namespace

@@ -159,4 +159,21 @@ TEST_F(LabelTest, CharMapLabelMapsEachCharacterToItsCell) {
     EXPECT_EQ(LabelAtlas::create("1", "burst.plist"), nullptr);  // a plist without the label's keys
 }
 
+// An item size from a char-map plist beyond any image is refused before it is converted.
+TEST_F(LabelTest, CharMapPlistWithAnItemSizeBeyondAnyImageIsRefused) {
+    mediatest::ScratchDir dir;
+    mediatest::writeFile(dir / "digits.png", mediatest::readFile(mediatest::fixturePath("nodes/digits.png")));
+    for (const char* width : {"1e300", "-1e300", "16385"}) {
+        mediatest::writeFile(dir / "huge.plist", std::string("<plist><dict>"
+                                                             "<key>textureFilename</key><string>digits.png</string>"
+                                                             "<key>itemWidth</key><real>") +
+                                                     width +
+                                                     "</real><key>itemHeight</key><integer>12</integer>"
+                                                     "<key>firstChar</key><integer>48</integer></dict></plist>");
+        mediatest::LogCapture logs;
+        EXPECT_EQ(LabelAtlas::create("1", dir / "huge.plist"), nullptr) << width;
+        EXPECT_TRUE(logs.contains("fits no image")) << width;
+    }
+}
+
 }  // namespace

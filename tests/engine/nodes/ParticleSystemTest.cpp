@@ -85,4 +85,26 @@ TEST_F(ParticleSystemTest, FilesThatAreMissingOrNoParticlePlistGiveNull) {
     }
 }
 
+// A number its field cannot hold (here 1e300 for a float and an int) counts as missing, so it
+// never reaches a float or int conversion.
+TEST_F(ParticleSystemTest, NumbersBeyondTheirFieldCountAsMissing) {
+    mediatest::ScratchDir dir;
+    mediatest::writeFile(dir / "huge.plist",
+                         "<plist><dict>"
+                         "<key>maxParticles</key><real>1e300</real>"
+                         "<key>duration</key><real>1e300</real>"
+                         "<key>particleLifespan</key><real>-1e300</real>"
+                         "<key>particleLifespanVariance</key><string>1e300</string>"
+                         "<key>emitterType</key><real>1e300</real>"
+                         "</dict></plist>");
+    ParticleSystem* system = ParticleSystem::create(dir / "huge.plist");
+    ASSERT_NE(system, nullptr);
+    EXPECT_EQ(system->getTotalParticles(), ParticleSystem::kMaxParticles);
+    EXPECT_FLOAT_EQ(system->getDuration(), ParticleSystem::kDurationInfinity);
+    EXPECT_FLOAT_EQ(system->getLife(), 0);
+    EXPECT_FLOAT_EQ(system->getLifeVariance(), 0);
+    EXPECT_EQ(system->getEmitterType(), 0);
+    EXPECT_FLOAT_EQ(system->getEmissionRate(), 0);
+}
+
 }  // namespace
