@@ -11,6 +11,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "framework/net/ByteReader.h"
+#include "framework/net/ByteWriter.h"
 #include "framework/net/ZorvWebClient.h"
 #include "framework/scene/GameSceneBase.h"
 #include "framework/scene/GameViewBase.h"
@@ -22,7 +23,6 @@
 #include "framework/store/DeviceService.h"
 #include "framework/store/ZorvLocalData.h"
 #include "framework/ui/GameMsgBox.h"
-#include "framework/ui/LittleEndian.h"
 #include "framework/ui/ZorvRemoveChildManage.h"
 
 namespace {
@@ -99,19 +99,22 @@ bool RoomListLayer::FillTXWebMsgHead(int type, int time, char* record, int lengt
     OsApiCommon& device = DeviceService();
     const UserLoginData* login = GameSceneBase::m_pGameScene ? &GameSceneBase::m_pGameScene->m_stUserLoginData : nullptr;
 
-    PutInt32LE(record, 32, type);
-    PutInt32LE(record, 36, time);
-    CopyBounded(record + 40, 40, device.GetMacAddr());
-    PutInt32LE(record, 80, 1);
-    PutInt32LE(record, 84, OsApiCommon::m_iAgentID);
+    // The head's fields (bytes 32..143); the writer clears the head first, the digest fills 0..31.
+    ByteWriter head(record, kHeadSize);
+    head.WriteI32(32, type);
+    head.WriteI32(36, time);
+    head.WriteText(40, 40, device.GetMacAddr());
+    head.WriteI32(80, 1);
+    head.WriteI32(84, OsApiCommon::m_iAgentID);
     char version[32];
     device.GetSelfVersion(version, sizeof version);
-    std::snprintf(record + 88, 16, "V%.2f", std::atof(version));
+    char versionText[16];
+    std::snprintf(versionText, sizeof versionText, "V%.2f", std::atof(version));
+    head.WriteText(88, 16, versionText);
     if (login) {
-        PutInt32LE(record, 104, login->iUserID);
-        std::size_t n = strnlen(login->szUserString, sizeof login->szUserString);
-        CopyBounded(record + 108, 32, login->szUserString, n);
-        PutInt32LE(record, 140, login->iGameID);
+        head.WriteI32(104, login->iUserID);
+        head.WriteText(108, 32, login->szUserString, static_cast<int>(sizeof login->szUserString));
+        head.WriteI32(140, login->iGameID);
     }
 
     char scratch[kScratchSize] = {0};
@@ -251,8 +254,9 @@ int RoomListLayer::RequestRoomInfo(int type, int length, int gameId, int answerS
                                    char* errorText, int errorSize) {
     std::vector<char> record(static_cast<std::size_t>(length), 0);
     if (length >= ROOM_LIST_REQ_SIZE) {
-        PutInt32LE(record.data(), kHeadSize, gameId);
-        PutInt32LE(record.data(), kHeadSize + 4, m_iRoomListValue);
+        ByteWriter body(record.data() + kHeadSize, 8);
+        body.WriteI32(0, gameId);
+        body.WriteI32(4, m_iRoomListValue);
     }
     if (!FillTXWebMsgHead(type, static_cast<int>(NowSeconds()), record.data(), length)) {
         engine::log("RoomListLayer::GetHttpInfo: the request of type %d cannot be signed", type);

@@ -7,11 +7,12 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "framework/net/ByteReader.h"
+#include "framework/net/ByteWriter.h"
 #include "framework/net/ZorvWebClient.h"
 #include "framework/scene/GameSceneBase.h"
 #include "framework/scene/RoomListLayer.h"
 #include "framework/store/ConfFile.h"
-#include "framework/ui/LittleEndian.h"
 
 char GameLogicLayer::m_szLogHttpUrl[256] = "";
 
@@ -56,10 +57,11 @@ bool GameLogicLayer::RecordGameState(int logType, int state, int subGameId) {
         settings->setIntegerForKey(key, state);
         settings->flush();
     }
-    char record[kRequestSize] = {0};
-    PutInt32LE(record, 144, state);
-    PutInt32LE(record, 148, logType);
-    PutInt32LE(record, 152, subGameId);
+    char record[kRequestSize];
+    ByteWriter body(record, kRequestSize);
+    body.WriteI32(144, state);
+    body.WriteI32(148, logType);
+    body.WriteI32(152, subGameId);
     int now = static_cast<int>(engine::clock().timeOfDay().seconds);
     if (!RoomListLayer::FillTXWebMsgHead(kMsgRecordGameState, now, record, kRequestSize)) {
         engine::log("GameLogicLayer::RecordGameState: the request head cannot be signed");
@@ -72,10 +74,11 @@ bool GameLogicLayer::RecordGameState(int logType, int state, int subGameId) {
 void GameLogicLayer::CallBackAsyncHttpRes(char* data, int iLen, char*, int iMsgType, int iRt) {
     if ((iMsgType != kMsgRecordGameState && iMsgType != kMsgRecordGameState2) || iRt != 0) return;
     if (!data || iLen < 4) return;
-    int rt = GetInt32LE(data, 0);
+    ByteReader answer(data, iLen);
+    int rt = answer.ReadI32(0);
     engine::log("GameLogicLayer::CallBackAsyncHttpRes rt[%d]", rt);
     if (rt != 0) return;
-    for (int i = 0; i < kAnswerStates && 4 + 4 * (i + 1) <= iLen; ++i) {
-        engine::log("NowState[%d] = [%d]", i, GetInt32LE(data, 4 + 4 * i));
+    for (int i = 0; i < kAnswerStates && answer.Has(4 + 4 * i, 4); ++i) {
+        engine::log("NowState[%d] = [%d]", i, answer.ReadI32(4 + 4 * i));
     }
 }

@@ -1,12 +1,13 @@
 #include "framework/ui/GameLogicLayer.h"
 
 #include "engine/UserDefault.h"
+#include "framework/net/ByteReader.h"
+#include "framework/net/ByteWriter.h"
 #include "framework/net/ZorvWebClient.h"
 #include "framework/scene/GameScene.h"
 #include "framework/scene/RoomListLayer.h"
 #include "framework/scene/SpineTestEnv.h"
 #include "framework/store/BaseGlobal.h"
-#include "framework/ui/LittleEndian.h"
 
 #include <gtest/gtest.h>
 
@@ -58,16 +59,16 @@ TEST_F(GameLogicLayerTest, MarkedLogTypesAreSentOnlyWhenTheStateRises) {
 }
 
 TEST_F(GameLogicLayerTest, RoomListHeadIsSignedOverItsTailAndTheSigningText) {
-    char record[156] = {0};
-    PutInt32LE(record, 144, 77);
+    char record[156];
+    ByteWriter(record, sizeof record).WriteI32(144, 77);
     ASSERT_TRUE(RoomListLayer::FillTXWebMsgHead(241, 1700000000, record, sizeof record));
-    EXPECT_EQ(GetInt32LE(record, 32), 241);
-    EXPECT_EQ(GetInt32LE(record, 36), 1700000000);
+    EXPECT_EQ(ByteReader(record, sizeof record).ReadI32(32), 241);
+    EXPECT_EQ(ByteReader(record, sizeof record).ReadI32(36), 1700000000);
     EXPECT_STREQ(record + 40, "win32");
-    EXPECT_EQ(GetInt32LE(record, 80), 1);
+    EXPECT_EQ(ByteReader(record, sizeof record).ReadI32(80), 1);
     EXPECT_STREQ(record + 88, "V1.06");
-    EXPECT_EQ(GetInt32LE(record, 104), 501);
-    EXPECT_EQ(GetInt32LE(record, 140), 21);
+    EXPECT_EQ(ByteReader(record, sizeof record).ReadI32(104), 501);
+    EXPECT_EQ(ByteReader(record, sizeof record).ReadI32(140), 21);
     std::string signedPart(record + 32, sizeof record - 32);
     signedPart += kShippedHeadSign;
     char digest[33];
@@ -78,8 +79,8 @@ TEST_F(GameLogicLayerTest, RoomListHeadIsSignedOverItsTailAndTheSigningText) {
 
 TEST_F(GameLogicLayerTest, ShortAnswersAreReadOnlyAsFarAsTheyGo) {
     GameLogicLayer* logger = GameLogicLayer::shareGameLogicLayer();
-    char answer[36] = {0};
-    PutInt32LE(answer, 8, 6);
+    char answer[36];
+    ByteWriter(answer, sizeof answer).WriteI32(8, 6);
     LogCapture log;
     logger->CallBackAsyncHttpRes(answer, 2, nullptr, 241, 0);
     EXPECT_TRUE(log.lines().empty());
