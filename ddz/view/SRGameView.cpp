@@ -41,7 +41,7 @@
 #include "framework/ui/SoundManage.h"
 #include "framework/ui/ZorvButton.h"
 #include "lobby/logic/QuamLogicLayer.h"
-#include "lobby_social/share/WXAddFriendsLayer.h"
+#include "services/WXAddFriendsLayer.h"
 #include "widgets/GameSoundDDZ.h"
 #include "widgets/PlayerShow.h"
 

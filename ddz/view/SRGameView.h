@@ -23,7 +23,7 @@
 #include "ddz/view/PlayerNodeDef.h"
 #include "framework/platform/OsApiBase.h"
 #include "framework/scene/GameViewBase.h"
-#include "mahjong/ui/GameActAni.h"
+#include "services/GameActAni.h"
 
 class PlayerShow;
 class ZorvButton;

@@ -1,4 +1,4 @@
-#include "framework/scene/GameScene.h"
+#include "app/GameScene.h"
 
 #include "ddz/view/SanRenGameView.h"
 #include "engine/Application.h"

@@ -1,4 +1,4 @@
-#include "framework/scene/GameScene.h"
+#include "app/GameScene.h"
 
 #include "engine/Director.h"
 #include "engine/Log.h"
