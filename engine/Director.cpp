@@ -4,6 +4,7 @@
 
 #include "engine/ActionManager.h"
 #include "engine/AppHooks.h"
+#include "engine/EngineThread.h"
 #include "engine/GLView.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/Log.h"
@@ -44,6 +45,7 @@ Director::Director()
       actionManager_(new ActionManager()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
       keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {
+    claimEngineThread();
     scheduler_->scheduleUpdate(actionManager_, scheduleSelector(&ActionManager::update), Scheduler::kPrioritySystem,
                                false);
 }

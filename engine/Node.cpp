@@ -5,6 +5,7 @@
 
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
+#include "engine/EngineThread.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
@@ -162,6 +163,7 @@ void Node::addChild(Node* child, int zOrder) { insertChild(child, zOrder, child 
 void Node::addChild(Node* child, int zOrder, int tag) { insertChild(child, zOrder, tag); }
 
 void Node::insertChild(Node* child, int zOrder, int tag) {
+    ENGINE_ASSERT_ENGINE_THREAD("Node::addChild");
     if (!child) {
         log("Node::addChild: null child ignored");
         return;
@@ -198,6 +200,7 @@ void Node::placeChild(Node* child) {
 }
 
 void Node::reorderChild(Node* child, int zOrder) {
+    ENGINE_ASSERT_ENGINE_THREAD("Node::reorderChild");
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     children_.erase(it);
@@ -221,6 +224,7 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
+    ENGINE_ASSERT_ENGINE_THREAD("Node::removeChild");
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) detachChild(static_cast<std::size_t>(it - children_.begin()), cleanup);
 }
@@ -251,6 +255,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    ENGINE_ASSERT_ENGINE_THREAD("Node::removeAllChildren");
     if (children_.empty()) return;
     std::vector<Node*> leaving = children_;
     forEachChildSafely(this, leaving, [cleanup](Node* c) {
