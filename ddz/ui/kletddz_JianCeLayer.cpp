@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ddz/view/SRGameView.h"
+#include "ddz/ui/ISanRenTableView.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "framework/scene/GameViewBase.h"
@@ -20,7 +20,7 @@ const float kRowsEndWait = 0.1f;
 
 }  // namespace
 
-kletddz_JianCeLayer::kletddz_JianCeLayer(SRGameView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {}
+kletddz_JianCeLayer::kletddz_JianCeLayer(ISanRenTableView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {}
 
 kletddz_JianCeLayer::~kletddz_JianCeLayer() { ClearWarnings(); }
 

@@ -17,7 +17,7 @@
 
 namespace ns_ddz_Zuqhimvelo {
 
-class SRGameView;
+class ISanRenTableView;
 
 // One warning row: the head pictures (retained while listed) and the text.
 struct kletddz_jcl_resultGroupInfo {
@@ -35,7 +35,7 @@ public:
     static constexpr float kWarningsShownWait = 1.5f;
 
     // The view is not retained.
-    explicit kletddz_JianCeLayer(SRGameView* view);
+    explicit kletddz_JianCeLayer(ISanRenTableView* view);
     ~kletddz_JianCeLayer() override;
 
     // Appends a warning row of `count` (at least 1) nodes, each retained while listed.
@@ -52,7 +52,7 @@ public:
     void OnWarningsArrived();
     void OnCloseOver();
 
-    SRGameView* m_pGameView;
+    ISanRenTableView* m_pGameView;
     std::string m_strStatus[kStatusCount];  // checking, IP, location, all clear
     std::vector<kletddz_jcl_resultGroupInfo> m_vcWarning;
     int m_iLabel = 0;      // status line that came in last, 1..4

@@ -18,6 +18,7 @@
 #include <map>
 #include <string>
 
+#include "ddz/ui/ISanRenTableView.h"
 #include "ddz/ui/kletddz_AniActionBase.h"
 #include "ddz/view/DdzTableMsg.h"
 #include "ddz/view/PlayerNodeDef.h"
@@ -49,7 +50,8 @@ class DDZ_AddWXGZHView;
 class SRGameView : public GameViewBase,
                    public Kletddz_GameAniCallBack,
                    public IGameShare,
-                   public IGameActAniCallBack {
+                   public IGameActAniCallBack,
+                   public ISanRenTableView {
 public:
     static constexpr int kSeatSlots = 4;
     static constexpr int kSelfPos = 1;
@@ -88,7 +90,7 @@ public:
     // Empties every played-cards row and every hand.
     virtual void CallBackClearTableCards();
     // Shakes the view (eight small moves of 0.02 s, seven times).
-    virtual void ShackGameView();
+    void ShackGameView() override;
     // The landlord reveal arrived: the landlord's mark layer shows the hat.
     void CallBackLandLordEnd() override;
     // Outcome of a share: after a successful invitation the follow-account prompt may open.
@@ -106,16 +108,16 @@ public:
     void SendSitReq(int roomCode);
     void SendReadyReq();
     void SendLeaveTableReq(int reason);
-    void SendDissolveRoomReq(int kind);
+    void SendDissolveRoomReq(int kind) override;
     // Disables the quick-talk button for 10 s.
-    void SendGameUrgeCard(int phrase);
+    void SendGameUrgeCard(int phrase) override;
     void SendGameUserSound(const char* fileId);
     // Sent only while the lobby holds a location fix.
     void SendGPSInfoReq();
 
     // --- helpers ----------------------------------------------------------------------------
     // The position whose record has that seat number, -1 if none.
-    int GetTablePosByTableNumExtra(char seat) const;
+    int GetTablePosByTableNumExtra(char seat) const override;
     // The seat record at a position, or null.
     PlayerNodeDef* GetPlayerNode(int pos) const;
     // Resets the record and copies the player message into it.
@@ -126,13 +128,15 @@ public:
     void ShowPlayerHeadAni(bool landlordSide);
     void OnResetGameClock();
     // The hand result's exit: lowers the message hold and returns to the lobby.
-    void OnResultBtnExit();
+    void OnResultBtnExit() override;
     void PlayAniPoliceCar();
     // Safety-check hooks: 1 when seated players share an IP text / sit closer than 50 m
     // (their panels flagged, a warning row added to the check), else 0; 0 without a check.
-    int CheckUserIPSame();
-    int CheckUserDisSmall();
-    void ShowOtherUserInfo();
+    int CheckUserIPSame() override;
+    int CheckUserDisSmall() override;
+    void ShowOtherUserInfo() override;
+    // Leaves the table for the lobby (the table-view base's operation).
+    void QuitGameToLobby(engine::Ref* sender) override { GameViewBase::QuitGameToLobby(sender); }
 
     // --- handlers of the messages the three-seat view takes over ----------------------------
     void HandlePlayerLeaveTableNotice(char* message, int length);

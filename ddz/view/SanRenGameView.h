@@ -60,13 +60,13 @@ public:
     void OnDealOK() override;
     // The own play just sent (wire bytes; 0 a pass), shown at once as a local play notice.
     void OnLocalSelfSendCards(char* cards, int count) override;
-    virtual void OnResultBtnContinue();
-    virtual void OnShowAllResult();
+    void OnResultBtnContinue() override;
+    void OnShowAllResult() override;
     // The hand result's delay ended (the copied 0xA020 message).
-    virtual void OnAniEndShowResult(char* result);
+    void OnAniEndShowResult(char* result) override;
     void ShowLandownerCard(int) override {}
     // The doubling badge reached the top bar.
-    virtual void CallBackDoubleBasePoint();
+    void CallBackDoubleBasePoint() override;
     virtual void ResetGameTableInfo();
     void CallBackGameActAniEnd() override;
     virtual void AutoConnetGameServer(engine::Ref* object);
