@@ -37,14 +37,14 @@ TEST_F(EngineThreadTest, ANamedThreadRunsTheEngineAndTheOthersAreNot) {
 #ifndef NDEBUG
 TEST_F(EngineThreadTest, SchedulingOrChangingTheTreeOffTheEngineThreadStops) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+    engine::Scheduler& scheduler = engine::Director::instance().getScheduler();
     engine::Node* node = engine::Node::create();
     EXPECT_DEATH(std::thread([&]() { node->addChild(engine::Node::create()); }).join(),
                  "Node::addChild called off the engine thread");
     EXPECT_DEATH(std::thread([&]() { node->removeAllChildrenWithCleanup(true); }).join(),
                  "Node::removeAllChildren called off the engine thread");
-    EXPECT_DEATH(std::thread([&]() { engine::Director::instance().getScheduler().update(0.1f); }).join(),
-                 "Scheduler::update called off the engine thread");
-    EXPECT_DEATH(std::thread([&]() { engine::Director::instance().getScheduler().unscheduleAll(); }).join(),
+    EXPECT_DEATH(std::thread([&]() { scheduler.update(0.1f); }).join(), "Scheduler::update called off the engine thread");
+    EXPECT_DEATH(std::thread([&]() { scheduler.unscheduleAll(); }).join(),
                  "Scheduler::unscheduleAll called off the engine thread");
 }
 #endif
