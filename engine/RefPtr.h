@@ -25,6 +25,8 @@ public:
     RefPtr(RefPtr&& other) noexcept : ptr_(other.ptr_) { other.ptr_ = nullptr; }
     template <class U>
     RefPtr(const RefPtr<U>& other) : RefPtr(other.get()) {}
+    template <class U>
+    RefPtr(RefPtr<U>&& other) noexcept : ptr_(other.release()) {}
     ~RefPtr() { reset(); }
 
     RefPtr& operator=(const RefPtr& other) { return *this = other.ptr_; }
@@ -35,6 +37,13 @@ public:
             other.ptr_ = nullptr;
             if (old) old->release();
         }
+        return *this;
+    }
+    template <class U>
+    RefPtr& operator=(RefPtr<U>&& other) noexcept {
+        T* old = ptr_;
+        ptr_ = other.release();
+        if (old) old->release();
         return *this;
     }
     // Retains `object` before releasing the old one, so assigning the held object is safe.
@@ -55,6 +64,12 @@ public:
         T* old = ptr_;
         ptr_ = nullptr;
         if (old) old->release();
+    }
+    // Hands the held reference to the caller and empties this.
+    T* release() {
+        T* held = ptr_;
+        ptr_ = nullptr;
+        return held;
     }
     // Takes over one reference the caller already holds (a creation reference).
     static RefPtr adopt(T* object) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/RefPtr.h"
 #include "framework/ui/ZorvGameLayer.h"
 
 namespace ns_ddz_Zuqhimvelo {
@@ -21,7 +22,7 @@ class ISanRenTableView;
 
 // One warning row: the head pictures (retained while listed) and the text.
 struct kletddz_jcl_resultGroupInfo {
-    std::vector<engine::Node*> vcNodes;
+    std::vector<engine::RefPtr<engine::Node>> vcNodes;
     std::string strText;
 };
 

@@ -15,6 +15,7 @@
 // The room lifecycle (reconnect snapshot, dissolve vote, room end and its records, the
 // invitation, bulletins, background and foreground, reconnection) lives in
 // SanRenGameViewRoom.cpp. Engine thread only.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -148,18 +149,18 @@ public:
     int m_iSavedVoiceStyle = 0;
 
     // --- widgets (creation references held) -------------------------------------------------
-    SanRenTopUI* m_pTopUI = nullptr;
-    SanRenBottomUI* m_pBottomUI = nullptr;
-    LobbyTopBull* m_pBullUI = nullptr;
-    BaseCard* m_pBaseCard = nullptr;
-    SanRenDealCard* m_pDealCard = nullptr;
-    SRShowCard* m_pShowCard = nullptr;
-    SanRenJieSanLayer* m_pJieSanLayer = nullptr;
-    ZorvButton* m_pBtnInvite = nullptr;
-    engine::Sprite* m_pInviteArrow = nullptr;
-    engine::Sprite* m_pBackground = nullptr;
-    engine::Sprite* m_pTable = nullptr;
-    ZorvMutexLock* m_pMutexLock = nullptr;
+    engine::RefPtr<SanRenTopUI> m_pTopUI;
+    engine::RefPtr<SanRenBottomUI> m_pBottomUI;
+    engine::RefPtr<LobbyTopBull> m_pBullUI;
+    engine::RefPtr<BaseCard> m_pBaseCard;
+    engine::RefPtr<SanRenDealCard> m_pDealCard;
+    engine::RefPtr<SRShowCard> m_pShowCard;
+    engine::RefPtr<SanRenJieSanLayer> m_pJieSanLayer;
+    engine::RefPtr<ZorvButton> m_pBtnInvite;
+    engine::RefPtr<engine::Sprite> m_pInviteArrow;
+    engine::RefPtr<engine::Sprite> m_pBackground;
+    engine::RefPtr<engine::Sprite> m_pTable;
+    std::unique_ptr<ZorvMutexLock> m_pMutexLock;
 
     SanRenSelfHandCard* SelfHand() const;
     // The phase as a name, for the log.
