@@ -43,6 +43,10 @@ public:
     virtual ~Renderer() = default;
     // Called from Node::draw for every visible node, parents before children of z >= 0.
     virtual void drawNode(Node* node) = 0;
+    // Cuts what is drawn until the matching popScissor() to `rect` in `node`'s own space
+    // (ScissorScope, engine/ScissorScope.h). Nothing by default.
+    virtual void pushScissor(const Node* node, const Rect& rect) { (void)node, (void)rect; }
+    virtual void popScissor() {}
 };
 
 class Director {
