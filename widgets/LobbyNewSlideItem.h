@@ -7,7 +7,6 @@
 // Geometry: the item's position (pixels) is its centre; its rectangle (x, y, width, height in
 // the list's pixels) is kept centred on it. The owner is not owned; it outlives its rows.
 // Engine thread only.
-#include "engine/RefPtr.h"
 #include "engine/Types.h"
 #include "framework/ui/ZorvGameLayer.h"
 
