@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 using engine::Image;
@@ -98,17 +101,71 @@ TEST(Image, JpegSizeComesFromTheFrameHeader) {
         {"zero width", soi + sof(0xC0, 0, 8), 0, 0},
         {"garbage after SOI", soi + "\xFF\x00\x12\x34", 0, 0},
     };
-    mediatest::LogCapture logs;
     for (const Case& c : cases) {
-        Image image;
-        bool ok = decode(&image, c.bytes);
+        int width = 0, height = 0;
+        const bool ok = Image::readJpegSize(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(),
+                                            &width, &height);
         EXPECT_EQ(ok, c.width > 0) << c.what;
-        EXPECT_EQ(image.getWidth(), c.width) << c.what;
-        EXPECT_EQ(image.getHeight(), c.height) << c.what;
-        EXPECT_FALSE(image.hasPixels()) << c.what;
-        if (ok) {
-            EXPECT_EQ(image.getFormat(), Image::Format::Jpeg);
+        EXPECT_EQ(width, c.width) << c.what;
+        EXPECT_EQ(height, c.height) << c.what;
+    }
+    // A header without its scan is no picture; one beyond the size limits is refused before
+    // anything is decoded.
+    mediatest::LogCapture logs;
+    for (const std::string& bytes : {cases[0].bytes, soi + app0 + sof(0xC0, 20000, 8) + sos}) {
+        Image image;
+        EXPECT_FALSE(decode(&image, bytes));
+        EXPECT_FALSE(image.hasPixels());
+        EXPECT_EQ(image.getWidth(), 0);
+    }
+}
+
+// A gradient whose colours a JPEG keeps within a few levels.
+std::vector<unsigned char> gradient(int w, int h) {
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
+            p[0] = static_cast<unsigned char>(x * 255 / (w - 1));
+            p[1] = static_cast<unsigned char>(y * 255 / (h - 1));
+            p[2] = 128;
+            p[3] = 255;
         }
+    }
+    return pixels;
+}
+
+TEST(Image, JpegDecodesToOpaquePixelsAndDamagedStreamsAreRefused) {
+    const std::vector<unsigned char> pixels = gradient(40, 24);
+    Image source;
+    ASSERT_TRUE(source.initWithRawRGBA(pixels.data(), 40, 24));
+    std::vector<unsigned char> jpeg;
+    ASSERT_TRUE(source.encodeJpeg(&jpeg));
+    const std::string bytes(jpeg.begin(), jpeg.end());
+
+    Image back;
+    ASSERT_TRUE(decode(&back, bytes));
+    EXPECT_EQ(back.getFormat(), Image::Format::Jpeg);
+    EXPECT_EQ(back.getWidth(), 40);
+    EXPECT_EQ(back.getHeight(), 24);
+    ASSERT_EQ(back.getPixels().size(), pixels.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) worst = std::max(worst, std::abs(back.getPixels()[i] - pixels[i]));
+    EXPECT_LE(worst, 8);
+
+    std::string damaged = bytes;
+    for (std::size_t i = damaged.size() / 2; i < damaged.size() - 2; ++i) damaged[i] = static_cast<char>(0xFF);
+    const std::pair<const char*, std::string> cases[] = {
+        {"cut inside the scan", bytes.substr(0, bytes.size() / 2)},
+        {"scan overwritten", damaged},
+        {"only the start marker", bytes.substr(0, 3)},
+    };
+    mediatest::LogCapture logs;
+    for (const auto& c : cases) {
+        Image image;
+        EXPECT_FALSE(decode(&image, c.second)) << c.first;
+        EXPECT_FALSE(image.hasPixels()) << c.first;
+        EXPECT_EQ(image.getWidth(), 0) << c.first;
     }
 }
 
@@ -127,11 +184,19 @@ TEST(Image, WrittenPngDecodesBackToTheSameSizeAndPixels) {
     EXPECT_EQ(back.getPixels(), pixels);
     EXPECT_EQ(back.getFilePath(), dir / "shot.png");
 
+    // A JPEG name writes a JPEG of the colour (it used to be refused).
+    ASSERT_TRUE(source.saveToFile(dir / "shot.jpg"));
+    Image jpeg;
+    ASSERT_TRUE(jpeg.initWithImageFile(dir / "shot.jpg"));
+    EXPECT_EQ(jpeg.getFormat(), Image::Format::Jpeg);
+    EXPECT_EQ(jpeg.getWidth(), 5);
+    EXPECT_EQ(jpeg.getHeight(), 3);
+
     mediatest::LogCapture logs;
-    EXPECT_FALSE(source.saveToFile(dir / "shot.jpg"));
     EXPECT_FALSE(Image().saveToFile(dir / "empty.png"));
-    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(dir / "shot.jpg"));
+    EXPECT_FALSE(Image().saveToFile(dir / "empty.jpg"));
     EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(dir / "empty.png"));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(dir / "empty.jpg"));
 }
 
 }  // namespace
