@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "engine/ClippingNode.h"
 #include "engine/ContentScale.h"
@@ -161,6 +163,9 @@ struct Renderer::Target {
     AffineTransform toDevice;  // the visit's base space (points) -> this image's pixels
     PixelRect clip;
     std::vector<PixelRect> savedClips;
+    // The frame is cleared to opaque black when first drawn on, unless that drawing is an
+    // opaque picture covering all of it (a table's background): no need to clear twice.
+    bool clearPending = false;
     int originX = 0, originY = 0;  // a clip layer's place in the target below it
     std::size_t transformDepth = 0;  // transforms_ size under a render texture's own base
     RenderTexture* texture = nullptr;
@@ -190,6 +195,71 @@ struct Renderer::Quad {
     bool additive = false;
 };
 
+// Tinted copies of texture regions: a tint multiplies each channel, which pixman can only do
+// through a component-alpha mask on its slow general path; a copy made once is then drawn
+// like any picture. Copies not used for a while are dropped.
+struct Renderer::TintCache {
+    struct Key {
+        unsigned texture, version;
+        int x0, y0, x1, y1;
+        uint32_t rgb;
+        bool operator<(const Key& o) const {
+            return std::tie(texture, version, x0, y0, x1, y1, rgb) <
+                   std::tie(o.texture, o.version, o.x0, o.y0, o.x1, o.y1, o.rgb);
+        }
+    };
+    struct Entry {
+        std::vector<uint32_t> pixels;
+        unsigned lastUsed = 0;
+    };
+    static constexpr std::size_t kMaxPixels = std::size_t(1) << 24;
+    static constexpr unsigned kKeepFrames = 120;
+    std::map<Key, Entry> entries;
+    std::size_t pixels = 0;
+    unsigned frame = 0;
+
+    void age() {
+        if (++frame % 60 != 0) return;
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (it->second.lastUsed + kKeepFrames < frame) {
+                pixels -= it->second.pixels.size();
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    const uint32_t* get(const Texture2D* texture, const PixelRect& r, const Color3B& c) {
+        const Key key{texture->getName(), texture->getContentVersion(), r.x0, r.y0, r.x1, r.y1,
+                      static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b};
+        auto it = entries.find(key);
+        if (it == entries.end()) {
+            const std::size_t count = static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
+            if (pixels + count > kMaxPixels) {
+                entries.clear();
+                pixels = 0;
+            }
+            Entry entry;
+            entry.pixels.resize(count);
+            const uint32_t* base = texture->getPixelData();
+            auto scale = [](uint32_t v, uint32_t t) { return (v * t + 127) / 255; };
+            std::size_t at = 0;
+            for (int y = r.y0; y < r.y1; ++y) {
+                const uint32_t* row = base + static_cast<std::size_t>(y) * static_cast<std::size_t>(texture->getPixelsWide());
+                for (int x = r.x0; x < r.x1; ++x) {
+                    const uint32_t p = row[x];
+                    entry.pixels[at++] = (p & 0xFF000000u) | scale(p >> 16 & 255, c.r) << 16 |
+                                         scale(p >> 8 & 255, c.g) << 8 | scale(p & 255, c.b);
+                }
+            }
+            pixels += count;
+            it = entries.emplace(key, std::move(entry)).first;
+        }
+        it->second.lastUsed = frame;
+        return it->second.pixels.data();
+    }
+};
+
 Renderer::Renderer() : transforms_{AffineTransform::identity()} {}
 
 Renderer::~Renderer() = default;
@@ -209,6 +279,7 @@ void Renderer::pushTarget(std::unique_ptr<Target> target) {
 // --- frame --------------------------------------------------------------------------------
 
 void Renderer::beginFrame(const GLView& view) {
+    if (tints_) tints_->age();
     const int width = std::max(1, static_cast<int>(std::lround(view.getFrameSize().width)));
     const int height = std::max(1, static_cast<int>(std::lround(view.getFrameSize().height)));
     if (width != frameWidth_ || height != frameHeight_) {
@@ -216,7 +287,6 @@ void Renderer::beginFrame(const GLView& view) {
         frameWidth_ = width;
         frameHeight_ = height;
     }
-    std::fill(frame_.begin(), frame_.end(), 0xFF000000u);
     targets_.clear();
     transforms_.assign(1, AffineTransform::identity());
     drawCount_ = 0;
@@ -230,10 +300,18 @@ void Renderer::beginFrame(const GLView& view) {
     const Rect& viewport = view.getViewPortRect();
     target->toDevice = AffineTransform::make(view.getScaleX(), 0, 0, -view.getScaleY(), viewport.origin.x,
                                              static_cast<float>(height) - viewport.origin.y);
+    target->clearPending = true;
     pushTarget(std::move(target));
 }
 
+void Renderer::clearIfPending(Target& target) {
+    if (!target.clearPending) return;
+    target.clearPending = false;
+    std::fill(frame_.begin(), frame_.end(), 0xFF000000u);
+}
+
 void Renderer::endFrame() {
+    if (!targets_.empty()) clearIfPending(*targets_.front());
     targets_.clear();
     transforms_.assign(1, AffineTransform::identity());
 }
@@ -306,6 +384,14 @@ ScissorScope::~ScissorScope() {
 
 // --- compositing ----------------------------------------------------------------------------
 
+namespace {
+// Whether a map is a plain shift by whole pixels (after rounding a sub-pixel one): then
+// pixels are copied, not resampled.
+bool isPixelShift(const AffineTransform& t) {
+    return near(t.a, 1) && near(t.d, 1) && near(t.b, 0) && near(t.c, 0);
+}
+}  // namespace
+
 void Renderer::composite(const Quad& q) {
     if (targets_.empty() || q.opacity == 0 || q.rect.size.width <= 0 || q.rect.size.height <= 0) return;
     if (!(std::fabs(determinant(q.toDevice)) > 1e-9f)) return;  // squashed to nothing
@@ -341,28 +427,52 @@ void Renderer::composite(const Quad& q) {
     const Color3B color = shapeOnly ? Color3B::white() : q.color;
     const uint8_t opacity = shapeOnly ? 255 : q.opacity;
 
-    ImageRef src;
+    // A mask multiplying the source: its image and the mask coordinates of dest's corner.
+    struct Factor {
+        pixman_image_t* image;
+        int x, y;
+    };
+    std::vector<Factor> factors;
+    ImageRef src, opacityMask, coverage, rasterMask, pictureMask;
     int srcX = dest.x0, srcY = dest.y0;
-    const bool tinted = !(color == Color3B::white());
+    bool needCoverage = !upright;
+    bool opaqueSource = false;
     if (texture) {
         if (q.region.empty() || !texture->hasPixels()) return;
-        auto* base = const_cast<uint32_t*>(texture->getPixelData());
-        uint32_t* start = base + static_cast<std::size_t>(q.region.y0) * static_cast<std::size_t>(texture->getPixelsWide()) +
-                          static_cast<std::size_t>(q.region.x0);
-        src = pixman_image_create_bits(texture->isOpaque() ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, q.region.width(),
-                                       q.region.height(), start, texture->getStride());
-        // The region's edge pixels repeat, so upright pictures end on whole texels; the
-        // shape's coverage cuts everything else.
-        pixman_image_set_repeat(src.image, PIXMAN_REPEAT_PAD);
+        const bool tinted = !(color == Color3B::white());
+        uint32_t* start;
+        int stride;
+        if (tinted) {
+            if (!tints_) tints_ = std::make_unique<TintCache>();
+            start = const_cast<uint32_t*>(tints_->get(texture, q.region, color));
+            stride = q.region.width() * 4;
+        } else {
+            start = const_cast<uint32_t*>(texture->getPixelData()) +
+                    static_cast<std::size_t>(q.region.y0) * static_cast<std::size_t>(texture->getPixelsWide()) +
+                    static_cast<std::size_t>(q.region.x0);
+            stride = texture->getStride();
+        }
+        const bool opaque = texture->isRegionOpaque(q.region.x0, q.region.y0, q.region.x1, q.region.y1);
+        src = pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, q.region.width(), q.region.height(),
+                                       start, stride);
+        opaqueSource = opaque && upright;
         const AffineTransform deviceToTexel = q.texelFromNode * deviceToNode;
-        const bool plainShift = near(deviceToTexel.a, 1) && near(deviceToTexel.d, 1) && near(deviceToTexel.b, 0) &&
-                                near(deviceToTexel.c, 0) && near(deviceToTexel.tx, std::round(deviceToTexel.tx)) &&
-                                near(deviceToTexel.ty, std::round(deviceToTexel.ty));
-        if (plainShift) {
+        // Upright pictures repeat their edge texels (they end on whole pixels); turned ones
+        // fade into transparency at their edges, unless blown up so far that the fade would
+        // show, when the shape's own coverage cuts them.
+        const bool magnified = std::fabs(determinant(deviceToTexel)) < 0.25f;
+        needCoverage = !upright && magnified;
+        pixman_image_set_repeat(src.image, upright || magnified ? PIXMAN_REPEAT_PAD : PIXMAN_REPEAT_NONE);
+        if (isPixelShift(deviceToTexel)) {
             srcX = dest.x0 + static_cast<int>(std::lround(deviceToTexel.tx));
             srcY = dest.y0 + static_cast<int>(std::lround(deviceToTexel.ty));
         } else if (!setImageTransform(src.image, deviceToTexel)) {
             return;
+        }
+        if (opacity != 255) {
+            const pixman_color_t c = premultipliedColor(Color3B::white(), opacity);
+            opacityMask = pixman_image_create_solid_fill(&c);
+            factors.push_back({opacityMask.image, 0, 0});
         }
     } else {
         // A plain colour, or the colour of a text picture: tint and opacity go into it.
@@ -371,60 +481,60 @@ void Renderer::composite(const Quad& q) {
     }
     if (!src.image) return;
 
-    // The masks that multiply the source, each covering `dest`.
-    ImageRef coverage, rasterMask, pictureMask, tintMask;
     if (raster) {
+        needCoverage = false;  // the text picture is transparent around its ink
         rasterMask = pixman_image_create_bits(PIXMAN_a8, raster->width, raster->height,
                                               reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(raster->alpha.data())),
                                               raster->stride);
-        if (!setImageTransform(rasterMask.image, q.rasterFromNode * deviceToNode)) return;
-    } else if (!upright) {
+        const AffineTransform deviceToRaster = q.rasterFromNode * deviceToNode;
+        if (isPixelShift(deviceToRaster)) {
+            factors.push_back({rasterMask.image, dest.x0 + static_cast<int>(std::lround(deviceToRaster.tx)),
+                               dest.y0 + static_cast<int>(std::lround(deviceToRaster.ty))});
+        } else {
+            if (!setImageTransform(rasterMask.image, deviceToRaster)) return;
+            factors.push_back({rasterMask.image, dest.x0, dest.y0});
+        }
+    }
+    if (needCoverage) {
         coverage = pixman_image_create_bits(PIXMAN_a8, dest.width(), dest.height(), nullptr, 0);
         std::vector<pixman_triangle_t> triangles;
         const std::vector<Vec2>& fan = corners;  // corners[0] is the fan's centre for polygons
         for (std::size_t i = 1; i + 1 < fan.size(); ++i)
             triangles.push_back({fixedPoint(fan[0]), fixedPoint(fan[i]), fixedPoint(fan[i + 1])});
         pixman_add_triangles(coverage.image, -dest.x0, -dest.y0, static_cast<int>(triangles.size()), triangles.data());
+        factors.push_back({coverage.image, 0, 0});
     }
     if (alphaMask && alphaMask->hasPixels()) {
         pictureMask = pixman_image_create_bits(PIXMAN_a8r8g8b8, alphaMask->getPixelsWide(), alphaMask->getPixelsHigh(),
                                                const_cast<uint32_t*>(alphaMask->getPixelData()), alphaMask->getStride());
         if (!setImageTransform(pictureMask.image, q.maskFromNode * deviceToNode)) return;
-    }
-    if (texture && (tinted || opacity != 255)) {
-        const pixman_color_t c = premultipliedColor(color, opacity);
-        tintMask = pixman_image_create_solid_fill(&c);
-        if (tinted) pixman_image_set_component_alpha(tintMask.image, 1);
+        factors.push_back({pictureMask.image, dest.x0, dest.y0});
     }
 
-    // One mask as it is; several multiplied into one picture of `dest`'s size.
-    struct Factor {
-        pixman_image_t* image;
-        bool deviceSpace;  // sampled at device coordinates (else at dest-relative ones)
-    };
-    std::vector<Factor> factors;
-    if (tintMask.image) factors.push_back({tintMask.image, true});
-    if (coverage.image) factors.push_back({coverage.image, false});
-    if (rasterMask.image) factors.push_back({rasterMask.image, true});
-    if (pictureMask.image) factors.push_back({pictureMask.image, true});
+    // One mask as it is; several multiplied into one picture of dest's size.
     ImageRef combined;
     pixman_image_t* mask = nullptr;
     int maskX = 0, maskY = 0;
     if (factors.size() == 1) {
         mask = factors[0].image;
-        if (factors[0].deviceSpace) maskX = dest.x0, maskY = dest.y0;
+        maskX = factors[0].x;
+        maskY = factors[0].y;
     } else if (factors.size() > 1) {
-        combined = pixman_image_create_bits(PIXMAN_a8r8g8b8, dest.width(), dest.height(), nullptr, 0);
+        combined = pixman_image_create_bits(PIXMAN_a8, dest.width(), dest.height(), nullptr, 0);
         for (std::size_t i = 0; i < factors.size(); ++i) {
-            const int fx = factors[i].deviceSpace ? dest.x0 : 0, fy = factors[i].deviceSpace ? dest.y0 : 0;
             // The first one is copied in; each further one multiplies it by its alpha.
             pixman_image_composite32(i == 0 ? PIXMAN_OP_SRC : PIXMAN_OP_IN_REVERSE, factors[i].image, nullptr,
-                                     combined.image, fx, fy, 0, 0, 0, 0, dest.width(), dest.height());
+                                     combined.image, factors[i].x, factors[i].y, 0, 0, 0, 0, dest.width(),
+                                     dest.height());
         }
-        if (tinted && tintMask.image) pixman_image_set_component_alpha(combined.image, 1);
         mask = combined.image;
     }
 
+    if (t.clearPending) {
+        const bool coversAll = dest.x0 == 0 && dest.y0 == 0 && dest.x1 == t.width && dest.y1 == t.height;
+        if (coversAll && opaqueSource && !mask && !q.additive) t.clearPending = false;
+        else clearIfPending(t);
+    }
     pixman_image_composite32(q.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, src.image, mask, t.image, srcX, srcY, maskX,
                              maskY, dest.x0, dest.y0, dest.width(), dest.height());
     ++drawCount_;
@@ -631,6 +741,7 @@ Renderer::ClipPass Renderer::beginClip(const ClippingNode* clip) {
     layer->layerPixels.assign(static_cast<std::size_t>(layer->width) * static_cast<std::size_t>(layer->height), 0);
     layer->image = pixman_image_create_bits(PIXMAN_a8r8g8b8, layer->width, layer->height, layer->layerPixels.data(),
                                             layer->stride);
+    clearIfPending(below);
     pixman_image_composite32(PIXMAN_OP_SRC, below.image, nullptr, layer->image, area.x0, area.y0, 0, 0, 0, 0,
                              layer->width, layer->height);
     layer->originX = area.x0;

@@ -131,9 +131,11 @@ public:
 private:
     struct Target;
     struct Quad;
+    struct TintCache;
     Target& target() { return *targets_.back(); }
     AffineTransform nodeToDevice() const;
     void pushTarget(std::unique_ptr<Target> target);
+    void clearIfPending(Target& target);
     void composite(const Quad& quad);
     void drawTextureRegion(const Node* node, const Texture2D* texture, const Rect& quad, const Rect& texels,
                            bool rotated, bool flipX, bool flipY, const Texture2D* alphaMask = nullptr,
@@ -144,6 +146,7 @@ private:
     std::vector<std::unique_ptr<Target>> targets_;
     std::vector<AffineTransform> transforms_;
     unsigned drawCount_ = 0;
+    std::unique_ptr<TintCache> tints_;
 };
 
 // Cuts what a node's subtree draws to `rect` in the node's own space while alive. Made in

@@ -1,5 +1,7 @@
 #include "engine/Texture2D.h"
 
+#include <algorithm>
+
 #include "engine/Image.h"
 
 namespace engine {
@@ -38,6 +40,7 @@ bool Texture2D::initWithImage(const Image* image) {
     pixelsWide_ = image->getWidth();
     pixelsHigh_ = image->getHeight();
     opaque_ = opaque;
+    ++contentVersion_;
     return true;
 }
 
@@ -48,7 +51,35 @@ bool Texture2D::initWithSize(int pixelsWide, int pixelsHigh) {
     pixelsWide_ = pixelsWide;
     pixelsHigh_ = pixelsHigh;
     opaque_ = false;
+    ++contentVersion_;
     return true;
+}
+
+bool Texture2D::isRegionOpaque(int x0, int y0, int x1, int y1) const {
+    if (opaque_) return true;
+    x0 = std::max(0, x0), y0 = std::max(0, y0);
+    x1 = std::min(pixelsWide_, x1), y1 = std::min(pixelsHigh_, y1);
+    if (pixels_.empty() || x1 <= x0 || y1 <= y0) return false;
+    if (opaqueRegionsVersion_ != contentVersion_) {
+        opaqueRegions_.clear();
+        opaqueRegionsVersion_ = contentVersion_;
+    }
+    const auto key = std::make_tuple(x0, y0, x1, y1);
+    auto it = opaqueRegions_.find(key);
+    if (it != opaqueRegions_.end()) return it->second;
+    bool opaque = true;
+    for (int y = y0; y < y1 && opaque; ++y) {
+        const uint32_t* row = pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(pixelsWide_);
+        for (int x = x0; x < x1; ++x) {
+            if (row[x] < 0xFF000000u) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (opaqueRegions_.size() > 4096) opaqueRegions_.clear();
+    opaqueRegions_.emplace(key, opaque);
+    return opaque;
 }
 
 Color4B Texture2D::pixelAt(int x, int y) const {

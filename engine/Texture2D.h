@@ -14,7 +14,9 @@
 #include "engine/Types.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -51,8 +53,16 @@ public:
     int getStride() const { return pixelsWide_ * 4; }
     // Whether every pixel is fully opaque (then drawing it is a copy, not a blend).
     bool isOpaque() const { return opaque_; }
+    // The same for the pixels [x0, x1) x [y0, y1) (clamped to the texture): a sheet's opaque
+    // frames are copies too. Answers are kept until the pixels change.
+    bool isRegionOpaque(int x0, int y0, int x1, int y1) const;
     // The pixels were changed in place: they are no longer known to be opaque.
-    void markContentChanged() { opaque_ = false; }
+    void markContentChanged() {
+        opaque_ = false;
+        ++contentVersion_;
+    }
+    // Changes whenever the pixels do (pictures derived from them are then stale).
+    unsigned getContentVersion() const { return contentVersion_; }
     // The pixel at column x, row y from the top, not premultiplied; transparent black
     // outside the texture.
     Color4B pixelAt(int x, int y) const;
@@ -70,6 +80,9 @@ private:
     std::string filePath_;
     std::vector<uint32_t> pixels_;
     bool opaque_ = false;
+    unsigned contentVersion_ = 0;
+    mutable std::map<std::tuple<int, int, int, int>, bool> opaqueRegions_;
+    mutable unsigned opaqueRegionsVersion_ = 0;
 };
 
 }  // namespace engine
