@@ -5,8 +5,8 @@
 // nine-slice panels and a clipping node. Goal: at most 4 ms per frame on one core;
 // unchanged labels are not rasterised again.
 //
-// The engine frame with the renderer attached over trees of 2,000 and 8,000 plain nodes
-// (as bench_engine_frame builds them) shows what the draw path adds to every visit.
+// The engine frame with the renderer attached over 2,000 and 8,000 nodes, a quarter of
+// them small sprites: what the draw path adds to every visit and every picture.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -36,6 +36,14 @@ void useShippedAssets() {
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("CardLayer1.plist");
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("msg-box.plist");
     SpriteFrameCache::getInstance()->addSpriteFramesWithFile("kletddz_btn_res.plist");
+}
+
+void tearDown() {
+    Director::instance().setRenderer(nullptr);
+    resetEngine();
+    SpriteFrameCache::destroyInstance();
+    TextureCache::destroyInstance();
+    FileUtils::destroyInstance();
 }
 
 // A card as the table builds one: its face with the number, the small and the big suit.
@@ -160,50 +168,43 @@ void BM_RenderTableFrame(benchmark::State& state) {
     }
     state.counters["sprites"] = sprites;
     state.counters["pictures"] = renderer.getDrawCount();
-    Director::instance().setRenderer(nullptr);
-    resetEngine();
-    SpriteFrameCache::destroyInstance();
-    TextureCache::destroyInstance();
-    FileUtils::destroyInstance();
+    tearDown();
 }
 BENCHMARK(BM_RenderTableFrame)->Unit(benchmark::kMillisecond);
 
-// Levels of 8, 48 and 288 nodes; the rest spread over the third level.
+// `nodes` nodes under 40 layers, in groups of four: a plain node holding two plain nodes
+// and a small mark sprite (24 x 24 points), spread over the frame.
 Scene* buildTree(int nodes) {
     Scene* scene = Scene::create();
-    std::vector<Node*> level = {scene};
-    const int fanOut[3] = {8, 6, 6};
-    int made = 0;
-    for (int depth = 0; depth < 3; ++depth) {
-        std::vector<Node*> next;
-        for (Node* parent : level) {
-            for (int i = 0; i < fanOut[depth]; ++i) {
-                Node* n = depth == 0 ? Layer::create() : Node::create();
-                n->setPosition(static_cast<float>(made % 97), static_cast<float>(made % 53));
-                n->setContentSize(Size(40, 30));
-                parent->addChild(n, made % 3, made);
-                next.push_back(n);
-                ++made;
-            }
-        }
-        level.swap(next);
+    std::vector<Layer*> layers;
+    for (int i = 0; i < 40; ++i) {
+        layers.push_back(Layer::create());
+        scene->addChild(layers.back(), i % 3);
     }
-    for (int i = 0; made < nodes; ++i, ++made) {
-        level[static_cast<std::size_t>(i) % level.size()]->addChild(Node::create(), i % 5 - 2, made);
+    for (int made = 40, group = 0; made + 4 <= nodes; made += 4, ++group) {
+        Node* holder = Node::create();
+        holder->setPosition(static_cast<float>((group * 37) % 1240 + 20), static_cast<float>((group * 53) % 680 + 20));
+        holder->addChild(Node::create(), -1);
+        holder->addChild(Node::create(), 1);
+        Sprite* mark = framed("srddz_landower.png", 0, 0);
+        mark->setScale(0.5f);
+        holder->addChild(mark);
+        layers[static_cast<std::size_t>(group) % layers.size()]->addChild(holder, group % 5 - 2);
     }
     return scene;
 }
 
 void BM_EngineFrameWithRenderer(benchmark::State& state) {
     GLView::instance().setFrameSize(1280, 720);
+    useShippedAssets();
     Renderer renderer;
     Director::instance().setRenderer(&renderer);
     Director::instance().runWithScene(buildTree(static_cast<int>(state.range(0))));
     stepFrames(2);
     for (auto _ : state) Director::instance().mainLoop(1.0f / 60);
     state.counters["nodes"] = static_cast<double>(state.range(0));
-    Director::instance().setRenderer(nullptr);
-    resetEngine();
+    state.counters["pictures"] = renderer.getDrawCount();
+    tearDown();
 }
 BENCHMARK(BM_EngineFrameWithRenderer)->Arg(2000)->Arg(8000)->Unit(benchmark::kMicrosecond);
 

@@ -28,6 +28,8 @@ namespace engine {
 namespace {
 
 constexpr float kEpsilon = 1e-4f;
+// Pixels an opaque picture of the frame must cover to hide what lies under it.
+constexpr int kMinHidingArea = 64 * 64;
 
 // A rectangle of whole pixels, [x0, x1) x [y0, y1).
 struct PixelRect {
@@ -151,6 +153,16 @@ std::vector<Vec2> sweptPolygon(const Vec2& c, float w, float h, float degrees, b
 
 // --- targets ------------------------------------------------------------------------------
 
+// One composite of the frame, kept until the frame's pictures are put down together.
+struct FrameOp {
+    pixman_op_t op;
+    pixman_image_t* src;   // one reference held
+    pixman_image_t* mask;  // one reference held, or null
+    int srcX, srcY, maskX, maskY;
+    PixelRect dest;
+    bool opaque;  // covers all of dest with opaque pixels
+};
+
 // Where drawing lands: the frame, a render texture, the layer that collects a clipping
 // node's children, or the coverage of its stencil.
 struct Renderer::Target {
@@ -163,8 +175,10 @@ struct Renderer::Target {
     AffineTransform toDevice;  // the visit's base space (points) -> this image's pixels
     PixelRect clip;
     std::vector<PixelRect> savedClips;
-    // The frame is cleared to opaque black when first drawn on, unless that drawing is an
-    // opaque picture covering all of it (a table's background): no need to clear twice.
+    // The frame's pictures are composited together at the end (or before its pixels are
+    // read): whatever opaque pictures later in the frame cover is not drawn, and only what
+    // no opaque picture covers is cleared to opaque black.
+    std::vector<FrameOp> ops;
     bool clearPending = false;
     int originX = 0, originY = 0;  // a clip layer's place in the target below it
     std::size_t transformDepth = 0;  // transforms_ size under a render texture's own base
@@ -172,6 +186,10 @@ struct Renderer::Target {
     bool geometryOnly = false;  // a stencil that counts shapes, not alpha
 
     ~Target() {
+        for (const FrameOp& op : ops) {
+            pixman_image_unref(op.src);
+            if (op.mask) pixman_image_unref(op.mask);
+        }
         if (image) pixman_image_unref(image);
     }
     float pixelsPerPoint() const { return std::sqrt(std::fabs(determinant(toDevice))); }
@@ -218,7 +236,12 @@ struct Renderer::TintCache {
     std::size_t pixels = 0;
     unsigned frame = 0;
 
+    // Between frames only: the frame's pictures may point into the copies until then.
     void age() {
+        if (pixels > kMaxPixels) {
+            entries.clear();
+            pixels = 0;
+        }
         if (++frame % 60 != 0) return;
         for (auto it = entries.begin(); it != entries.end();) {
             if (it->second.lastUsed + kKeepFrames < frame) {
@@ -235,10 +258,6 @@ struct Renderer::TintCache {
         auto it = entries.find(key);
         if (it == entries.end()) {
             const std::size_t count = static_cast<std::size_t>(r.width()) * static_cast<std::size_t>(r.height());
-            if (pixels + count > kMaxPixels) {
-                entries.clear();
-                pixels = 0;
-            }
             Entry entry;
             entry.pixels.resize(count);
             const uint32_t* base = texture->getPixelData();
@@ -304,14 +323,59 @@ void Renderer::beginFrame(const GLView& view) {
     pushTarget(std::move(target));
 }
 
-void Renderer::clearIfPending(Target& target) {
-    if (!target.clearPending) return;
-    target.clearPending = false;
-    std::fill(frame_.begin(), frame_.end(), 0xFF000000u);
+void Renderer::flushFrame(Target& t) {
+    if (t.kind != Target::Kind::Frame) return;
+    const std::size_t n = t.ops.size();
+    // Back to front: each picture shows only where no later opaque one covers it.
+    std::vector<pixman_region32_t> shown(n);
+    pixman_region32_t covered;
+    pixman_region32_init(&covered);
+    for (std::size_t i = n; i-- > 0;) {
+        const FrameOp& op = t.ops[i];
+        pixman_region32_init_rect(&shown[i], op.dest.x0, op.dest.y0, static_cast<unsigned>(op.dest.width()),
+                                  static_cast<unsigned>(op.dest.height()));
+        pixman_region32_subtract(&shown[i], &shown[i], &covered);
+        if (op.opaque) {
+            pixman_region32_union_rect(&covered, &covered, op.dest.x0, op.dest.y0,
+                                       static_cast<unsigned>(op.dest.width()), static_cast<unsigned>(op.dest.height()));
+        }
+    }
+    if (t.clearPending) {
+        t.clearPending = false;
+        pixman_region32_t bare;
+        pixman_region32_init_rect(&bare, 0, 0, static_cast<unsigned>(t.width), static_cast<unsigned>(t.height));
+        pixman_region32_subtract(&bare, &bare, &covered);
+        int count = 0;
+        const pixman_box32_t* boxes = pixman_region32_rectangles(&bare, &count);
+        for (int i = 0; i < count; ++i) {
+            pixman_fill(frame_.data(), t.width, 32, boxes[i].x1, boxes[i].y1, boxes[i].x2 - boxes[i].x1,
+                        boxes[i].y2 - boxes[i].y1, 0xFF000000u);
+        }
+        pixman_region32_fini(&bare);
+    }
+    pixman_region32_fini(&covered);
+    for (std::size_t i = 0; i < n; ++i) {
+        const FrameOp& op = t.ops[i];
+        if (pixman_region32_not_empty(&shown[i])) {
+            const bool whole = pixman_region32_n_rects(&shown[i]) == 1 &&
+                               pixman_region32_extents(&shown[i])->x1 == op.dest.x0 &&
+                               pixman_region32_extents(&shown[i])->y1 == op.dest.y0 &&
+                               pixman_region32_extents(&shown[i])->x2 == op.dest.x1 &&
+                               pixman_region32_extents(&shown[i])->y2 == op.dest.y1;
+            if (!whole) pixman_image_set_clip_region32(t.image, &shown[i]);
+            pixman_image_composite32(op.op, op.src, op.mask, t.image, op.srcX, op.srcY, op.maskX, op.maskY, op.dest.x0,
+                                     op.dest.y0, op.dest.width(), op.dest.height());
+            if (!whole) pixman_image_set_clip_region32(t.image, nullptr);
+        }
+        pixman_region32_fini(&shown[i]);
+        pixman_image_unref(op.src);
+        if (op.mask) pixman_image_unref(op.mask);
+    }
+    t.ops.clear();
 }
 
 void Renderer::endFrame() {
-    if (!targets_.empty()) clearIfPending(*targets_.front());
+    if (!targets_.empty()) flushFrame(*targets_.front());
     targets_.clear();
     transforms_.assign(1, AffineTransform::identity());
 }
@@ -530,14 +594,18 @@ void Renderer::composite(const Quad& q) {
         mask = combined.image;
     }
 
-    if (t.clearPending) {
-        const bool coversAll = dest.x0 == 0 && dest.y0 == 0 && dest.x1 == t.width && dest.y1 == t.height;
-        if (coversAll && opaqueSource && !mask && !q.additive) t.clearPending = false;
-        else clearIfPending(t);
-    }
-    pixman_image_composite32(q.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER, src.image, mask, t.image, srcX, srcY, maskX,
-                             maskY, dest.x0, dest.y0, dest.width(), dest.height());
+    const pixman_op_t op = q.additive ? PIXMAN_OP_ADD : PIXMAN_OP_OVER;
     ++drawCount_;
+    if (t.kind == Target::Kind::Frame) {
+        // Only large pictures hide others: many small ones would make the covered region
+        // costlier to keep than the pixels they save.
+        const bool hides = opaqueSource && !mask && !q.additive && dest.width() * dest.height() >= kMinHidingArea;
+        t.ops.push_back(FrameOp{op, pixman_image_ref(src.image), mask ? pixman_image_ref(mask) : nullptr, srcX, srcY,
+                                maskX, maskY, dest, hides});
+        return;
+    }
+    pixman_image_composite32(op, src.image, mask, t.image, srcX, srcY, maskX, maskY, dest.x0, dest.y0, dest.width(),
+                             dest.height());
 }
 
 void Renderer::drawTextureRegion(const Node* node, const Texture2D* texture, const Rect& quad, const Rect& texels,
@@ -741,7 +809,7 @@ Renderer::ClipPass Renderer::beginClip(const ClippingNode* clip) {
     layer->layerPixels.assign(static_cast<std::size_t>(layer->width) * static_cast<std::size_t>(layer->height), 0);
     layer->image = pixman_image_create_bits(PIXMAN_a8r8g8b8, layer->width, layer->height, layer->layerPixels.data(),
                                             layer->stride);
-    clearIfPending(below);
+    flushFrame(below);
     pixman_image_composite32(PIXMAN_OP_SRC, below.image, nullptr, layer->image, area.x0, area.y0, 0, 0, 0, 0,
                              layer->width, layer->height);
     layer->originX = area.x0;
@@ -801,6 +869,8 @@ void Renderer::endClip(const ClippingNode* clip) {
 void Renderer::beginTexture(RenderTexture* texture) {
     Texture2D* pixels = texture ? texture->getTexture() : nullptr;
     if (!pixels || !pixels->hasPixels()) return;
+    // The frame may already show this texture: put that down before its pixels change.
+    if (!targets_.empty()) flushFrame(*targets_.front());
     auto target = std::make_unique<Target>();
     target->kind = Target::Kind::Texture;
     target->texture = texture;
@@ -823,6 +893,7 @@ void Renderer::endTexture(RenderTexture* texture) {
         transforms_.resize(std::max<std::size_t>(1, targets_[i]->transformDepth));
         targets_.erase(targets_.begin() + static_cast<std::ptrdiff_t>(i), targets_.end());
         texture->getTexture()->markContentChanged();
+        if (tints_) tints_->age();  // the frame's pictures were put down at beginTexture()
         return;
     }
 }

@@ -135,7 +135,7 @@ private:
     Target& target() { return *targets_.back(); }
     AffineTransform nodeToDevice() const;
     void pushTarget(std::unique_ptr<Target> target);
-    void clearIfPending(Target& target);
+    void flushFrame(Target& target);
     void composite(const Quad& quad);
     void drawTextureRegion(const Node* node, const Texture2D* texture, const Rect& quad, const Rect& texels,
                            bool rotated, bool flipX, bool flipY, const Texture2D* alphaMask = nullptr,

@@ -26,6 +26,29 @@ std::string withWidth(std::string png, uint32_t width) {
     return png;
 }
 
+// A gradient whose colours a JPEG keeps within a few levels.
+std::vector<unsigned char> gradient(int w, int h) {
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
+            p[0] = static_cast<unsigned char>(x * 255 / (w - 1));
+            p[1] = static_cast<unsigned char>(y * 255 / (h - 1));
+            p[2] = 128;
+            p[3] = 255;
+        }
+    }
+    return pixels;
+}
+
+// JPEG bytes of a picture made with the engine's own encoder.
+std::string jpegOf(const std::vector<unsigned char>& pixels, int w, int h) {
+    Image source;
+    std::vector<unsigned char> jpeg;
+    if (!source.initWithRawRGBA(pixels.data(), w, h) || !source.encodeJpeg(&jpeg)) return {};
+    return std::string(jpeg.begin(), jpeg.end());
+}
+
 TEST(Image, PngOfEveryColourTypeDecodesToRgba8) {
     struct Case {
         const char* file;
@@ -48,8 +71,12 @@ TEST(Image, PngOfEveryColourTypeDecodesToRgba8) {
     }
 }
 
-TEST(Image, MalformedPngFailsWithoutCrashOrLeak) {
+TEST(Image, MalformedImagesFailWithoutCrashOrLeak) {
     const std::string good = fixture("rgba_3x2.png");
+    const std::string jpeg = jpegOf(gradient(40, 24), 40, 24);
+    ASSERT_FALSE(jpeg.empty());
+    std::string overwritten = jpeg;
+    for (std::size_t i = overwritten.size() / 2; i < overwritten.size() - 2; ++i) overwritten[i] = static_cast<char>(0xFF);
     ASSERT_GT(good.size(), 40u);
     std::string badCrc = good;
     badCrc[20] ^= 1;  // IHDR height byte, CRC left as it was
@@ -65,6 +92,9 @@ TEST(Image, MalformedPngFailsWithoutCrashOrLeak) {
         {"width beyond the limit", withWidth(good, 1u << 20)},
         {"width far larger than the data", withWidth(good, 16000)},
         {"not an image", "GIF89a not supported"},
+        {"jpeg cut inside the scan", jpeg.substr(0, jpeg.size() / 2)},
+        {"jpeg scan overwritten", overwritten},
+        {"jpeg start marker only", jpeg.substr(0, 3)},
     };
     mediatest::LogCapture logs;
     for (const auto& c : cases) {
@@ -120,31 +150,10 @@ TEST(Image, JpegSizeComesFromTheFrameHeader) {
     }
 }
 
-// A gradient whose colours a JPEG keeps within a few levels.
-std::vector<unsigned char> gradient(int w, int h) {
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            unsigned char* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
-            p[0] = static_cast<unsigned char>(x * 255 / (w - 1));
-            p[1] = static_cast<unsigned char>(y * 255 / (h - 1));
-            p[2] = 128;
-            p[3] = 255;
-        }
-    }
-    return pixels;
-}
-
-TEST(Image, JpegDecodesToOpaquePixelsAndDamagedStreamsAreRefused) {
+TEST(Image, JpegDecodesToOpaquePixelsCloseToTheOriginal) {
     const std::vector<unsigned char> pixels = gradient(40, 24);
-    Image source;
-    ASSERT_TRUE(source.initWithRawRGBA(pixels.data(), 40, 24));
-    std::vector<unsigned char> jpeg;
-    ASSERT_TRUE(source.encodeJpeg(&jpeg));
-    const std::string bytes(jpeg.begin(), jpeg.end());
-
     Image back;
-    ASSERT_TRUE(decode(&back, bytes));
+    ASSERT_TRUE(decode(&back, jpegOf(pixels, 40, 24)));
     EXPECT_EQ(back.getFormat(), Image::Format::Jpeg);
     EXPECT_EQ(back.getWidth(), 40);
     EXPECT_EQ(back.getHeight(), 24);
@@ -152,21 +161,6 @@ TEST(Image, JpegDecodesToOpaquePixelsAndDamagedStreamsAreRefused) {
     int worst = 0;
     for (std::size_t i = 0; i < pixels.size(); ++i) worst = std::max(worst, std::abs(back.getPixels()[i] - pixels[i]));
     EXPECT_LE(worst, 8);
-
-    std::string damaged = bytes;
-    for (std::size_t i = damaged.size() / 2; i < damaged.size() - 2; ++i) damaged[i] = static_cast<char>(0xFF);
-    const std::pair<const char*, std::string> cases[] = {
-        {"cut inside the scan", bytes.substr(0, bytes.size() / 2)},
-        {"scan overwritten", damaged},
-        {"only the start marker", bytes.substr(0, 3)},
-    };
-    mediatest::LogCapture logs;
-    for (const auto& c : cases) {
-        Image image;
-        EXPECT_FALSE(decode(&image, c.second)) << c.first;
-        EXPECT_FALSE(image.hasPixels()) << c.first;
-        EXPECT_EQ(image.getWidth(), 0) << c.first;
-    }
 }
 
 TEST(Image, WrittenPngDecodesBackToTheSameSizeAndPixels) {

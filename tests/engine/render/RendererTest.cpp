@@ -8,6 +8,7 @@
 #include "engine/GLView.h"
 #include "engine/Image.h"
 #include "engine/LabelAtlas.h"
+#include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/ProgressTimer.h"
@@ -78,6 +79,20 @@ protected:
         }
         return points;
     }
+    struct Probe {
+        int x, y;
+        Color4B colour;
+    };
+    void expectPixels(std::initializer_list<Probe> probes) const {
+        for (const Probe& p : probes) EXPECT_EQ(at(p.x, p.y), p.colour) << "at " << p.x << "," << p.y;
+    }
+    // The matching pixels inside a node's bounding box, and whether none lies outside it.
+    std::size_t inkInside(const Node* node, const std::function<bool(Color4B)>& match, bool* allInside) const {
+        const Rect box = node->boundingBox();
+        return countInside(match, static_cast<int>(box.getMinX()), static_cast<int>(box.getMinY()),
+                           static_cast<int>(std::ceil(box.getMaxX())), static_cast<int>(std::ceil(box.getMaxY())),
+                           allInside);
+    }
     // Whether every matching point lies in [x0, x1) x [y0, y1) and their number.
     std::size_t countInside(const std::function<bool(Color4B)>& match, int x0, int y0, int x1, int y1,
                             bool* allInside) const {
@@ -105,10 +120,7 @@ TEST_F(RendererTest, SolidSpriteTurnedAQuarterCoversExactlyTheTurnedRectangle) {
     bool inside = false;
     EXPECT_EQ(countInside(isRed, 35, 20, 45, 40, &inside), 200u);
     EXPECT_TRUE(inside);
-    EXPECT_EQ(at(34, 30), kBlack);
-    EXPECT_EQ(at(35, 30), kRed);
-    EXPECT_EQ(at(44, 39), kRed);
-    EXPECT_EQ(at(45, 30), kBlack);
+    expectPixels({{34, 30, kBlack}, {35, 30, kRed}, {44, 39, kRed}, {45, 30, kBlack}});
 
     // At 30 degrees the sprite covers about its own area, within its turned bounds.
     bar->setRotation(30);
@@ -128,11 +140,7 @@ TEST_F(RendererTest, FrameTurnedInItsSheetShowsUprightAndFlipsMirrorIt) {
     scene->addChild(s);
     draw();
     EXPECT_EQ(s->getContentSize(), Size(20, 10));
-    EXPECT_EQ(at(30, 25), kRed);
-    EXPECT_EQ(at(39, 34), kRed);
-    EXPECT_EQ(at(40, 25), kBlue);
-    EXPECT_EQ(at(49, 34), kBlue);
-    EXPECT_EQ(at(40, 35), kBlack);
+    expectPixels({{30, 25, kRed}, {39, 34, kRed}, {40, 25, kBlue}, {49, 34, kBlue}, {40, 35, kBlack}});
     s->setFlipX(true);
     draw();
     EXPECT_EQ(at(30, 25), kBlue);
@@ -263,13 +271,8 @@ TEST_F(RendererTest, NineSliceKeepsItsCornersUnscaled) {
     for (int x : {5, 14, 65, 74}) {
         for (int y : {5, 14, 45, 54}) EXPECT_EQ(at(x, y), kRed) << x << "," << y;
     }
-    EXPECT_EQ(at(15, 5), kGreen);
-    EXPECT_EQ(at(64, 54), kGreen);
-    EXPECT_EQ(at(5, 15), kGreen);
-    EXPECT_EQ(at(15, 15), kBlue);
-    EXPECT_EQ(at(64, 44), kBlue);
-    EXPECT_EQ(at(4, 5), kBlack);
-    EXPECT_EQ(at(75, 55), kBlack);
+    expectPixels({{15, 5, kGreen}, {64, 54, kGreen}, {5, 15, kGreen}, {15, 15, kBlue}, {64, 44, kBlue},
+                  {4, 5, kBlack}, {75, 55, kBlack}});
 }
 
 TEST_F(RendererTest, LabelInkLiesInsideItsContentSizeAndChineseTextDrawsInk) {
@@ -282,12 +285,8 @@ TEST_F(RendererTest, LabelInkLiesInsideItsContentSizeAndChineseTextDrawsInk) {
         label->setPosition(40, 30);
         scene->addChild(label);
         draw();
-        const Rect box = label->boundingBox();
         bool inside = false;
-        const std::size_t ink =
-            countInside([](Color4B p) { return p.r > 0; }, static_cast<int>(box.getMinX()),
-                        static_cast<int>(box.getMinY()), static_cast<int>(std::ceil(box.getMaxX())),
-                        static_cast<int>(std::ceil(box.getMaxY())), &inside);
+        const std::size_t ink = inkInside(label, [](Color4B p) { return p.r > 0; }, &inside);
         EXPECT_GT(ink, 40u) << c.first;
         EXPECT_TRUE(inside) << c.first;
         // The picture of an unchanged label is kept; a new text makes a new one.
@@ -321,18 +320,52 @@ TEST_F(RendererTest, ProgressTimersShowTheBarAndTheSweptPart) {
     scene->addChild(radial);
     draw();
     // The bar: the left half, from x 10 to 20.
-    EXPECT_EQ(at(10, 30), kRed);
-    EXPECT_EQ(at(19, 21), kRed);
-    EXPECT_EQ(at(20, 30), kBlack);
+    expectPixels({{10, 30, kRed}, {19, 21, kRed}, {20, 30, kBlack}});
     // A quarter sweep clockwise from twelve o'clock: the top-right quarter.
-    EXPECT_EQ(at(65, 35), kGreen);
-    EXPECT_EQ(at(55, 35), kBlack);
-    EXPECT_EQ(at(65, 25), kBlack);
-    EXPECT_EQ(at(55, 25), kBlack);
+    expectPixels({{65, 35, kGreen}, {55, 35, kBlack}, {65, 25, kBlack}, {55, 25, kBlack}});
     radial->setReverseDirection(true);
     draw();
     EXPECT_EQ(at(55, 35), kGreen);
     EXPECT_EQ(at(65, 35), kBlack);
+}
+
+// A picture shown through a stencil picture, as the round head icons are.
+class MaskedSprite : public Sprite {
+public:
+    static MaskedSprite* create(Texture2D* picture, Texture2D* mask) {
+        auto* s = new MaskedSprite();
+        s->mask_ = mask;
+        return autoreleaseIfInitialised(s, s->initWithTexture(picture));
+    }
+    void draw() override {
+        if (Renderer* r = Director::instance().getRenderer()) r->drawSprite(this, mask_);
+    }
+
+private:
+    Texture2D* mask_ = nullptr;
+};
+
+TEST_F(RendererTest, AlphaMaskStretchedOverTheSpriteCutsItsPicture) {
+    // A 4 x 4 mask, opaque on its left half, over a 20 x 20 picture.
+    Texture2D* mask = texture(4, 4, [](int x, int) { return x < 2 ? kWhite : Color4B(0, 0, 0, 0); });
+    MaskedSprite* s = MaskedSprite::create(solid(20, 20, kRed), mask);
+    s->setPosition(40, 30);
+    scene->addChild(s);
+    draw();
+    for (int x : {32, 36}) EXPECT_GT(at(x, 30).r, 245) << x;  // the stretched mask is filtered
+    for (int x : {43, 48}) EXPECT_EQ(at(x, 30), kBlack) << x;
+}
+
+TEST_F(RendererTest, BitmapFontLabelDrawsItsGlyphsInsideItsBox) {
+    LabelBMFont* label = LabelBMFont::create("AB", "font.fnt");
+    ASSERT_NE(label, nullptr);
+    label->setPosition(40, 30);
+    scene->addChild(label);
+    draw();
+    bool inside = false;
+    const std::size_t ink = inkInside(label, [](Color4B p) { return p.r > 0; }, &inside);
+    EXPECT_GT(ink, 150u);  // the two glyphs' cells, 10 x 14 and 9 x 14, minus their clear corner
+    EXPECT_TRUE(inside);
 }
 
 TEST_F(RendererTest, CharMapLabelDrawsEachCharactersCell) {
@@ -344,10 +377,7 @@ TEST_F(RendererTest, CharMapLabelDrawsEachCharactersCell) {
     label->setPosition(10, 10);
     scene->addChild(label);
     draw();
-    EXPECT_EQ(at(12, 14), kGreen);
-    EXPECT_EQ(at(18, 14), kRed);
-    EXPECT_EQ(at(24, 14), kGreen);
-    EXPECT_EQ(at(28, 14), kBlack);
+    expectPixels({{12, 14, kGreen}, {18, 14, kRed}, {24, 14, kGreen}, {28, 14, kBlack}});
 }
 
 // A node that cuts its children to its content box, as list widgets do.
@@ -423,6 +453,50 @@ TEST_F(RendererTest, ContentScaleFactorTwoDoublesThePixels) {
     EXPECT_EQ(renderer.framePixelAt(0, 99), kBlack);
 }
 
+TEST_F(RendererTest, PicturesHiddenByLargerOpaqueOnesAreLeftOutWithoutChangingAPixel) {
+    // The frame leaves out what later opaque pictures hide; a render texture draws every
+    // picture as it comes. Both must show the same.
+    auto gradient = [](int w, int h, uint8_t alpha) {
+        return texture(w, h, [alpha](int x, int y) {
+            return Color4B(static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 3), 90, alpha);
+        });
+    };
+    Node* root = Node::create();
+    const struct {
+        int w, h;
+        uint8_t alpha;
+        float x, y;
+        bool additive;
+    } pictures[] = {
+        {80, 60, 255, 40, 30, false},   // the background
+        {30, 30, 128, 20, 20, false},   // half hidden by the next
+        {70, 66, 255, 40, 36, false},   // hides most of the background
+        {12, 12, 255, 10, 50, false},   // too small to hide anything
+        {20, 20, 200, 60, 10, true},    // added onto what is below
+        {66, 66, 255, 75, 55, false},   // partly outside the frame
+    };
+    for (const auto& p : pictures) {
+        Sprite* s = sprite(gradient(p.w, p.h, p.alpha), p.x, p.y);
+        s->setBlendAdditive(p.additive);
+        root->addChild(s);
+    }
+    LabelTTF* label = LabelTTF::create("\xe4\xb8\xad A", "Arial", 18);
+    label->setPosition(30, 20);
+    root->addChild(label);
+    scene->addChild(root);
+    draw();
+
+    RenderTexture* rt = RenderTexture::create(kWidth, kHeight);
+    rt->beginWithClear(0, 0, 0, 1);
+    root->visit();
+    rt->end();
+    int differing = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) differing += renderer.framePixelAt(x, y) == rt->pixelAt(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RendererTest, NodeDrawnIntoARenderTextureLandsAtItsOwnPosition) {
     // The parent's offset applies on screen, not inside the texture.
     Node* parent = Node::create();
@@ -445,10 +519,7 @@ TEST_F(RendererTest, NodeDrawnIntoARenderTextureLandsAtItsOwnPosition) {
     rt->setPosition(60, 30);
     rt->setVisible(true);
     draw();
-    EXPECT_EQ(at(56, 26), kRed);
-    EXPECT_EQ(at(56, 34), kBlue);
-    EXPECT_EQ(at(64, 26), kBlue);
-    EXPECT_EQ(at(54, 30), kBlack);
+    expectPixels({{56, 26, kRed}, {56, 34, kBlue}, {64, 26, kBlue}, {54, 30, kBlack}});
 }
 
 }  // namespace
