@@ -160,7 +160,7 @@ struct FrameOp {
     pixman_image_t* mask;  // one reference held, or null
     int srcX, srcY, maskX, maskY;
     PixelRect dest;
-    bool opaque;  // covers all of dest with opaque pixels
+    bool hides;  // covers all of dest with opaque pixels, and enough of them to count
 };
 
 // Where drawing lands: the frame, a render texture, the layer that collects a clipping
@@ -288,7 +288,10 @@ Renderer& Renderer::offscreen() {
     return renderer;
 }
 
-AffineTransform Renderer::nodeToDevice() const { return targets_.back()->toDevice * transforms_.back(); }
+AffineTransform Renderer::nodeToDevice() const {
+    // Outside a frame or a render texture nothing is drawn (composite() checks again).
+    return targets_.empty() ? transforms_.back() : targets_.back()->toDevice * transforms_.back();
+}
 
 void Renderer::pushTarget(std::unique_ptr<Target> target) {
     target->clip = PixelRect{0, 0, target->width, target->height};
@@ -335,7 +338,7 @@ void Renderer::flushFrame(Target& t) {
         pixman_region32_init_rect(&shown[i], op.dest.x0, op.dest.y0, static_cast<unsigned>(op.dest.width()),
                                   static_cast<unsigned>(op.dest.height()));
         pixman_region32_subtract(&shown[i], &shown[i], &covered);
-        if (op.opaque) {
+        if (op.hides) {
             pixman_region32_union_rect(&covered, &covered, op.dest.x0, op.dest.y0,
                                        static_cast<unsigned>(op.dest.width()), static_cast<unsigned>(op.dest.height()));
         }

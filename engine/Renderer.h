@@ -32,6 +32,11 @@
 // scale factor. Visiting starts from the identity, so a node drawn into a render texture
 // lands where its own position (not its parents') puts it.
 //
+// The frame's pictures are put down together when the frame ends (or before its pixels are
+// needed): a picture shows only where no later, larger opaque picture covers it, and the
+// frame is cleared to opaque black only where no opaque picture lands. Render textures,
+// clipped children and stencils are drawn picture by picture.
+//
 // Scissor: a node may limit what its subtree draws to a rectangle: ScissorScope (below), in
 // the node's visit() around Node::visit. Scissors nest (each one is cut to the one
 // outside it) and belong to the target they were set on.

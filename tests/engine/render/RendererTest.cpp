@@ -513,6 +513,8 @@ TEST_F(RendererTest, NodeDrawnIntoARenderTextureLandsAtItsOwnPosition) {
     EXPECT_EQ(rt->pixelAt(0, 9), kRed);
     EXPECT_EQ(rt->pixelAt(3, 6), kRed);
     EXPECT_EQ(rt->pixelAt(4, 5), kBlue);
+    s->visit();  // outside a frame and a render texture: nowhere to draw
+    EXPECT_EQ(rt->pixelAt(4, 5), kBlue);
     draw();
     EXPECT_EQ(at(32, 32), kRed);
     // Drawn as a node, the texture shows upright, centred on its position.
