@@ -75,7 +75,7 @@ LabelTTF* clockLabel = nullptr;
 
 // About 300 sprites: the background, the felt and the side panels; the own hand of 20
 // cards and 24 played cards at 0.6 (four sprites each); 34 card backs; eight buttons with
-// their words; 30 small marks (some faded or tinted, two turned).
+// their words; 62 small marks (some faded or tinted, some turned).
 Scene* buildTable(unsigned* sprites) {
     Scene* scene = Scene::create();
     unsigned count = 0;
@@ -118,8 +118,9 @@ Scene* buildTable(unsigned* sprites) {
         button->addChild(word);
         add(scene, button, 400);
     }
-    for (int i = 0; i < 30; ++i) {
-        Sprite* mark = framed(i % 3 ? "srddz_landower.png" : "kletddz_icon_jiantou.png", 40 + 40.0f * static_cast<float>(i), 680);
+    for (int i = 0; i < 62; ++i) {
+        Sprite* mark = framed(i % 3 ? "srddz_landower.png" : "kletddz_icon_jiantou.png",
+                              40 + 40.0f * static_cast<float>(i % 31), i < 31 ? 680.0f : 470.0f);
         if (i % 5 == 0) mark->setOpacity(160);
         if (i % 7 == 0) mark->setColor(Color3B(255, 203, 203));
         if (i % 15 == 0) mark->setRotation(30);
