@@ -23,7 +23,7 @@
 // card list longer than its field or a card number outside 0..59.
 //
 // Each record states its wire layout once, in its Fields(io, record) function, as calls on a
-// field visitor that either writes or reads:
+// field visitor (framework/net/FieldVisitor.h) that either writes or reads:
 //   io.I8/U8/I32/F32(offset, member)      one field
 //   io.I8s/I32s(offset, array)            consecutive fields, one per array entry
 //   io.Text(offset, fieldSize, array)     a text field
