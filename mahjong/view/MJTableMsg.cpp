@@ -9,6 +9,19 @@ namespace fourmj_Zuqhimvelo {
 
 namespace {
 
+// Tile index of every byte (-1 for a byte that names no tile), made once from the tile codec so
+// that a list of tiles decodes without a call per byte.
+struct TileIndexTable {
+    signed char iIndex[256];
+    TileIndexTable() {
+        for (int byte = 0; byte < 256; ++byte) iIndex[byte] = static_cast<signed char>(MJ_JudgeResult::MakeCharToCardNum(static_cast<char>(byte)));
+    }
+};
+const TileIndexTable& TileIndexOf() {
+    static const TileIndexTable table;
+    return table;
+}
+
 bool SeatAllowed(int seat, SeatRule rule) {
     return rule == SEAT_ANY || (seat >= 0 && seat < kMJSeatCount) || (rule == SEAT_OR_NONE && seat == -1);
 }
@@ -69,12 +82,12 @@ public:
             Fail("ParseTableMsg:%s tile list at +%d runs past the message", offset);
             return;
         }
-        for (int i = 0; i < N; ++i) {
-            const unsigned char byte = m_Bytes.ReadU8(offset + i);
-            if (byte == 0) break;
-            const int tile = DecodeTile(offset + i, byte);
+        unsigned char bytes[N];
+        m_Bytes.ReadBytes(offset, bytes, N);
+        for (int i = 0; i < N && bytes[i] != 0; ++i) {
+            const int tile = DecodeTile(offset + i, bytes[i]);
             if (tile < 0) return;
-            list.Push(tile);
+            list.iTile[list.iCount++] = tile;
         }
     }
     int Room(int offset) const { return m_Bytes.Length() - offset; }
@@ -85,7 +98,7 @@ public:
 
 private:
     int DecodeTile(int offset, unsigned char byte) {
-        const int tile = MJ_JudgeResult::MakeCharToCardNum(static_cast<char>(byte));
+        const int tile = TileIndexOf().iIndex[byte];
         if (tile < 0) Fail("ParseTableMsg:%s tile byte[0x%02X] at +%d names no tile", byte, offset);
         return tile;
     }
