@@ -7,18 +7,12 @@
 // Each message takes the view's first pass and, when that leaves it, the queue pass. The view
 // must never crash, read past a message or index a record or widget with a seat or position
 // from outside. Runs from the project root (the shipped assets).
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
-#include "engine/testing/FrameStepper.h"
-#include "framework/net/GameMsgHead.h"
+#include "fuzz/support/TableFuzz.h"
 #include "mahjong/view/DREBMJ_GameView.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -37,50 +31,20 @@ const unsigned short kIds[] = {
 const int kIdCount = static_cast<int>(sizeof kIds / sizeof kIds[0]);
 const int kMaxBody = 600;
 
-engine::Scene* Setup() {
-    static engine::Scene* scene = nullptr;
-    if (scene) return scene;
-    engine::setLogSink([](const std::string&) {});
-    char dir[] = "/tmp/fuzz_mahjong_table_view.XXXXXX";
-    const char* writable = mkdtemp(dir);
-    engine::FileUtils::getInstance()->setWritablePath(std::string(writable ? writable : "/tmp") + "/");
-    engine::FileUtils::getInstance()->setResourceRoot("assets");
-    GameViewBase::m_GlobalInfo.iUserID = 70001;
-    scene = engine::Scene::create();
-    scene->retain();
-    engine::Director::instance().runWithScene(scene);
-    engine::stepFrames(1);
-    return scene;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::Scene* scene = Setup();
+    static bool quiet = (engine::setLogSink([](const std::string&) {}), true);
+    (void)quiet;
+    engine::Scene* scene = TableFuzzScene("mahjong_table_view");
+    GameViewBase::m_GlobalInfo.iUserID = 70001;
     GameViewBase::m_iLockMainMsgCount = 0;
     GameViewBase::m_iLockMainMsgTime = 0;
     DREBMJ_GameView* view = new DREBMJ_GameView(nullptr, nullptr);
     scene->addChild(view);
-    size_t at = 0;
-    while (at + 3 <= size) {
-        const unsigned short id = kIds[data[at] % kIdCount];
-        int body = data[at + 1] | (data[at + 2] << 8);
-        at += 3;
-        if (body > kMaxBody) body = kMaxBody;
-        if (static_cast<size_t>(body) > size - at) body = static_cast<int>(size - at);
-        // A copy of exactly the message, so a read past its end shows under the sanitizer.
-        std::vector<char> message(static_cast<size_t>(GAME_MSG_HEAD_LEN + body), 0);
-        message[0] = GAME_MSG_HEAD_TAG;
-        message[GAME_MSG_ID_OFFSET] = static_cast<char>(id & 0xFF);
-        message[GAME_MSG_ID_OFFSET + 1] = static_cast<char>(id >> 8);
-        for (int i = 0; i < body; ++i) message[static_cast<size_t>(GAME_MSG_HEAD_LEN + i)] = static_cast<char>(data[at + i]);
-        at += static_cast<size_t>(body);
-        const int length = static_cast<int>(message.size());
-        if (!view->CallBackFirstHandleMainSocketNetMsg(message.data(), length)) {
-            view->CallBackHandleMainSocketNetMsg(message.data(), length);
-        }
-        if (at < size) engine::stepFrames(data[at++] % 16);
-    }
+    FeedTableMessages(data, size, kIds, kIdCount, kMaxBody, [view](unsigned short, char* message, int length) {
+        if (!view->CallBackFirstHandleMainSocketNetMsg(message, length)) view->CallBackHandleMainSocketNetMsg(message, length);
+    });
     engine::stepFrames(2);
     if (view->getParent()) view->removeFromParentAndCleanup(true);
     view->release();

@@ -14,9 +14,9 @@ namespace {
 // Writes a record's fields; a failure is logged once and marks the writer.
 class FieldWriter : public FieldWriterBase<FieldWriter> {
 public:
+    static constexpr int kSeatCount = kDdzSeatCount;
     using FieldWriterBase::FieldWriterBase;
 
-    void Seat(int offset, signed char seat, SeatRule) { m_Bytes.WriteI8(offset, seat); }
     void Card(int offset, int card) {
         if (card >= 0) m_Bytes.WriteI8(offset, EncodeCard(offset, card));
     }
@@ -42,13 +42,9 @@ private:
 // Reads a record's fields and checks them; the first failure is logged and marks the reader.
 class FieldReader : public FieldReaderBase<FieldReader> {
 public:
+    static constexpr int kSeatCount = kDdzSeatCount;
     using FieldReaderBase::FieldReaderBase;
 
-    void Seat(int offset, signed char& seat, SeatRule rule) {
-        seat = m_Bytes.ReadI8(offset);
-        bool ok = rule == SEAT_ANY || (seat >= 0 && seat < kDdzSeatCount) || (rule == SEAT_OR_NONE && seat == -1);
-        if (!ok) Fail("ParseTableMsg:%s seat[%d] at +%d out of range", seat, offset);
-    }
     void Card(int offset, int& card) {
         signed char byte = m_Bytes.ReadI8(offset);
         card = byte > 0 ? DecodeCard(offset, byte) : -1;

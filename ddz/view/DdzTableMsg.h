@@ -34,6 +34,7 @@
 //   io.Check(condition, what)             a rule the received values must keep
 // Namespace ns_ddz_Zuqhimvelo. Pure functions; any thread.
 #include "ddz/rules/CardShape.h"
+#include "framework/net/FieldVisitor.h"
 
 #include <string>
 #include <vector>
@@ -74,19 +75,8 @@ constexpr unsigned short CARD_MSG_CL_FRIEND_ONE_GAME_LOG = 0xA041;
 constexpr unsigned short CARD_MSG_GAME_URGE_CARD = 0xA042;
 constexpr unsigned short CARD_MSG_GAME_USER_SOUND = 0xA043;
 
-enum SeatRule { SEAT_PLAYER, SEAT_OR_NONE, SEAT_ANY };
-
 // Seats of the three-seat table (a card list holds at most kMaxPlayCards, CardShape.h).
 constexpr int kDdzSeatCount = 3;
-
-// The id, the size a builder writes and the shortest message a parser accepts (the end of
-// the last field read, or the full size where the protocol fixes one) of a record.
-template <unsigned short Id, int Size, int MinSize = Size>
-struct TableMsgInfo {
-    static constexpr unsigned short kMsgId = Id;
-    static constexpr int kMsgSize = Size;
-    static constexpr int kMinSize = MinSize;
-};
 
 // The name of a message id, for the log ("" for an id of no table message).
 const char* TableMsgName(unsigned short id);

@@ -8,10 +8,14 @@
 //   io.I8/U8/I32/F32(offset, member)      one field
 //   io.I8s/I32s(offset, array)            consecutive fields, one per array entry
 //   io.Text(offset, fieldSize, array)     a zero-terminated text in a fixed field
+//   io.Seat(offset, member, rule)         an i8 seat: SEAT_PLAYER 0..seats-1, SEAT_OR_NONE also
+//                                         -1, SEAT_ANY not checked (seats: Self::kSeatCount)
+//   io.Seat32(offset, member, rule)       the same as an i32
 //   io.Check(condition, what)             a rule the received values must keep
 // A game's codec derives its own writer and reader from FieldWriterBase / FieldReaderBase
-// (CRTP: `class MyWriter : public FieldWriterBase<MyWriter>`) to add its seats, cards or
-// tiles, and runs them through WriteFieldMsg / ReadFieldMsg below.
+// (CRTP: `class MyWriter : public FieldWriterBase<MyWriter>`, with its table's seat count as
+// `static constexpr int kSeatCount`) to add its cards or tiles, describes each message as a
+// record on TableMsgInfo, and runs them through WriteFieldMsg / ReadFieldMsg below.
 //
 // Texts: a writer copies at most the record's array less one byte (its terminator) and the
 // field less one byte; a reader cuts a received text to the record's array and always
@@ -25,6 +29,22 @@
 
 #include <cstddef>
 #include <string>
+
+// The id, the size a builder writes and the shortest message a parser accepts (the end of the
+// last field read, or the full size where the protocol fixes one) of a record.
+template <unsigned short Id, int Size, int MinSize = Size>
+struct TableMsgInfo {
+    static constexpr unsigned short kMsgId = Id;
+    static constexpr int kMsgSize = Size;
+    static constexpr int kMinSize = MinSize;
+};
+
+// Which values a seat field allows.
+enum SeatRule { SEAT_PLAYER, SEAT_OR_NONE, SEAT_ANY };
+
+inline bool SeatAllowed(int seat, SeatRule rule, int seats) {
+    return rule == SEAT_ANY || (seat >= 0 && seat < seats) || (rule == SEAT_OR_NONE && seat == -1);
+}
 
 // What the writer and the reader share: the bytes, the message name for the log, the array
 // forms in terms of the one-field forms, and failing.
@@ -78,6 +98,8 @@ public:
     void Text(int offset, int fieldSize, const char (&text)[N]) {
         this->m_Bytes.WriteText(offset, fieldSize, text, static_cast<int>(N) - 1);  // the array's last byte is its terminator
     }
+    void Seat(int offset, signed char seat, SeatRule) { this->m_Bytes.WriteI8(offset, seat); }
+    void Seat32(int offset, int seat, SeatRule) { this->m_Bytes.WriteI32(offset, seat); }
     void Check(bool, const char*) {}
 };
 
@@ -104,8 +126,21 @@ public:
     void Text(int offset, int fieldSize, char (&text)[N]) {
         this->m_Bytes.ReadText(offset, fieldSize, text, static_cast<int>(N));
     }
+    void Seat(int offset, signed char& seat, SeatRule rule) {
+        seat = this->m_Bytes.ReadI8(offset);
+        CheckSeat(offset, seat, rule);
+    }
+    void Seat32(int offset, int& seat, SeatRule rule) {
+        seat = this->m_Bytes.ReadI32(offset);
+        CheckSeat(offset, seat, rule);
+    }
     void Check(bool condition, const char* what) {
         if (!condition) this->Fail("ParseTableMsg:%s rule[%s] broken", what);
+    }
+
+private:
+    void CheckSeat(int offset, int seat, SeatRule rule) {
+        if (!SeatAllowed(seat, rule, Self::kSeatCount)) this->Fail("ParseTableMsg:%s seat[%d] at +%d out of range", seat, offset);
     }
 };
 

@@ -22,17 +22,12 @@ const TileIndexTable& TileIndexOf() {
     return table;
 }
 
-bool SeatAllowed(int seat, SeatRule rule) {
-    return rule == SEAT_ANY || (seat >= 0 && seat < kMJSeatCount) || (rule == SEAT_OR_NONE && seat == -1);
-}
-
 // Writes a record's fields; a failure is logged once and marks the writer.
 class FieldWriter : public FieldWriterBase<FieldWriter> {
 public:
+    static constexpr int kSeatCount = kMJSeatCount;
     using FieldWriterBase::FieldWriterBase;
 
-    void Seat(int offset, signed char seat, SeatRule) { m_Bytes.WriteI8(offset, seat); }
-    void Seat32(int offset, int seat, SeatRule) { m_Bytes.WriteI32(offset, seat); }
     void Tile(int offset, int tile, TileRule rule) {
         if (tile == -1 && rule == TILE_OR_NONE) return;  // the byte stays 0
         m_Bytes.WriteU8(offset, EncodeTile(offset, tile));
@@ -56,16 +51,9 @@ private:
 // Reads a record's fields and checks them; the first failure is logged and marks the reader.
 class FieldReader : public FieldReaderBase<FieldReader> {
 public:
+    static constexpr int kSeatCount = kMJSeatCount;
     using FieldReaderBase::FieldReaderBase;
 
-    void Seat(int offset, signed char& seat, SeatRule rule) {
-        seat = m_Bytes.ReadI8(offset);
-        if (!SeatAllowed(seat, rule)) Fail("ParseTableMsg:%s seat[%d] at +%d out of range", seat, offset);
-    }
-    void Seat32(int offset, int& seat, SeatRule rule) {
-        seat = m_Bytes.ReadI32(offset);
-        if (!SeatAllowed(seat, rule)) Fail("ParseTableMsg:%s seat[%d] at +%d out of range", seat, offset);
-    }
     void Tile(int offset, int& tile, TileRule rule) {
         const unsigned char byte = m_Bytes.ReadU8(offset);
         if (byte == 0) {

@@ -28,15 +28,14 @@
 //
 // Each record states its wire layout once, in its Fields(io, record) function, as calls on a
 // field visitor (framework/net/FieldVisitor.h) that either writes or reads, plus the table's
-// own fields:
-//   io.Seat(offset, member, rule)         an i8 seat: SEAT_PLAYER 0..3, SEAT_OR_NONE also -1,
-//                                         SEAT_ANY not checked
-//   io.Seat32(offset, member, rule)       the same as an i32
+// own tile fields (the seats, io.Seat and io.Seat32, are the visitor's, for four seats):
 //   io.Tile(offset, member, rule)         one tile byte: TILE_REQUIRED or TILE_OR_NONE
 //   io.Tiles(offset, list)                a tile list of the list's capacity
 //   io.Room(offset)                       the bytes from offset to the end of the message
 //   io.Resize(vector, n)                  a received list gets n entries (writing: nothing)
 // Namespace fourmj_Zuqhimvelo. Pure functions; any thread.
+#include "framework/net/FieldVisitor.h"
+
 #include <string>
 #include <vector>
 
@@ -81,18 +80,9 @@ constexpr unsigned short MJ_MSG_TEXT_CHAT_NOTICE = 0xA066;
 constexpr unsigned short MJ_MSG_START_NOW = 0xA035;
 constexpr unsigned short MJ_MSG_FACE_CHAT = 0xA049;
 
-enum SeatRule { SEAT_PLAYER, SEAT_OR_NONE, SEAT_ANY };
 enum TileRule { TILE_REQUIRED, TILE_OR_NONE };
 
 constexpr int kMJSeatCount = 4;
-
-// The id, the size a builder writes and the shortest message a parser accepts of a record.
-template <unsigned short Id, int Size, int MinSize = Size>
-struct TableMsgInfo {
-    static constexpr unsigned short kMsgId = Id;
-    static constexpr int kMsgSize = Size;
-    static constexpr int kMinSize = MinSize;
-};
 
 // The name of a message id, for the log ("" for an id of no table message).
 const char* TableMsgName(unsigned short id);

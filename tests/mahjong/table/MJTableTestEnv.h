@@ -22,6 +22,7 @@
 #include "mahjong/ui/MJ_PlayerGameInfo.h"
 #include "mahjong/voice/DREBMJ_VoiceTalkLayer.h"
 #include "mahjong/view/DREBMJ_GameView.h"
+#include "support/ChildrenDump.h"
 #include "support/MJServerScript.h"
 
 #include <gtest/gtest.h>
@@ -165,24 +166,7 @@ protected:
     }
 
     // The view's direct children of the named types, in child order: "Type visible=1 <text>".
-    std::string TableDump(const std::vector<std::string>& types) const {
-        std::istringstream lines(engine::dumpTree(view));
-        std::string line, out;
-        while (std::getline(lines, line)) {
-            if (line.compare(0, 2, "  ") != 0 || line[2] == ' ') continue;
-            std::string node = line.substr(2);
-            const std::string prefix = "fourmj_Zuqhimvelo::";
-            if (node.compare(0, prefix.size(), prefix) == 0) node = node.substr(prefix.size());
-            const std::string type = node.substr(0, node.find(' '));
-            if (std::find(types.begin(), types.end(), type) == types.end()) continue;
-            const std::size_t visible = node.find("visible=");
-            const std::size_t described = node.find(' ', node.find("opacity="));
-            out += type + " " + node.substr(visible, 9);
-            if (described != std::string::npos) out += node.substr(described);
-            out += "\n";
-        }
-        return out;
-    }
+    std::string TableDump(const std::vector<std::string>& types) const { return ChildrenDump(view, types, "fourmj_Zuqhimvelo::"); }
     // Whether `node` is on the view.
     bool OnView(const engine::Node* node) const { return node && node->getParent() == view; }
 
