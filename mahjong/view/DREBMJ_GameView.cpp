@@ -168,8 +168,8 @@ void DREBMJ_GameView::LoadConfig() {
     int huTips = 1;
     GetConfValue(&chat, "if_show_chat", conf.c_str(), "GAME_CONFIG", "1");
     GetConfValue(&huTips, "if_show_hu_tips_layer", conf.c_str(), "GAME_CONFIG", "1");
-    m_bChatOn = data->m_bChatOn = chat == 1;
-    m_bHuTipsOn = data->m_bHuTipsOn = huTips == 1;
+    data->m_bChatOn = chat == 1;
+    data->m_bHuTipsOn = huTips == 1;
     data->m_iViewModel = engine::UserDefault::getInstance()->getIntegerForKey(kViewModelKey, 0);
 }
 
@@ -318,9 +318,10 @@ void DREBMJ_GameView::BuildTableWidgets() {
     m_pBatteryUI->setPosition(kBatteryPos);
     AddToView(m_pBatteryUI, Z_TOP_LABEL);
 
-    if (m_bHuTipsOn) {
+    const YULKMJ_GameData* data = YULKMJ_GameData::GetInstance();
+    if (data->m_bHuTipsOn) {
         m_pHuFanLayer = new MJ_HuFanLayer();
-        m_pHuFanLayer->setPosition(m_bChatOn ? kHuFanPos : kHuFanPosNoChat);
+        m_pHuFanLayer->setPosition(data->m_bChatOn ? kHuFanPos : kHuFanPosNoChat);
         AddToView(m_pHuFanLayer, Z_TOP_LABEL);
     }
     m_pActivityUI = MJ_ActivityUI::CreateView();
@@ -329,7 +330,7 @@ void DREBMJ_GameView::BuildTableWidgets() {
     m_pActivityUI->setVisible(false);
     m_pVoiceTalkLogic = new YULKMJ_VoiceTalkLogic();
     AddToView(m_pVoiceTalkLogic, 0);
-    if (m_bChatOn) {
+    if (data->m_bChatOn) {
         m_pBtnTalk = ZorvButton::create(kTalkFrame, nullptr, nullptr, nullptr, this,
                                         engine::menuSelector(&DREBMJ_GameView::OnBtnTalk));
         if (m_pBtnTalk) {

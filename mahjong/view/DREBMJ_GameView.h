@@ -242,8 +242,6 @@ public:
     bool m_bBackgroundInResult = false;
     bool m_bFirstDeal = false;
     bool m_bStartNowTimePassed = false;
-    bool m_bChatOn = false;
-    bool m_bHuTipsOn = false;
     unsigned m_uLastTouchTime = 0;
     bool m_bTouchSeen = false;
 
