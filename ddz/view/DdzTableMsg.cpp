@@ -14,7 +14,6 @@ namespace {
 // Writes a record's fields; a failure is logged once and marks the writer.
 class FieldWriter : public FieldWriterBase<FieldWriter> {
 public:
-    static constexpr int kSeatCount = kDdzSeatCount;
     using FieldWriterBase::FieldWriterBase;
 
     void Card(int offset, int card) {

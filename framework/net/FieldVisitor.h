@@ -13,9 +13,10 @@
 //   io.Seat32(offset, member, rule)       the same as an i32
 //   io.Check(condition, what)             a rule the received values must keep
 // A game's codec derives its own writer and reader from FieldWriterBase / FieldReaderBase
-// (CRTP: `class MyWriter : public FieldWriterBase<MyWriter>`, with its table's seat count as
-// `static constexpr int kSeatCount`) to add its cards or tiles, describes each message as a
-// record on TableMsgInfo, and runs them through WriteFieldMsg / ReadFieldMsg below.
+// (CRTP: `class MyWriter : public FieldWriterBase<MyWriter>`; the reader names its table's
+// seat count as `static constexpr int kSeatCount`) to add its cards or tiles, describes each
+// message as a record on TableMsgInfo, and runs them through WriteFieldMsg / ReadFieldMsg
+// below.
 //
 // Texts: a writer copies at most the record's array less one byte (its terminator) and the
 // field less one byte; a reader cuts a received text to the record's array and always

@@ -153,6 +153,7 @@ public:
     virtual void CallBackGameResultServer(char*, int) {}
     virtual void CallBackSetGameClock(int position, int seconds, bool flag);
     using GameViewBase::CallBackKickOutServerNotice;
+    using MJ_GameView::CallBackSetGameClock;
 
     // ILobbyView: nothing of these reaches the table.
     void CallbackCloseWebView(WebEffectType) override {}

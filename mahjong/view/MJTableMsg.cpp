@@ -25,7 +25,6 @@ const TileIndexTable& TileIndexOf() {
 // Writes a record's fields; a failure is logged once and marks the writer.
 class FieldWriter : public FieldWriterBase<FieldWriter> {
 public:
-    static constexpr int kSeatCount = kMJSeatCount;
     using FieldWriterBase::FieldWriterBase;
 
     void Tile(int offset, int tile, TileRule rule) {
