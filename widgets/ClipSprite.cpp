@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
+#include "engine/Renderer.h"
 #include "engine/TextureCache.h"
 
 const char* const ClipSprite::kFragmentShaderFile = "example_Clip.fsh";
@@ -73,5 +74,11 @@ void ClipSprite::draw() {
     m_pProgram->setUniformsForBuiltins();
     m_pProgram->setUniformLocationWith1i(m_iTexture0Location, 0);
     if (m_pStencil) m_pProgram->setUniformLocationWith1i(m_iTexture1Location, 1);
-    engine::Sprite::draw();
+    engine::Renderer* renderer = engine::Director::instance().getRenderer();
+    if (!renderer) return;
+    // The software renderer runs no shader text: the clip program is the picture with its
+    // alpha multiplied by the alpha of the texture on unit 1.
+    int unit = -1;
+    const bool masked = m_pStencil && m_pProgram->getUniformValue(m_iTexture1Location, &unit) && unit == 1;
+    renderer->drawSprite(this, masked ? m_pStencil.get() : nullptr);
 }

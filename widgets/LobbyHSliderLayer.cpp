@@ -8,7 +8,7 @@
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Log.h"
-#include "engine/ScissorScope.h"
+#include "engine/Renderer.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/Touch.h"
 #include "framework/ui/LobbySlideItem.h"

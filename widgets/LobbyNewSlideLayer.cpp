@@ -5,7 +5,7 @@
 
 #include "engine/ContentScale.h"
 #include "engine/Log.h"
-#include "engine/ScissorScope.h"
+#include "engine/Renderer.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/Touch.h"
 #include "widgets/LobbyNewSlideItem.h"
