@@ -8,7 +8,6 @@
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Log.h"
-#include "engine/Renderer.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/Touch.h"
 #include "framework/ui/LobbySlideItem.h"
@@ -23,7 +22,7 @@ void SlideHorizontal(LobbySlideItem* item, bool horizontal) { item->CallBackSlid
 
 }  // namespace
 
-LobbyHSliderLayer::LobbyHSliderLayer() : ZorvGameLayer(nullptr) {}
+LobbyHSliderLayer::LobbyHSliderLayer() = default;
 
 void LobbyHSliderLayer::InitHorSlideLayer(int leftInset, int pull, int rightInset, const engine::Rect& display,
                                           bool snap, engine::SpriteBatchNode* batch) {
@@ -46,10 +45,6 @@ float LobbyHSliderLayer::LeftEdge(const LobbySlideItem* item) const {
 
 float LobbyHSliderLayer::RightEdge(const LobbySlideItem* item) const {
     return item->getPositionInPixels().x + WidthOf(item) / 2 + Offset();
-}
-
-engine::Point LobbyHSliderLayer::TouchPoint(engine::Touch* touch) const {
-    return convertTouchToNodeSpace(touch) * engine::contentScaleFactor();
 }
 
 void LobbyHSliderLayer::ForEachItem(void (*apply)(LobbySlideItem*, bool), bool value) {
@@ -242,32 +237,12 @@ void LobbyHSliderLayer::touchesEnded(const engine::TouchList& touches, engine::E
 
 // --- stage --------------------------------------------------------------------------------
 
-void LobbyHSliderLayer::visit() {
-    if (!isVisible()) return;
-    const float scale = engine::contentScaleFactor();
-    engine::ScissorScope scissor(this, engine::Rect(m_rtDisplay.origin / scale, m_rtDisplay.size / scale));
-    ZorvGameLayer::visit();
-}
-
-void LobbyHSliderLayer::onEnter() {
-    ZorvGameLayer::onEnter();
-    setTouchEnabled(true);
-    m_pContainer = engine::Node::create();
-    engine::Node* parent = m_pAlternativeParent ? m_pAlternativeParent : this;
-    parent->addChild(m_pContainer);
-    if (m_pBatchNode && !m_pBatchNode->getParent()) addChild(m_pBatchNode);
-}
-
 void LobbyHSliderLayer::onExit() {
     // A settle still running on a container in another parent must not call back a strip
     // that has left.
     if (m_pContainer) m_pContainer->stopAllActions();
-    ZorvGameLayer::onExit();
+    LobbySlideLayerBase::onExit();
     m_pFirstItem = m_pLastItem = nullptr;
     m_iItemCount = 0;
     m_iTotalWidth = 0;
-    m_bSettling = false;
-    m_bTouching = false;
-    m_pContainer = nullptr;
-    m_pAlternativeParent = nullptr;
 }

@@ -14,18 +14,11 @@
 // The container is made on entering the stage (in the strip, or in the alternative parent
 // when one was set before) and owns the items; items appended before are refused (logged).
 // Engine thread only.
-#include "engine/RefPtr.h"
-#include "engine/Types.h"
-#include "framework/ui/ZorvGameLayer.h"
-#include "framework/ui/ZorvTouchElement.h"
-
-namespace engine {
-class SpriteBatchNode;
-}
+#include "widgets/LobbySlideLayerBase.h"
 
 class LobbySlideItem;
 
-class LobbyHSliderLayer : public ZorvGameLayer, public ZorvTouchElement {
+class LobbyHSliderLayer : public LobbySlideLayerBase {
 public:
     static constexpr int kTapDistance = 14;
     static constexpr float kSettleTime = 0.2f;
@@ -34,7 +27,6 @@ public:
 
     void InitHorSlideLayer(int leftInset, int pull, int rightInset, const engine::Rect& display, bool snap,
                            engine::SpriteBatchNode* batch);
-    void SetAlternativeParent(engine::Node* parent) { m_pAlternativeParent = parent; }
 
     // Appends `item`; the strip has no other use for `before` (always null) and ignores it.
     void AddTarget(LobbySlideItem* item, LobbySlideItem* before);
@@ -42,7 +34,6 @@ public:
     // The index-th item along the list, or null.
     LobbySlideItem* GetSlideItemByIndex(int index) const;
     int GetItemCount() const { return m_iItemCount; }
-    engine::Node* GetContainer() const { return m_pContainer; }
 
     // --- operations added, in slot order ----------------------------------------------------
     // Eases the strip into place (see above); `unselect` takes every item's selection first.
@@ -56,8 +47,6 @@ public:
     void touchesBegan(const engine::TouchList& touches, engine::Event* event) override;
     void touchesMoved(const engine::TouchList& touches, engine::Event* event) override;
     void touchesEnded(const engine::TouchList& touches, engine::Event* event) override;
-    void visit() override;
-    void onEnter() override;
     void onExit() override;
 
     LobbySlideItem* m_pFirstItem = nullptr;  // the container owns the items
@@ -67,14 +56,10 @@ public:
     int m_iLeftInset = 0;
     int m_iPull = 0;
     int m_iRightInset = 0;
-    engine::Rect m_rtDisplay;
     int m_iDragRightLimit = 0;       // display x + pull
     int m_iDragLeftLimitShort = 0;   // display x - pull
     int m_iDragLeftLimitLong = 0;    // display x + w - right inset
     bool m_bSnap = false;
-    bool m_bTouching = false;
-    bool m_bSettling = false;
-    engine::Point m_ptTouchStart, m_ptTouchLast;
     int m_iMoved = 0;
 
 private:
@@ -83,9 +68,4 @@ private:
     float LeftEdge(const LobbySlideItem* item) const;
     float RightEdge(const LobbySlideItem* item) const;
     void ForEachItem(void (*apply)(LobbySlideItem*, bool), bool value);
-    engine::Point TouchPoint(engine::Touch* touch) const;
-
-    engine::RefPtr<engine::SpriteBatchNode> m_pBatchNode;
-    engine::RefPtr<engine::Node> m_pContainer;
-    engine::Node* m_pAlternativeParent = nullptr;  // not owned
 };

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "engine/ContentScale.h"
 #include "engine/Log.h"
-#include "engine/Renderer.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/Touch.h"
 #include "widgets/LobbyNewSlideItem.h"
 
-LobbyNewSlideLayer::LobbyNewSlideLayer() : ZorvGameLayer(nullptr) {}
+LobbyNewSlideLayer::LobbyNewSlideLayer() = default;
 
 void LobbyNewSlideLayer::InitVerSlideLayer(int itemGap, int topInset, int topPull, int bottomPull,
                                            const engine::Rect& display, bool snapToItems,
@@ -36,10 +34,6 @@ float LobbyNewSlideLayer::ItemTop(const LobbyNewSlideItem* item) const { return 
 float LobbyNewSlideLayer::ItemBottom(const LobbyNewSlideItem* item) const { return item->GetRect().getMinY(); }
 
 int LobbyNewSlideLayer::DisplayTop() const { return static_cast<int>(m_rtDisplay.getMaxY()); }
-
-engine::Point LobbyNewSlideLayer::TouchPoint(engine::Touch* touch) const {
-    return convertTouchToNodeSpace(touch) * engine::contentScaleFactor();
-}
 
 void LobbyNewSlideLayer::MoveAllItems(float dy) {
     if (dy == 0) return;
@@ -327,29 +321,9 @@ void LobbyNewSlideLayer::touchesEnded(const engine::TouchList& touches, engine::
 
 // --- stage --------------------------------------------------------------------------------
 
-void LobbyNewSlideLayer::visit() {
-    if (!isVisible()) return;
-    const float scale = engine::contentScaleFactor();
-    engine::ScissorScope scissor(this, engine::Rect(m_rtDisplay.origin / scale, m_rtDisplay.size / scale));
-    ZorvGameLayer::visit();
-}
-
-void LobbyNewSlideLayer::onEnter() {
-    ZorvGameLayer::onEnter();
-    setTouchEnabled(true);
-    m_pContainer = engine::Node::create();
-    engine::Node* parent = m_pAlternativeParent ? m_pAlternativeParent : this;
-    parent->addChild(m_pContainer);
-    if (m_pBatchNode && !m_pBatchNode->getParent()) addChild(m_pBatchNode);
-}
-
 void LobbyNewSlideLayer::onExit() {
-    ZorvGameLayer::onExit();
+    LobbySlideLayerBase::onExit();
     // The container keeps its rows; the list no longer knows them.
     m_vcItems.clear();
     m_iTotalHeight = 0;
-    m_bSettling = false;
-    m_bTouching = false;
-    m_pContainer = nullptr;
-    m_pAlternativeParent = nullptr;
 }

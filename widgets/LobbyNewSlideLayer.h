@@ -21,18 +21,11 @@
 // before the list is on the stage are refused (logged). Engine thread only.
 #include <vector>
 
-#include "engine/RefPtr.h"
-#include "engine/Types.h"
-#include "framework/ui/ZorvGameLayer.h"
-#include "framework/ui/ZorvTouchElement.h"
-
-namespace engine {
-class SpriteBatchNode;
-}
+#include "widgets/LobbySlideLayerBase.h"
 
 class LobbyNewSlideItem;
 
-class LobbyNewSlideLayer : public ZorvGameLayer, public ZorvTouchElement {
+class LobbyNewSlideLayer : public LobbySlideLayerBase {
 public:
     static constexpr int kTapDistance = 14;         // a move of at most this much both ways is a tap
     static constexpr int kHandOverDistance = -50;   // leftward drag that hands the drag to a row
@@ -44,8 +37,6 @@ public:
 
     void InitVerSlideLayer(int itemGap, int topInset, int topPull, int bottomPull, const engine::Rect& display,
                            bool snapToItems, engine::SpriteBatchNode* batch);
-    // The container gets the rows instead of the list itself (set before entering the stage).
-    void SetAlternativeParent(engine::Node* parent) { m_pAlternativeParent = parent; }
 
     // index -1 appends; otherwise 0 <= index <= count, other values do nothing.
     void AddTarget(LobbyNewSlideItem* item, int index);
@@ -71,8 +62,6 @@ public:
     void touchesBegan(const engine::TouchList& touches, engine::Event* event) override;
     void touchesMoved(const engine::TouchList& touches, engine::Event* event) override;
     void touchesEnded(const engine::TouchList& touches, engine::Event* event) override;
-    void visit() override;
-    void onEnter() override;
     void onExit() override;
 
     std::vector<LobbyNewSlideItem*> m_vcItems;  // top to bottom; the container owns them
@@ -80,16 +69,12 @@ public:
     int m_iTopInset = 0;
     int m_iTopPull = 0;
     int m_iBottomPull = 0;
-    engine::Rect m_rtDisplay;
     int m_iDragDownLimit = 0;
     int m_iDragUpLimitShort = 0;
     int m_iDragUpLimitLong = 0;
     bool m_bSnapToItems = false;
-    engine::Point m_ptTouchStart, m_ptTouchLast;
     DragDirection m_eDirection = Drag_Undecided;
     int m_iHorizontalItem = -1;
-    bool m_bTouching = false;
-    bool m_bSettling = false;
     int m_iTotalHeight = 0;
     int m_iSettleRemain = 0, m_iSettleStep = 0, m_iSettleAcc = 0;
     bool m_bMovedSinceTold = false;  // rows moved since they were last told their visibility
@@ -101,9 +86,4 @@ private:
     void MoveAllItems(float dy);
     void ClearSelections();
     void StopSettling();
-    engine::Point TouchPoint(engine::Touch* touch) const;
-
-    engine::RefPtr<engine::SpriteBatchNode> m_pBatchNode;
-    engine::RefPtr<engine::Node> m_pContainer;
-    engine::Node* m_pAlternativeParent = nullptr;  // not owned
 };

@@ -164,9 +164,8 @@ void LobbyTextInput::TextChanged() {
 
 void LobbyTextInput::SetInputString(const char* text) {
     m_strText = text ? text : "";
-    m_iCursorIndex = static_cast<int>(m_vcElements.size());  // clamped to the end below
-    JudgeTextElemetInfo(m_strText.data(), static_cast<int>(m_strText.size()), m_vcElements);
-    m_iCursorIndex = static_cast<int>(m_vcElements.size()) - 1;
+    // TextChanged() keeps the cursor within the text: at its end.
+    m_iCursorIndex = static_cast<int>(m_strText.size());
     TextChanged();
 }
 

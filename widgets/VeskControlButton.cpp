@@ -217,11 +217,6 @@ engine::Node* VeskControlButton::getTitleLabelForState(ControlState state) const
     return it != m_mapTitleLabel.end() ? it->second.get() : nullptr;
 }
 
-void VeskControlButton::ReplaceLabel(engine::Node* label, ControlState state) {
-    if (!label) return;
-    setTitleLabelForState(label, state);
-}
-
 void VeskControlButton::setTitleTTFForState(const std::string& fontName, ControlState state) {
     const std::string title = getTitleForState(state);
     if (auto* ttf = dynamic_cast<engine::LabelTTF*>(getTitleLabelForState(state)); ttf && m_mapTitleLabel.count(Key(state))) {
@@ -229,7 +224,7 @@ void VeskControlButton::setTitleTTFForState(const std::string& fontName, Control
         if (getState() == state) needsLayout();
         return;
     }
-    ReplaceLabel(engine::LabelTTF::create(title, fontName, kTitleFontSize), state);
+    setTitleLabelForState(engine::LabelTTF::create(title, fontName, kTitleFontSize), state);
 }
 
 std::string VeskControlButton::getTitleTTFForState(ControlState state) const {
@@ -243,7 +238,7 @@ void VeskControlButton::setTitleTTFSizeForState(float size, ControlState state) 
         if (getState() == state) needsLayout();
         return;
     }
-    ReplaceLabel(engine::LabelTTF::create(getTitleForState(state), kTitleFont, size), state);
+    setTitleLabelForState(engine::LabelTTF::create(getTitleForState(state), kTitleFont, size), state);
 }
 
 float VeskControlButton::getTitleTTFSizeForState(ControlState state) const {
@@ -254,7 +249,7 @@ float VeskControlButton::getTitleTTFSizeForState(ControlState state) const {
 void VeskControlButton::setTitleBMFontForState(const std::string& fntFile, ControlState state) {
     engine::LabelBMFont* label = engine::LabelBMFont::create(getTitleForState(state), fntFile);
     if (!label) return;
-    ReplaceLabel(label, state);
+    setTitleLabelForState(label, state);
     m_mapBMFontFile[Key(state)] = fntFile;
 }
 
@@ -355,17 +350,7 @@ void VeskControlButton::touchMoved(engine::Touch* touch, engine::Event*) {
         if (isHighlighted()) setHighlighted(false);
         return;
     }
-    const bool inside = isTouchInside(touch);
-    ControlEvent event = ControlEvent::DragOutside;
-    if (inside && isHighlighted()) {
-        event = ControlEvent::DragInside;
-    } else if (inside) {
-        setHighlighted(true);
-        event = ControlEvent::DragEnter;
-    } else if (isHighlighted()) {
-        setHighlighted(false);
-        event = ControlEvent::DragExit;
-    }
+    const ControlEvent event = DragEvent(isTouchInside(touch), isHighlighted(), &VeskControlButton::setHighlighted);
     sendActionsForControlEvents(static_cast<engine::ControlEvents>(event));
 }
 
@@ -383,6 +368,19 @@ void VeskControlButton::touchCancelled(engine::Touch*, engine::Event*) {
     sendActionsForControlEvents(static_cast<engine::ControlEvents>(ControlEvent::TouchCancel));
 }
 
+ControlEvent VeskControlButton::DragEvent(bool inside, bool on, void (VeskControlButton::*turn)(bool)) {
+    if (inside && on) return ControlEvent::DragInside;
+    if (inside) {
+        (this->*turn)(true);
+        return ControlEvent::DragEnter;
+    }
+    if (on) {
+        (this->*turn)(false);
+        return ControlEvent::DragExit;
+    }
+    return ControlEvent::DragOutside;
+}
+
 void VeskControlButton::touchesMoved(const engine::TouchList& touches, engine::Event*) {
     if (touches.empty()) return;
     if (!isTouchEnabled() || !isEnabled() || isHighlighted() || !hasVisibleParents()) {
@@ -394,17 +392,7 @@ void VeskControlButton::touchesMoved(const engine::TouchList& touches, engine::E
     if (m_bMoveSeen && at == m_ptLastMove) return;
     m_bMoveSeen = true;
     m_ptLastMove = at;
-    const bool inside = isTouchInside(touch);
-    ControlEvent event = ControlEvent::DragOutside;
-    if (inside && isSelected()) {
-        event = ControlEvent::DragInside;
-    } else if (inside) {
-        setSelected(true);
-        event = ControlEvent::DragEnter;
-    } else if (isSelected()) {
-        setSelected(false);
-        event = ControlEvent::DragExit;
-    }
+    const ControlEvent event = DragEvent(isTouchInside(touch), isSelected(), &VeskControlButton::setSelected);
     sendActionsForControlEvents(static_cast<engine::ControlEvents>(event));
 }
 

@@ -105,9 +105,11 @@ public:
 private:
     VeskControlButton(float pressScale, float selectScale);
     bool InitWithLabelAndBackground(engine::Node* label, engine::Scale9Sprite* background);
+    // The event of a move with the touch `inside` or not, while the look (highlighted or
+    // selected, switched by `turn`) is `on`: entering turns it on, leaving off.
+    engine::ControlEvent DragEvent(bool inside, bool on, void (VeskControlButton::*turn)(bool));
     // Runs the zoom to `scale` times the base scale (replacing a running one).
     void ZoomTo(float scale);
-    void ReplaceLabel(engine::Node* label, engine::ControlState state);
 
     bool m_bPushed = false;
     bool m_bAdjustBackground = true;

@@ -142,20 +142,18 @@ TEST_F(WidgetsPixelTest, ScreenshotOfTheWidgetsTogether) {
     }
 
     // Two text boxes: one with the keyboard, its cursor after the first character.
-    LobbyTextInput* name = LobbyTextInput::textInputWithDefaultText(
-        "your suggestion", engine::Size(400, 0), "input_cursor.png", screen, true, engine::TextAlignment::Left, "Arial", 28);
-    name->setPosition(700, 440);
-    engine::LayerColor* nameBack = engine::LayerColor::create(Color4B(255, 255, 255, 255), 404, 40);
-    nameBack->setPosition(498, 420);
-    screen->addChild(nameBack);
-    screen->addChild(name, 3);
-    LobbyTextInput* code = LobbyTextInput::textInputWithDefaultText(
-        "room code", engine::Size(400, 0), "input_cursor.png", screen, true, engine::TextAlignment::Left, "Arial", 28);
-    code->setPosition(700, 380);
-    engine::LayerColor* codeBack = engine::LayerColor::create(Color4B(255, 255, 255, 255), 404, 40);
-    codeBack->setPosition(498, 360);
-    screen->addChild(codeBack);
-    screen->addChild(code, 3);
+    auto textBox = [this](const char* placeholder, float y) {
+        LobbyTextInput* box = LobbyTextInput::textInputWithDefaultText(
+            placeholder, engine::Size(400, 0), "input_cursor.png", screen, true, engine::TextAlignment::Left, "Arial", 28);
+        box->setPosition(700, y);
+        engine::LayerColor* back = engine::LayerColor::create(Color4B(255, 255, 255, 255), 404, 40);
+        back->setPosition(498, y - 20);
+        screen->addChild(back);
+        screen->addChild(box, 3);
+        return box;
+    };
+    LobbyTextInput* name = textBox("your suggestion", 440);
+    textBox("room code", 380);
     name->SetInputString("\xE5\xBB\xBA\xE8\xAE\xAE abc");
     name->SetInputSelected(true, Vec2(702 - 200 + 40, 440));
 
