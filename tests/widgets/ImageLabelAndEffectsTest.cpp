@@ -63,7 +63,8 @@ TEST_F(ImageLabelAndEffectsTest, ImageLabelPlacesEachCharacterWithItsOwnExtraWid
 }
 
 TEST_F(ImageLabelAndEffectsTest, ImageLabelNumbersAndAShorterTextHideTheRest) {
-    AsciiImageLabel* plus = Label(0, "0123456789+");
+    const int none[11] = {};  // one extra width per map character
+    AsciiImageLabel* plus = Label(0, "0123456789+", none);
     screen->addChild(plus);
     plus->SetNum(7, nullptr, true);
     EXPECT_EQ(Shown(plus), "+7");
