@@ -6,7 +6,9 @@
 
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "framework/net/ZorvFileDowndloader.h"
 #include "lobby/logic/QuamWebMsg.h"
+#include "support/ScriptedWebServer.h"
 
 #include <cstring>
 #include <ctime>
@@ -361,6 +363,42 @@ TEST_F(Login, EnteringTheStageLoadsTheStoredValuesAndReportsTheClientStart) {
     ASSERT_EQ(request.strRecord.size(), 148u);
     EXPECT_EQ(I32At(request.strRecord, 144), 6);
     logic->removeFromParent();
+}
+
+TEST_F(Login, DownloadsOfTheLobbyThatLeftTheStageReachNobody) {
+    // The lobby starts two downloads; it leaves while the first is under way. The first is
+    // stopped (its partial file stays for a later resume), the second is never asked for.
+    QuamLogicLayer* logic = Logic();
+    web.SetDefault(TXMSG_CLIENT_START, OkAnswer());
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::instance().runWithScene(scene);
+    engine::Director::instance().mainLoop(engine::kDefaultFrameTime);
+    scene->addChild(logic);
+
+    ScriptedWebServer files;
+    const std::string body(3000, 'd');
+    files.Push(ScriptedWebServer::Answer().Send(ScriptedWebServer::OkText(body).substr(0, 1000)).WaitGate());
+    files.Push(ScriptedWebServer::Ok("witness"));
+    const std::string dest = writable() + "res/";
+    ZorvFileDowndloader* downloader = ZorvFileDowndloader::shareFileDownloader();
+    auto download = [&](const char* name, IDownloadListener* layer) {
+        return downloader->SingleFileDownload(files.Url(name).c_str(), dest.c_str(), layer, false, false, nullptr,
+                                              nullptr);
+    };
+    ASSERT_EQ(download("first.bin", logic), 1);
+    ASSERT_EQ(download("second.bin", logic), 1);
+    ASSERT_TRUE(files.WaitRequest(nullptr));
+    logic->removeFromParent();
+    // Downloads run in order: once a later one of another layer is done, the lobby's are over.
+    ZorvGameLayer* witness = new ZorvGameLayer(nullptr);
+    ASSERT_EQ(download("witness.bin", witness), 1);
+    files.OpenGate();
+    EXPECT_TRUE(PumpUntil([&] { return fu->isFileExist(dest + "witness.bin"); }));
+    witness->release();
+    EXPECT_FALSE(fu->isFileExist(dest + "first.bin"));
+    EXPECT_FALSE(fu->isFileExist(dest + "second.bin"));
+    EXPECT_EQ(readFile(dest + "witness.bin"), "witness");
+    EXPECT_EQ(files.Requests(), 2) << "the second download of the lobby is never asked for";
 }
 
 }  // namespace
