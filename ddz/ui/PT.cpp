@@ -2,8 +2,6 @@
 
 #include "framework/store/ZorvConf.h"
 
-#include <cstring>
-
 namespace ns_ddz_Zuqhimvelo {
 
 #define PT_ONE(kind, member) PT_TYPE_##kind PT::member;
@@ -46,14 +44,6 @@ void PT::GetPositionInfo(const char* file) {
         }
     }
     ZorvConf::SetFileClose();
-}
-
-const char* PT::ChooseLayoutFile(float widthPx, float heightPx, const char* osTypeName) {
-    float longer = widthPx > heightPx ? widthPx : heightPx;
-    float shorter = widthPx > heightPx ? heightPx : widthPx;
-    if (shorter > 0 && longer > 1.65 * shorter) return "ddz_pt_game_ip5.conf";
-    if (osTypeName && std::strcmp(osTypeName, "ipad") == 0) return "ddz_pt_game_ipad.conf";
-    return "ddz_pt_game_ip5.conf";
 }
 
 }  // namespace ns_ddz_Zuqhimvelo
