@@ -4,18 +4,16 @@
 // director's drawing defaults.
 #include "app/GameScene.h"
 
-#include "JvmPlatformTest.h"
+#include "JvmAppTest.h"
 #include "engine/Director.h"
 #include "engine/GLView.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "engine/media/MediaTestSupport.h"
-#include "framework/scene/SpineTestEnv.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,27 +30,12 @@ public:
     int count = 0;
 };
 
-class HostRendererTest : public JvmPlatformTest {
+class HostRendererTest : public JvmAppTest {
 protected:
-    void SetUp() override {
-        JvmPlatformTest::SetUp();
-        fu->setResourceRoot(spinetest::assetsDir());
-        time = std::make_unique<SteppedTime>();
-        spinetest::ResetFrameworkState();
-        jvmtest::setAnswer("AndroidApi.GetScreenOrientation", "0");
-    }
-    void TearDown() override {
-        engine::resetEngine();
-        spinetest::ResetFrameworkState();
-        time.reset();
-        JvmPlatformTest::TearDown();
-    }
     bool NativeInit(int width, int height) {
         return jvmtest::callStaticVoid(env, kRenderer, "nativeInit", "(II)V", static_cast<jint>(width),
                                        static_cast<jint>(height));
     }
-
-    std::unique_ptr<SteppedTime> time;
 };
 
 TEST_F(HostRendererTest, FirstInitialisationRunsTheApplicationOnAViewOfTheReportedSize) {
