@@ -467,12 +467,14 @@ bool MJ_JudgeResult::JudgeSpecialChiResult(const int* piCards, int iCount, const
     chi.m_iHave[1] = v >= 2 && row[v - 1] > 0;
     chi.m_iHave[2] = v <= 8 && row[v + 1] > 0;
     chi.m_iHave[3] = v <= 7 && row[v + 2] > 0;
-    // Neighbour pairs (two below, one below), (one below, one above), (one above, two above).
+    // Neighbour pairs (two below, one below), (one below, one above), (one above, two above):
+    // offsets from the discard and the places of m_iHave that say whether each is held.
     static const int kOffsets[MJ_MAX_CHI_OPTIONS][2] = {{-2, -1}, {-1, 1}, {1, 2}};
+    static const int kHave[MJ_MAX_CHI_OPTIONS][2] = {{0, 1}, {1, 2}, {2, 3}};
     for (int i = 0; i < MJ_MAX_CHI_OPTIONS; ++i) {
         const int iLow = kOffsets[i][0];
         const int iHigh = kOffsets[i][1];
-        if (!chi.m_iHave[iLow + 2] || !chi.m_iHave[iHigh + 1]) continue;
+        if (!chi.m_iHave[kHave[i][0]] || !chi.m_iHave[kHave[i][1]]) continue;
         chi.m_iChiCard[chi.m_iChiCount * 2] = iDiscard + iLow;
         chi.m_iChiCard[chi.m_iChiCount * 2 + 1] = iDiscard + iHigh;
         ++chi.m_iChiCount;

@@ -320,6 +320,30 @@ TEST(JudgeSpecialChiResult, NeighboursWithinTheSuitOnly) {
     }
 }
 
+// A chi option is a pair of own tiles: both must be in the hand, not only the nearer one.
+TEST(JudgeSpecialChiResult, AnOptionNeedsBothOfItsTiles) {
+    struct Case {
+        const char* szName;
+        std::vector<int> hand;
+        int iDiscard;
+        std::vector<int> pairs;
+    };
+    const Case kCases[] = {
+        {"1 3 4 5 on a 3: no 2, so no 1-2", {0, 2, 3, 4}, 2, {3, 4}},
+        {"2 5 on a 3: no 4, so neither 2-4 nor 4-5", {1, 4}, 2, {}},
+        {"1 4 on a 3: no 2, so neither 1-2 nor 2-4", {0, 3}, 2, {}},
+        {"2 4 on a 3: only 2-4", {1, 3}, 2, {1, 3}},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.szName);
+        SpecialCardsChiReq chi;
+        const bool bAny = MJ_JudgeResult::JudgeSpecialChiResult(c.hand.data(), static_cast<int>(c.hand.size()),
+                                                                NoMelds(), chi, c.iDiscard);
+        EXPECT_EQ(bAny, !c.pairs.empty());
+        EXPECT_EQ(std::vector<int>(chi.m_iChiCard, chi.m_iChiCard + chi.m_iChiCount * 2), c.pairs);
+    }
+}
+
 TEST(IsEquivalent, OrderFreeAndEmptyPlacesSkipped) {
     struct Case {
         std::vector<int> first;
