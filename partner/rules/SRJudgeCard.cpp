@@ -122,7 +122,8 @@ int SRJudgeCard::CheckCardType(int cardNum) {
 }
 
 char SRJudgeCard::MakeCardNumToChar(int cardNum) {
-    if (cardNum < 0) return 0;
+    // Rows above 3 do not fit the byte's row bits (and would overflow the shift).
+    if (!IsCardInDecks(cardNum)) return 0;
     int byte = kByteFace[cardNum % 15] | ((cardNum / 15) << 5);
     return static_cast<char>(static_cast<unsigned char>(byte & 0xFF));
 }

@@ -27,6 +27,7 @@ public:
     static int CheckCardToServerValue(int cardNum);
     // Suit code by row: rows 0..3 give 4, 3, 2, 1; any other row (or a negative number) -1.
     static int CheckCardType(int cardNum);
+    // Card byte of a card of the two decks; 0 for any other number.
     static char MakeCardNumToChar(int cardNum);
     static int MakeCharToCardNum(char cardByte);
     // Order value to the four-seat judge's value and back: 15<->20, 16<->25, 17<->26, 18<->30.

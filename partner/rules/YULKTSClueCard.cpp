@@ -240,6 +240,12 @@ bool YULKTSClueCard::AnswerRun(const CardShape& shape, int perBucket, Answer& an
 }
 
 std::vector<int> YULKTSClueCard::ClueCardsTS(const std::vector<int>& hand, CardShape& shape) {
+    // Keys are order values; a key beyond them comes from no judged play (and the start of a
+    // run computed from it would overflow).
+    if (shape.m_iKey < 0 || shape.m_iKey > kBigJoker) {
+        shape = {0, 0};
+        return {};
+    }
     if (static_cast<int>(hand.size()) != m_iCardCount) AnalyzeCards(hand);
     Answer answer(shape);
     const int code = shape.m_iCode;

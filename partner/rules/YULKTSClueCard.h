@@ -41,7 +41,9 @@ public:
     void AnalyzeCards(const std::vector<int>& hand);
     // The cards that beat `shape` (code 0: a free lead), analysing first when the hand size is
     // not the one last analysed; `shape` becomes the answer's shape, or code 0 and key 0 (with
-    // an empty answer) when nothing beats it. Call Reset for a new hand of the same size.
+    // an empty answer) when nothing beats it, and also for a shape no judged play has (a key
+    // outside the order values 0..17, a code the engine does not answer). Call Reset for a new
+    // hand of the same size.
     std::vector<int> ClueCardsTS(const std::vector<int>& hand, CardShape& shape);
     // Card numbers of the candidates of a kind: 1 singles, 32 pairs, 48 triples, 112 the natural
     // bombs and the first joker bomb; any other code nothing.
