@@ -2,7 +2,6 @@
 
 #include "ddz/rules/RulesLog.h"
 
-
 namespace ns_ddz_Zuqhimvelo {
 
 namespace {
@@ -13,28 +12,6 @@ constexpr char kBigJoker = 26;
 using ValueList = SanRenSearchCard::ValueList;
 
 }  // namespace
-
-bool ValueList::Contains(char value) const {
-    for (int i = 0; i < m_iCount; ++i)
-        if (m_szValue[i] == value) return true;
-    return false;
-}
-
-void ValueList::Remove(char value) {
-    int kept = 0;
-    for (int i = 0; i < m_iCount; ++i)
-        if (m_szValue[i] != value) m_szValue[kept++] = m_szValue[i];
-    m_iCount = kept;
-}
-
-void ValueList::Sort() {
-    for (int i = 1; i < m_iCount; ++i) {
-        char v = m_szValue[i];
-        int j = i;
-        for (; j > 0 && m_szValue[j - 1] > v; --j) m_szValue[j] = m_szValue[j - 1];
-        m_szValue[j] = v;
-    }
-}
 
 void SanRenSearchCard::ValueSwitchIn(char& value) {
     int face = static_cast<unsigned char>(value) & 0x1F;

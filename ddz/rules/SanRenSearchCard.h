@@ -28,9 +28,6 @@ public:
         void Add(char value) {
             if (m_iCount < kMaxPlayCards) m_szValue[m_iCount++] = value;
         }
-        bool Contains(char value) const;
-        void Remove(char value);  // every entry of that value
-        void Sort();
     };
 
     // Fills the analysis and the lists from 20 wire bytes (packed from slot 0, 0 for empty
