@@ -41,15 +41,15 @@ constexpr int kRowsOfCards = 4;
 constexpr ValueMask kRunValues = 0x7FF8;  // three to ace
 
 // The cards of a list by copies held of each card number, for the values three to ace (the
-// values a run may hold).
+// values a run may hold). A run takes at most two cards of a value, so the counts stop at two.
 class RunCards {
 public:
     explicit RunCards(const std::vector<int>& cards) {
         for (int card : cards) {
             int face = FaceOfCardNum(card);
             if (face < 3 || face > 14) continue;
-            ++m_aCopies[card];
-            if (++m_aValueCopies[face] == 2) m_uTwice |= BitOf(face);
+            if (m_aCopies[card] < 2) ++m_aCopies[card];
+            if (m_aValueCopies[face] < 2 && ++m_aValueCopies[face] == 2) m_uTwice |= BitOf(face);
             m_uOnce |= BitOf(face);
         }
     }
