@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kBuckets = YULKTSClueCard::kBuckets;
 constexpr int kTwo = 15;
 constexpr int kSmallJoker = 16;
 constexpr int kBigJoker = 17;
