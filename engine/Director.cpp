@@ -4,10 +4,12 @@
 
 #include "engine/ActionManager.h"
 #include "engine/AppHooks.h"
+#include "engine/EngineThread.h"
 #include "engine/GLView.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
@@ -44,6 +46,7 @@ Director::Director()
       actionManager_(new ActionManager()),
       touchDispatcher_(std::make_unique<TouchDispatcher>()),
       keypadDispatcher_(std::make_unique<KeypadDispatcher>()) {
+    claimEngineThread();
     scheduler_->scheduleUpdate(actionManager_, scheduleSelector(&ActionManager::update), Scheduler::kPrioritySystem,
                                false);
 }
@@ -163,7 +166,11 @@ void Director::mainLoop(float dt) {
     }
     if (!paused_) scheduler_->update(dt);
     if (next_) switchScene();
-    if (running_ && renderer_) running_->visit();
+    if (running_ && renderer_) {
+        renderer_->beginFrame(activeView());
+        running_->visit();
+        renderer_->endFrame();
+    }
     AppHooks* hooks = appHooks();
     if (hooks) hooks->afterDraw();
     AutoreleasePool::instance().clear();

@@ -5,6 +5,8 @@
 
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
+#include "engine/EngineThread.h"
+#include "engine/Renderer.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
@@ -162,6 +164,7 @@ void Node::addChild(Node* child, int zOrder) { insertChild(child, zOrder, child 
 void Node::addChild(Node* child, int zOrder, int tag) { insertChild(child, zOrder, tag); }
 
 void Node::insertChild(Node* child, int zOrder, int tag) {
+    ENGINE_ASSERT_ENGINE_THREAD("Node::addChild");
     if (!child) {
         log("Node::addChild: null child ignored");
         return;
@@ -198,6 +201,7 @@ void Node::placeChild(Node* child) {
 }
 
 void Node::reorderChild(Node* child, int zOrder) {
+    ENGINE_ASSERT_ENGINE_THREAD("Node::reorderChild");
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it == children_.end()) return;
     children_.erase(it);
@@ -221,6 +225,7 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
+    ENGINE_ASSERT_ENGINE_THREAD("Node::removeChild");
     auto it = std::find(children_.begin(), children_.end(), child);
     if (it != children_.end()) detachChild(static_cast<std::size_t>(it - children_.begin()), cleanup);
 }
@@ -251,6 +256,7 @@ void Node::removeChildByTag(int tag, bool cleanup) {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    ENGINE_ASSERT_ENGINE_THREAD("Node::removeAllChildren");
     if (children_.empty()) return;
     std::vector<Node*> leaving = children_;
     forEachChildSafely(this, leaving, [cleanup](Node* c) {
@@ -307,15 +313,16 @@ void Node::cleanup() {
 
 void Node::visit() {
     if (!visible_) return;
+    Renderer* renderer = Director::instance().getRenderer();
+    if (renderer) renderer->pushTransform(nodeToParentTransform());
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit();
     draw();
     for (; i < children_.size(); ++i) children_[i]->visit();
+    if (renderer) renderer->popTransform();
 }
 
-void Node::draw() {
-    if (Renderer* renderer = Director::instance().getRenderer()) renderer->drawNode(this);
-}
+void Node::draw() {}
 
 // --- transforms -------------------------------------------------------------------------
 

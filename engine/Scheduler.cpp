@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/EngineThread.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -31,6 +32,7 @@ Scheduler::Timer* Scheduler::findTimer(Entry* entry, ScheduleSelector selector) 
 
 void Scheduler::schedule(ScheduleSelector selector, Ref* target, float interval, unsigned repeat,
                          float delay, bool paused) {
+    ENGINE_ASSERT_ENGINE_THREAD("Scheduler::schedule");
     if (!selector || !target) return;
     Entry* e = findOrCreate(target, paused);
     Timer* t = findTimer(e, selector);
@@ -50,6 +52,7 @@ void Scheduler::schedule(ScheduleSelector selector, Ref* target, float interval,
 }
 
 void Scheduler::unschedule(ScheduleSelector selector, Ref* target) {
+    ENGINE_ASSERT_ENGINE_THREAD("Scheduler::unschedule");
     Entry* e = find(target);
     if (!e) return;
     if (Timer* t = findTimer(e, selector)) {
@@ -67,6 +70,7 @@ bool Scheduler::isScheduled(ScheduleSelector selector, Ref* target) const {
 }
 
 void Scheduler::scheduleUpdate(Ref* target, ScheduleSelector selector, int priority, bool paused) {
+    ENGINE_ASSERT_ENGINE_THREAD("Scheduler::scheduleUpdate");
     if (!selector || !target) return;
     Entry* e = findOrCreate(target, paused);
     if (e->updateSelector) return;
@@ -89,6 +93,7 @@ void Scheduler::insertIntoUpdateList(Entry* entry) {
 }
 
 void Scheduler::unscheduleUpdate(Ref* target) {
+    ENGINE_ASSERT_ENGINE_THREAD("Scheduler::unscheduleUpdate");
     Entry* e = find(target);
     if (!e || !e->updateSelector) return;
     e->updateSelector = nullptr;
@@ -97,6 +102,7 @@ void Scheduler::unscheduleUpdate(Ref* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(Ref* target) {
+    ENGINE_ASSERT_ENGINE_THREAD("Scheduler::unscheduleAllForTarget");
     Entry* e = find(target);
     if (!e) return;
     for (Timer& t : e->timers) t.dead = true;
@@ -106,6 +112,7 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
 }
 
 void Scheduler::unscheduleAll() {
+    ENGINE_ASSERT_ENGINE_THREAD("Scheduler::unscheduleAll");
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry* e = entries_.at(i);
         for (Timer& t : e->timers) t.dead = true;
@@ -116,10 +123,12 @@ void Scheduler::unscheduleAll() {
 }
 
 void Scheduler::pauseTarget(Ref* target) {
+    ENGINE_ASSERT_ENGINE_THREAD("Scheduler::pauseTarget");
     if (Entry* e = find(target)) e->paused = true;
 }
 
 void Scheduler::resumeTarget(Ref* target) {
+    ENGINE_ASSERT_ENGINE_THREAD("Scheduler::resumeTarget");
     if (Entry* e = find(target)) e->paused = false;
 }
 
@@ -129,6 +138,7 @@ bool Scheduler::isTargetPaused(Ref* target) const {
 }
 
 void Scheduler::update(float dt) {
+    ENGINE_ASSERT_ENGINE_THREAD("Scheduler::update");
     if (updating_) {
         log("Scheduler::update: called from inside a scheduled callback; ignored");
         return;

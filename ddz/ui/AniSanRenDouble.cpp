@@ -1,6 +1,6 @@
 #include "ddz/ui/AniSanRenDouble.h"
 
-#include "ddz/view/SanRenGameView.h"
+#include "ddz/ui/ISanRenTableView.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 

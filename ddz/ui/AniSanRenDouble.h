@@ -6,7 +6,7 @@
 
 namespace ns_ddz_Zuqhimvelo {
 
-class SanRenGameView;
+class ISanRenTableView;
 
 class AniSanRenDouble : public AniActionSanRenBase {
 public:
@@ -15,12 +15,12 @@ public:
     static constexpr float kEndWait = 0.2f;
 
     // The view is not retained.
-    explicit AniSanRenDouble(SanRenGameView* view) : m_pGameView(view) {}
+    explicit AniSanRenDouble(ISanRenTableView* view) : m_pGameView(view) {}
 
     void CallBackAniStart() override;
     void CallBackDoubleBasePoint();
 
-    SanRenGameView* m_pGameView;
+    ISanRenTableView* m_pGameView;
 };
 
 }  // namespace ns_ddz_Zuqhimvelo

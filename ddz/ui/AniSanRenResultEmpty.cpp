@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "ddz/view/SanRenGameView.h"
+#include "ddz/ui/ISanRenTableView.h"
 
 namespace ns_ddz_Zuqhimvelo {
 
-AniSanRenResultEmpty::AniSanRenResultEmpty(SanRenGameView* view, const char* result, int length, unsigned time,
+AniSanRenResultEmpty::AniSanRenResultEmpty(ISanRenTableView* view, const char* result, int length, unsigned time,
                                            float delay)
     : m_pGameView(view), m_iLength(0), m_uTime(time), m_fDelay(delay) {
     std::memset(m_szResult, 0, sizeof m_szResult);

@@ -7,19 +7,19 @@
 
 namespace ns_ddz_Zuqhimvelo {
 
-class SanRenGameView;
+class ISanRenTableView;
 
 class AniSanRenResultEmpty : public AniActionSanRenBase {
 public:
     static constexpr int kResultSize = 512;
 
     // Copies at most kResultSize bytes of `result`; `time` is kept. The view is not retained.
-    AniSanRenResultEmpty(SanRenGameView* view, const char* result, int length, unsigned time, float delay);
+    AniSanRenResultEmpty(ISanRenTableView* view, const char* result, int length, unsigned time, float delay);
 
     void onEnter() override;
     void CallBackAniEnd() override;
 
-    SanRenGameView* m_pGameView;
+    ISanRenTableView* m_pGameView;
     char m_szResult[kResultSize];
     int m_iLength;
     unsigned m_uTime;

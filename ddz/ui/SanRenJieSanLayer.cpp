@@ -1,6 +1,6 @@
 #include "ddz/ui/SanRenJieSanLayer.h"
 
-#include "ddz/view/SanRenGameView.h"
+#include "ddz/ui/ISanRenTableView.h"
 #include "framework/ui/ZorvRemoveChildManage.h"
 
 namespace ns_ddz_Zuqhimvelo {

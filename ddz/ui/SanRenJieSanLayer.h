@@ -9,7 +9,7 @@
 
 namespace ns_ddz_Zuqhimvelo {
 
-class SanRenGameView;
+class ISanRenTableView;
 
 class SanRenJieSanLayer : public ZorvGameLayer {
 public:
@@ -18,7 +18,7 @@ public:
     static constexpr float kCloseDelay = 2.0f;
 
     // The view is not retained (null: the buttons send nothing).
-    explicit SanRenJieSanLayer(SanRenGameView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {}
+    explicit SanRenJieSanLayer(ISanRenTableView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {}
 
     // Every vote pending, the buttons enabled, hidden until SetJSReqPlayer.
     void onEnter() override;
@@ -35,7 +35,7 @@ public:
 
     std::string describe() const override;
 
-    SanRenGameView* m_pGameView;
+    ISanRenTableView* m_pGameView;
     int m_iVote[3] = {};
     int m_iRequesterPos = -1;
     int m_iSeconds = 0;

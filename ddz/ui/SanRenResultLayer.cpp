@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "ddz/view/DdzTableMsg.h"
-#include "ddz/view/SanRenGameView.h"
+#include "ddz/ui/ISanRenTableView.h"
 #include "widgets/GameSoundDDZ.h"
 
 namespace ns_ddz_Zuqhimvelo {
 
-SanRenResultLayer::SanRenResultLayer(SanRenGameView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {}
+SanRenResultLayer::SanRenResultLayer(ISanRenTableView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {}
 
 void SanRenResultLayer::IniResultInfo(const SanRenGameResultServer* result, int landlordPos, int isLast) {
     m_iLandlordPos = landlordPos;

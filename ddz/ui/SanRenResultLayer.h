@@ -10,7 +10,7 @@
 
 namespace ns_ddz_Zuqhimvelo {
 
-class SanRenGameView;
+class ISanRenTableView;
 struct SanRenGameResultServer;
 
 class SanRenResultLayer : public ZorvGameLayer {
@@ -19,7 +19,7 @@ public:
     static constexpr int kCountDownTimer = 1;
 
     // The view is not retained.
-    explicit SanRenResultLayer(SanRenGameView* view);
+    explicit SanRenResultLayer(ISanRenTableView* view);
 
     // Stores the result by seat position (the view maps the seat numbers; positions above 2
     // are skipped); a rocket does not count as a bomb here.
@@ -36,7 +36,7 @@ public:
 
     std::string describe() const override;
 
-    SanRenGameView* m_pGameView;
+    ISanRenTableView* m_pGameView;
     int m_iScoreChange[3] = {};
     std::vector<int> m_vcLeftCards[3];
     int m_iLandlordPos = -1;

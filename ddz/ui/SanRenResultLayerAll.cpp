@@ -1,6 +1,6 @@
 #include "ddz/ui/SanRenResultLayerAll.h"
 
-#include "ddz/view/SanRenGameView.h"
+#include "ddz/ui/ISanRenTableView.h"
 
 namespace ns_ddz_Zuqhimvelo {
 

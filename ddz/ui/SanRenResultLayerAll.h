@@ -10,19 +10,19 @@
 
 namespace ns_ddz_Zuqhimvelo {
 
-class SanRenGameView;
+class ISanRenTableView;
 
 class SanRenResultLayerAll : public ZorvGameLayer {
 public:
     // The view is not retained.
-    explicit SanRenResultLayerAll(SanRenGameView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {}
+    explicit SanRenResultLayerAll(ISanRenTableView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {}
 
     void IniResultInfo(const SanRenClientAllGameEnd* end, int ownerPos, int roomCode);
     void OnBtnExit(engine::Ref* sender);
 
     std::string describe() const override;
 
-    SanRenGameView* m_pGameView;
+    ISanRenTableView* m_pGameView;
     SanRenClientAllGameEnd m_AllGameEnd;
     int m_iOwnerPos = -1;
     int m_iRoomCode = 0;

@@ -1,6 +1,6 @@
 #include "ddz/ui/TalkLayer.h"
 
-#include "ddz/view/SRGameView.h"
+#include "ddz/ui/ISanRenTableView.h"
 #include "framework/ui/ZorvRemoveChildManage.h"
 
 namespace ns_ddz_Zuqhimvelo {

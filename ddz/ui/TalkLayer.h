@@ -6,19 +6,19 @@
 
 namespace ns_ddz_Zuqhimvelo {
 
-class SRGameView;
+class ISanRenTableView;
 
 class TalkLayer : public ZorvGameLayer {
 public:
     static constexpr int kPhraseCount = 4;
 
     // The view is not retained.
-    explicit TalkLayer(SRGameView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {}
+    explicit TalkLayer(ISanRenTableView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {}
 
     // Sends phrase `index` (0..3) and hands the menu to the deferred removal.
     void OnBtnPhrase(int index);
 
-    SRGameView* m_pGameView;
+    ISanRenTableView* m_pGameView;
 };
 
 }  // namespace ns_ddz_Zuqhimvelo

@@ -1,6 +1,6 @@
 #include "ddz/ui/cjddz_AniSuperFallBomb.h"
 
-#include "ddz/view/SRGameView.h"
+#include "ddz/ui/ISanRenTableView.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 

@@ -7,7 +7,7 @@
 
 namespace ns_ddz_Zuqhimvelo {
 
-class SRGameView;
+class ISanRenTableView;
 
 class cjddz_AniSuperFallBomb : public kletddz_AniActionBase {
 public:
@@ -16,7 +16,7 @@ public:
     static constexpr float kExplosionTime = 8 * 0.07f;
 
     // The view is not retained (null: no shake).
-    cjddz_AniSuperFallBomb(const engine::Point& start, const engine::Point& end, SRGameView* view)
+    cjddz_AniSuperFallBomb(const engine::Point& start, const engine::Point& end, ISanRenTableView* view)
         : m_ptStart(start), m_ptEnd(end), m_pGameView(view) {}
 
     void CallBackAniStart() override;
@@ -26,7 +26,7 @@ public:
 
     engine::Point m_ptStart;
     engine::Point m_ptEnd;
-    SRGameView* m_pGameView;
+    ISanRenTableView* m_pGameView;
 };
 
 }  // namespace ns_ddz_Zuqhimvelo

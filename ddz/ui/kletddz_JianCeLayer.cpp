@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ddz/view/SRGameView.h"
+#include "ddz/ui/ISanRenTableView.h"
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "framework/scene/GameViewBase.h"
@@ -20,28 +20,21 @@ const float kRowsEndWait = 0.1f;
 
 }  // namespace
 
-kletddz_JianCeLayer::kletddz_JianCeLayer(SRGameView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {}
+kletddz_JianCeLayer::kletddz_JianCeLayer(ISanRenTableView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {}
 
-kletddz_JianCeLayer::~kletddz_JianCeLayer() { ClearWarnings(); }
+kletddz_JianCeLayer::~kletddz_JianCeLayer() = default;
 
 void kletddz_JianCeLayer::addWarningInfo(engine::Node** nodes, int count, const char* text) {
     if (!nodes || count < 1) return;
     kletddz_jcl_resultGroupInfo group;
     for (int i = 0; i < count; ++i) {
-        if (!nodes[i]) continue;
-        nodes[i]->retain();
-        group.vcNodes.push_back(nodes[i]);
+        if (nodes[i]) group.vcNodes.emplace_back(nodes[i]);
     }
     group.strText = text ? text : "";
     m_vcWarning.push_back(group);
 }
 
-void kletddz_JianCeLayer::ClearWarnings() {
-    for (kletddz_jcl_resultGroupInfo& group : m_vcWarning) {
-        for (engine::Node* node : group.vcNodes) node->release();
-    }
-    m_vcWarning.clear();
-}
+void kletddz_JianCeLayer::ClearWarnings() { m_vcWarning.clear(); }
 
 void kletddz_JianCeLayer::After(float seconds, void (kletddz_JianCeLayer::*step)()) {
     runAction(engine::Sequence::create(engine::DelayTime::create(seconds),

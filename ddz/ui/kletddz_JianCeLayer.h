@@ -13,15 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/RefPtr.h"
 #include "framework/ui/ZorvGameLayer.h"
 
 namespace ns_ddz_Zuqhimvelo {
 
-class SRGameView;
+class ISanRenTableView;
 
 // One warning row: the head pictures (retained while listed) and the text.
 struct kletddz_jcl_resultGroupInfo {
-    std::vector<engine::Node*> vcNodes;
+    std::vector<engine::RefPtr<engine::Node>> vcNodes;
     std::string strText;
 };
 
@@ -35,7 +36,7 @@ public:
     static constexpr float kWarningsShownWait = 1.5f;
 
     // The view is not retained.
-    explicit kletddz_JianCeLayer(SRGameView* view);
+    explicit kletddz_JianCeLayer(ISanRenTableView* view);
     ~kletddz_JianCeLayer() override;
 
     // Appends a warning row of `count` (at least 1) nodes, each retained while listed.
@@ -52,7 +53,7 @@ public:
     void OnWarningsArrived();
     void OnCloseOver();
 
-    SRGameView* m_pGameView;
+    ISanRenTableView* m_pGameView;
     std::string m_strStatus[kStatusCount];  // checking, IP, location, all clear
     std::vector<kletddz_jcl_resultGroupInfo> m_vcWarning;
     int m_iLabel = 0;      // status line that came in last, 1..4

@@ -41,7 +41,7 @@
 #include "framework/ui/SoundManage.h"
 #include "framework/ui/ZorvButton.h"
 #include "lobby/logic/QuamLogicLayer.h"
-#include "lobby_social/share/WXAddFriendsLayer.h"
+#include "services/WXAddFriendsLayer.h"
 #include "widgets/GameSoundDDZ.h"
 #include "widgets/PlayerShow.h"
 
@@ -117,7 +117,7 @@ SRGameView::SRGameView(GameSceneBase* scene, ZorvLoadingBase* loading, int) : Ga
     std::memset(m_szInviteText, 0, sizeof m_szInviteText);
 }
 
-SRGameView::~SRGameView() { ReleaseBaseWidgets(); }
+SRGameView::~SRGameView() = default;
 
 void SRGameView::ChooseLayoutFile() {
     const char* file = "ddz_pt_game_ip5.conf";
@@ -173,10 +173,6 @@ void SRGameView::onExit() {
     engine::NotificationCenter::instance().removeObserver(this, kWxJiaWoNotice);
 }
 
-void SRGameView::ReleaseNode(engine::Node* node) {
-    if (node) node->release();
-}
-
 void SRGameView::RemoveFromView(engine::Node* node) {
     if (node && node->getParent()) node->removeFromParentAndCleanup(true);
 }
@@ -196,7 +192,7 @@ void SRGameView::ReleaseBaseWidgets() {
         DropWidget(m_pSendCard[pos]);
         DropWidget(m_pHandCard[pos]);
     }
-    for (engine::Sprite*& mask : m_pSeatMask) DropWidget(mask);
+    for (engine::RefPtr<engine::Sprite>& mask : m_pSeatMask) DropWidget(mask);
     DropWidget(m_pGameClock);
     DropWidget(m_pResultLayer);
     DropWidget(m_pResultLayerAll);
@@ -496,7 +492,6 @@ void SRGameView::SendShareLogReq(int platform, int result, const char* tag) {
     engine::log("szAccount[%s]", account);
     if (account[0] == '\0') return;
     if (DDZ_AddWXGZHView* prompt = DDZ_AddWXGZHView::CreateView()) {
-        prompt->retain();
         m_pAddWXView = prompt;
         addChild(prompt, kAddWXViewZOrder);
     }

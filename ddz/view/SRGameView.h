@@ -11,19 +11,22 @@
 // field allows it) and a seat without a player maps to no position (-1): a message naming
 // one is logged and ignored, so no seat or position from outside ever indexes an array.
 //
-// Ownership: the view holds the creation reference of every widget it keeps a slot for and
-// adds the widget to itself when the table needs it; onExit drops them all. The message hold
+// Ownership: every widget slot is an engine::RefPtr, so the view holds a reference of its own
+// on each widget it keeps and adds the widget to itself when the table needs it; onExit drops
+// them all, and the slots release whatever is left when the view goes. The message hold
 // (GameViewBase::LockMainMsg) raised by a handler is lowered where the flow says (deal end,
 // continue, room totals, safety-check end, result exit). Engine thread only.
 #include <map>
 #include <string>
 
+#include "ddz/ui/ISanRenTableView.h"
 #include "ddz/ui/kletddz_AniActionBase.h"
 #include "ddz/view/DdzTableMsg.h"
 #include "ddz/view/PlayerNodeDef.h"
+#include "engine/RefPtr.h"
 #include "framework/platform/OsApiBase.h"
 #include "framework/scene/GameViewBase.h"
-#include "mahjong/ui/GameActAni.h"
+#include "services/GameActAni.h"
 
 class PlayerShow;
 class ZorvButton;
@@ -49,7 +52,8 @@ class DDZ_AddWXGZHView;
 class SRGameView : public GameViewBase,
                    public Kletddz_GameAniCallBack,
                    public IGameShare,
-                   public IGameActAniCallBack {
+                   public IGameActAniCallBack,
+                   public ISanRenTableView {
 public:
     static constexpr int kSeatSlots = 4;
     static constexpr int kSelfPos = 1;
@@ -88,7 +92,7 @@ public:
     // Empties every played-cards row and every hand.
     virtual void CallBackClearTableCards();
     // Shakes the view (eight small moves of 0.02 s, seven times).
-    virtual void ShackGameView();
+    void ShackGameView() override;
     // The landlord reveal arrived: the landlord's mark layer shows the hat.
     void CallBackLandLordEnd() override;
     // Outcome of a share: after a successful invitation the follow-account prompt may open.
@@ -106,16 +110,16 @@ public:
     void SendSitReq(int roomCode);
     void SendReadyReq();
     void SendLeaveTableReq(int reason);
-    void SendDissolveRoomReq(int kind);
+    void SendDissolveRoomReq(int kind) override;
     // Disables the quick-talk button for 10 s.
-    void SendGameUrgeCard(int phrase);
+    void SendGameUrgeCard(int phrase) override;
     void SendGameUserSound(const char* fileId);
     // Sent only while the lobby holds a location fix.
     void SendGPSInfoReq();
 
     // --- helpers ----------------------------------------------------------------------------
     // The position whose record has that seat number, -1 if none.
-    int GetTablePosByTableNumExtra(char seat) const;
+    int GetTablePosByTableNumExtra(char seat) const override;
     // The seat record at a position, or null.
     PlayerNodeDef* GetPlayerNode(int pos) const;
     // Resets the record and copies the player message into it.
@@ -126,13 +130,15 @@ public:
     void ShowPlayerHeadAni(bool landlordSide);
     void OnResetGameClock();
     // The hand result's exit: lowers the message hold and returns to the lobby.
-    void OnResultBtnExit();
+    void OnResultBtnExit() override;
     void PlayAniPoliceCar();
     // Safety-check hooks: 1 when seated players share an IP text / sit closer than 50 m
     // (their panels flagged, a warning row added to the check), else 0; 0 without a check.
-    int CheckUserIPSame();
-    int CheckUserDisSmall();
-    void ShowOtherUserInfo();
+    int CheckUserIPSame() override;
+    int CheckUserDisSmall() override;
+    void ShowOtherUserInfo() override;
+    // Leaves the table for the lobby (the table-view base's operation).
+    void QuitGameToLobby(engine::Ref* sender) override { GameViewBase::QuitGameToLobby(sender); }
 
     // --- handlers of the messages the three-seat view takes over ----------------------------
     void HandlePlayerLeaveTableNotice(char* message, int length);
@@ -158,21 +164,21 @@ public:
     int m_iLandOwnerPos = -1;
     bool m_bNetTestDone = false;
 
-    PlayerShow* m_pPlayerShow[kSeatSlots] = {};
-    PlayerGameInfo* m_pPlayerGameInfo[kSeatSlots] = {};
-    OtherPlayerInfo* m_pOtherPlayerInfo[kSeatSlots] = {};
-    SendCard* m_pSendCard[kSeatSlots] = {};
-    SpriteCardManage* m_pHandCard[kSeatSlots] = {};
-    engine::Sprite* m_pSeatMask[2] = {};  // positions 0 and 2
-    GameClock* m_pGameClock = nullptr;
-    SanRenResultLayer* m_pResultLayer = nullptr;
-    SanRenResultLayerAll* m_pResultLayerAll = nullptr;
-    ZorvButton* m_pBtnTalk = nullptr;
-    ZorvButton* m_pBtnSet = nullptr;
-    kletddz_JianCeLayer* m_pJianCeLayer = nullptr;
-    KLETDDZ_VoiceTalkLayer* m_pVoiceLayer = nullptr;
-    DDZ_AddWXGZHView* m_pAddWXView = nullptr;
-    TalkTip* m_pTalkTip = nullptr;
+    engine::RefPtr<PlayerShow> m_pPlayerShow[kSeatSlots];
+    engine::RefPtr<PlayerGameInfo> m_pPlayerGameInfo[kSeatSlots];
+    engine::RefPtr<OtherPlayerInfo> m_pOtherPlayerInfo[kSeatSlots];
+    engine::RefPtr<SendCard> m_pSendCard[kSeatSlots];
+    engine::RefPtr<SpriteCardManage> m_pHandCard[kSeatSlots];
+    engine::RefPtr<engine::Sprite> m_pSeatMask[2];  // positions 0 and 2
+    engine::RefPtr<GameClock> m_pGameClock;
+    engine::RefPtr<SanRenResultLayer> m_pResultLayer;
+    engine::RefPtr<SanRenResultLayerAll> m_pResultLayerAll;
+    engine::RefPtr<ZorvButton> m_pBtnTalk;
+    engine::RefPtr<ZorvButton> m_pBtnSet;
+    engine::RefPtr<kletddz_JianCeLayer> m_pJianCeLayer;
+    engine::RefPtr<KLETDDZ_VoiceTalkLayer> m_pVoiceLayer;
+    engine::RefPtr<DDZ_AddWXGZHView> m_pAddWXView;
+    engine::RefPtr<TalkTip> m_pTalkTip;
     char m_szInviteText[128];
 
 protected:
@@ -192,12 +198,10 @@ protected:
     void AddToView(engine::Node* node, int zOrder);
     // Drops a widget slot: off the view and released.
     template <class T>
-    static void DropWidget(T*& slot) {
-        RemoveFromView(static_cast<engine::Node*>(slot));
-        ReleaseNode(static_cast<engine::Node*>(slot));
+    static void DropWidget(engine::RefPtr<T>& slot) {
+        RemoveFromView(slot);
         slot = nullptr;
     }
-    static void ReleaseNode(engine::Node* node);
     // Drops every widget slot of this class.
     void ReleaseBaseWidgets();
     // Builds and sends a table request record (nothing when it cannot be built).

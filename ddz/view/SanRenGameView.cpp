@@ -149,16 +149,13 @@ CardShape ShapeOf(const std::vector<int>& cards) {
 // --- construction ------------------------------------------------------------------------
 
 SanRenGameView::SanRenGameView(GameSceneBase* scene, ZorvLoadingBase* loading, int kind)
-    : SRGameView(scene, loading, kind), m_pMutexLock(new ZorvMutexLock()) {
+    : SRGameView(scene, loading, kind), m_pMutexLock(std::make_unique<ZorvMutexLock>()) {
     m_mapPlayerNode.clear();
     std::memset(m_szLastResult, 0, sizeof m_szLastResult);
     ClearTableState();
 }
 
-SanRenGameView::~SanRenGameView() {
-    ReleaseTableWidgets();
-    delete m_pMutexLock;
-}
+SanRenGameView::~SanRenGameView() = default;
 
 void SanRenGameView::ClearHandState() {
     m_iHighestPoint = 0;
@@ -190,7 +187,7 @@ void SanRenGameView::ClearTableState() {
     m_bNetTestDone = false;
 }
 
-SanRenSelfHandCard* SanRenGameView::SelfHand() const { return static_cast<SanRenSelfHandCard*>(m_pHandCard[kSelfPos]); }
+SanRenSelfHandCard* SanRenGameView::SelfHand() const { return static_cast<SanRenSelfHandCard*>(m_pHandCard[kSelfPos].get()); }
 
 const char* SanRenGameView::PhaseName(int phase) {
     switch (phase) {
@@ -222,41 +219,38 @@ void SanRenGameView::BuildTableWidgets() {
     const engine::Point centre(width / 2, height / 2);
 
     m_pBackground = MakeSprite(kBackgroundFile, false);
-    m_pBackground->retain();
     m_pBackground->setPosition(centre);
     addChild(m_pBackground, kZBackground);
     m_pTable = MakeSprite(kTableFile, false);
-    m_pTable->retain();
     m_pTable->setPosition(centre + PT::g_ptBgTable);
     addChild(m_pTable, kZTable);
 
-    m_pTopUI = new SanRenTopUI();
+    m_pTopUI = engine::adoptRef(new SanRenTopUI());
     addChild(m_pTopUI, kZTopUI);
-    m_pBottomUI = new SanRenBottomUI(this);
+    m_pBottomUI = engine::adoptRef(new SanRenBottomUI(this));
     addChild(m_pBottomUI, kZBottomUI);
-    m_pTalkTip = new TalkTip();
+    m_pTalkTip = engine::adoptRef(new TalkTip());
     addChild(m_pTalkTip, kZTalkTip);
-    m_pBullUI = new LobbyTopBull();
+    m_pBullUI = engine::adoptRef(new LobbyTopBull());
     m_pBullUI->setPosition(PT::g_ptGameBullUI + engine::Point(width / 2, height));
     addChild(m_pBullUI, kZBullUI);
 
     for (int pos = 0; pos < kSeatSlots; ++pos) BuildSeatWidgets(pos);
-    m_pBaseCard = new BaseCard();
+    m_pBaseCard = engine::adoptRef(new BaseCard());
     m_pBaseCard->setPosition(width * 0.5f, height * 0.83f);
     m_pBaseCard->setScale(kBaseCardScale);
     addChild(m_pBaseCard, kZBaseCard);
     SpriteCardManage* const seatRows[SanRenDealCard::kSeatRows] = {m_pHandCard[0], m_pHandCard[1], m_pHandCard[2]};
-    m_pDealCard = new SanRenDealCard(this, seatRows, m_pBaseCard);
-    m_pGameClock = new GameClock(m_pHandCard[kSelfPos]);
+    m_pDealCard = engine::adoptRef(new SanRenDealCard(this, seatRows, m_pBaseCard));
+    m_pGameClock = engine::adoptRef(new GameClock(m_pHandCard[kSelfPos]));
     addChild(m_pGameClock, kZClock);
-    m_pShowCard = new SRShowCard();
-    m_pResultLayer = new SanRenResultLayer(this);
-    m_pJieSanLayer = new SanRenJieSanLayer(this);
+    m_pShowCard = engine::adoptRef(new SRShowCard());
+    m_pResultLayer = engine::adoptRef(new SanRenResultLayer(this));
+    m_pJieSanLayer = engine::adoptRef(new SanRenJieSanLayer(this));
     BuildButtons();
 
     for (int side = 0; side < 2; ++side) {
         engine::Sprite* mask = MakeSprite(kSeatMaskFile, false);
-        mask->retain();
         const float half = mask->getContentSize().width / 2;
         mask->setPosition(side == 0 ? half : width - half, m_pTable->getContentSize().height / 2);
         mask->setVisible(false);
@@ -266,15 +260,15 @@ void SanRenGameView::BuildTableWidgets() {
 }
 
 void SanRenGameView::BuildSeatWidgets(int pos) {
-    m_pPlayerShow[pos] = new PlayerShow(pos);
-    m_pPlayerGameInfo[pos] = new PlayerGameInfo(pos);
-    m_pOtherPlayerInfo[pos] = new OtherPlayerInfo(pos, this);
-    m_pSendCard[pos] = new SendCard(pos, PT::g_ptSRSendCard[pos], PT::g_fSendCardScale);
+    m_pPlayerShow[pos] = engine::adoptRef(new PlayerShow(pos));
+    m_pPlayerGameInfo[pos] = engine::adoptRef(new PlayerGameInfo(pos));
+    m_pOtherPlayerInfo[pos] = engine::adoptRef(new OtherPlayerInfo(pos, this));
+    m_pSendCard[pos] = engine::adoptRef(new SendCard(pos, PT::g_ptSRSendCard[pos], PT::g_fSendCardScale));
     if (pos != kSelfPos) {
-        m_pHandCard[pos] = new SanRenOtherHandCard(pos, this);
+        m_pHandCard[pos] = engine::adoptRef(new SanRenOtherHandCard(pos, this));
         return;
     }
-    m_pHandCard[pos] = new SanRenSelfHandCard(this);
+    m_pHandCard[pos] = engine::adoptRef(new SanRenSelfHandCard(this));
     // The own figure by the player's sex: 1 or 3, else 0 or 2, each with equal chance.
     const int figure = (QuamLogicLayer::m_UserInfo.iSex != 0 ? 1 : 0) + 2 * (std::rand() % 2);
     m_pPlayerShow[pos]->IniImage(figure, PT::g_ptSRPlayerHead[pos], PT::g_fSRPlayerHeadScale[pos]);
@@ -294,7 +288,6 @@ void SanRenGameView::BuildButtons() {
             engine::log("SanRenGameView: button picture [%s] missing", frame);
             return static_cast<ZorvButton*>(nullptr);
         }
-        button->retain();
         button->setPosition(at);
         button->setVisible(shown);
         addChild(button, kZButtons);
@@ -306,7 +299,6 @@ void SanRenGameView::BuildButtons() {
     m_pBtnTalk =
         make(kTalkFrame, engine::menuSelector(&SRGameView::OnBtnTalk), engine::Point(width - 150, 256), false);
     m_pInviteArrow = MakeSprite(kArrowFrame, true);
-    m_pInviteArrow->retain();
     m_pInviteArrow->setPosition(width / 2, height / 2 - 50);
     m_pInviteArrow->setVisible(false);
     m_pInviteArrow->runAction(engine::RepeatForever::create(
@@ -345,7 +337,7 @@ void SanRenGameView::StartVoiceLayer() {
     const int gameId = m_pGameScene ? m_pGameScene->m_stUserLoginData.iGameID : m_GlobalInfo.iGameID;
     char number[32];
     std::snprintf(number, sizeof number, "%d%d", gameId, m_iRoomID);
-    m_pVoiceLayer = new KLETDDZ_VoiceTalkLayer(this);
+    m_pVoiceLayer = engine::adoptRef(new KLETDDZ_VoiceTalkLayer(this));
     m_pVoiceLayer->initGameRoomNum(number);
     addChild(m_pVoiceLayer, kZVoice);
 }
@@ -565,7 +557,7 @@ void SanRenGameView::HandleGamePlayerReadyNotice(char* message, int length) {
         return;
     }
     if (readyCount < kDdzSeatCount || m_pJianCeLayer || m_iTablePhase != TABLE_PHASE_WAITING) return;
-    m_pJianCeLayer = new kletddz_JianCeLayer(this);
+    m_pJianCeLayer = engine::adoptRef(new kletddz_JianCeLayer(this));
     for (int i = 0; i < kletddz_JianCeLayer::kStatusCount; ++i) {
         m_pJianCeLayer->m_strStatus[i] = SR_GameText::GetText(kTextCheckTitle + i);
     }
@@ -600,7 +592,7 @@ void SanRenGameView::HandleDealCardsServer(char* message, int length) {
         m_pBottomUI->ShowTableMoney(false);
     }
     for (int pos = 0; pos < kSeatSlots; ++pos) {
-        if (pos != kSelfPos) static_cast<SanRenOtherHandCard*>(m_pHandCard[pos])->ShowAlert(false);
+        if (pos != kSelfPos) static_cast<SanRenOtherHandCard*>(m_pHandCard[pos].get())->ShowAlert(false);
     }
     char cards[SanRenDealCard::kSelfCardCount] = {};
     for (std::size_t i = 0; i < deal.vcCards.size() && i < sizeof cards; ++i) {
@@ -624,7 +616,7 @@ void SanRenGameView::OnDealOK() {
     RemoveFromView(m_pDealCard);
     UnLockMainMsg();
     for (int pos = 0; pos < kSeatSlots; ++pos) {
-        if (pos != kSelfPos) static_cast<SanRenOtherHandCard*>(m_pHandCard[pos])->ShowAlert(true);
+        if (pos != kSelfPos) static_cast<SanRenOtherHandCard*>(m_pHandCard[pos].get())->ShowAlert(true);
     }
 }
 

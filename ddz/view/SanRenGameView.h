@@ -15,6 +15,7 @@
 // The room lifecycle (reconnect snapshot, dissolve vote, room end and its records, the
 // invitation, bulletins, background and foreground, reconnection) lives in
 // SanRenGameViewRoom.cpp. Engine thread only.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,13 +61,13 @@ public:
     void OnDealOK() override;
     // The own play just sent (wire bytes; 0 a pass), shown at once as a local play notice.
     void OnLocalSelfSendCards(char* cards, int count) override;
-    virtual void OnResultBtnContinue();
-    virtual void OnShowAllResult();
+    void OnResultBtnContinue() override;
+    void OnShowAllResult() override;
     // The hand result's delay ended (the copied 0xA020 message).
-    virtual void OnAniEndShowResult(char* result);
+    void OnAniEndShowResult(char* result) override;
     void ShowLandownerCard(int) override {}
     // The doubling badge reached the top bar.
-    virtual void CallBackDoubleBasePoint();
+    void CallBackDoubleBasePoint() override;
     virtual void ResetGameTableInfo();
     void CallBackGameActAniEnd() override;
     virtual void AutoConnetGameServer(engine::Ref* object);
@@ -148,18 +149,18 @@ public:
     int m_iSavedVoiceStyle = 0;
 
     // --- widgets (creation references held) -------------------------------------------------
-    SanRenTopUI* m_pTopUI = nullptr;
-    SanRenBottomUI* m_pBottomUI = nullptr;
-    LobbyTopBull* m_pBullUI = nullptr;
-    BaseCard* m_pBaseCard = nullptr;
-    SanRenDealCard* m_pDealCard = nullptr;
-    SRShowCard* m_pShowCard = nullptr;
-    SanRenJieSanLayer* m_pJieSanLayer = nullptr;
-    ZorvButton* m_pBtnInvite = nullptr;
-    engine::Sprite* m_pInviteArrow = nullptr;
-    engine::Sprite* m_pBackground = nullptr;
-    engine::Sprite* m_pTable = nullptr;
-    ZorvMutexLock* m_pMutexLock = nullptr;
+    engine::RefPtr<SanRenTopUI> m_pTopUI;
+    engine::RefPtr<SanRenBottomUI> m_pBottomUI;
+    engine::RefPtr<LobbyTopBull> m_pBullUI;
+    engine::RefPtr<BaseCard> m_pBaseCard;
+    engine::RefPtr<SanRenDealCard> m_pDealCard;
+    engine::RefPtr<SRShowCard> m_pShowCard;
+    engine::RefPtr<SanRenJieSanLayer> m_pJieSanLayer;
+    engine::RefPtr<ZorvButton> m_pBtnInvite;
+    engine::RefPtr<engine::Sprite> m_pInviteArrow;
+    engine::RefPtr<engine::Sprite> m_pBackground;
+    engine::RefPtr<engine::Sprite> m_pTable;
+    std::unique_ptr<ZorvMutexLock> m_pMutexLock;
 
     SanRenSelfHandCard* SelfHand() const;
     // The phase as a name, for the log.

@@ -127,7 +127,7 @@ void SanRenGameView::HandleClientAllGameEnd(char* message, int length) {
         if (entry.second->cRoomOwner > 0) ownerPos = entry.first;
     }
     DropWidget(m_pResultLayerAll);
-    m_pResultLayerAll = new SanRenResultLayerAll(this);
+    m_pResultLayerAll = engine::adoptRef(new SanRenResultLayerAll(this));
     m_pResultLayerAll->IniResultInfo(&end, ownerPos, m_iRoomID);
     addChild(m_pResultLayerAll, Z_ROOM_RESULT);
     CloseAllSocketConnect(false);
@@ -273,7 +273,7 @@ void SanRenGameView::ApplySnapshot(const GameAgainLoginRes& snapshot, bool empty
             }
         }
         for (int pos = 0; pos < kSeatSlots; ++pos) {
-            if (pos != kSelfPos) static_cast<SanRenOtherHandCard*>(m_pHandCard[pos])->ShowAlert(true);
+            if (pos != kSelfPos) static_cast<SanRenOtherHandCard*>(m_pHandCard[pos].get())->ShowAlert(true);
         }
         m_iBasePoint = snapshot.iBasePoint;
         m_iMultiple = std::max(1, snapshot.iMultiple);

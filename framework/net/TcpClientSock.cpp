@@ -44,7 +44,7 @@ TcpClientSock::TcpClientSock(int socketIndex, INetLogic* listener, int receiveSi
       m_uConnectSerial(0),
       m_pbDestroyed(nullptr),
       m_Parser(receiveSize),
-      m_pSendBuff(new char[2 * static_cast<size_t>(m_iSendSize)]),
+      m_pSendBuff(std::make_unique<char[]>(2 * static_cast<size_t>(m_iSendSize))),
       m_iPendingOutLen(0) {
     ClearProxyInfo();
 }
@@ -52,7 +52,6 @@ TcpClientSock::TcpClientSock(int socketIndex, INetLogic* listener, int receiveSi
 TcpClientSock::~TcpClientSock() {
     if (m_pbDestroyed) *m_pbDestroyed = true;
     DisconnectServer(1, false);
-    delete[] m_pSendBuff;
 }
 
 void TcpClientSock::IniProxyInfo(const char* host, unsigned short port, __ProxyType__ type, const char* user,
@@ -202,7 +201,7 @@ int TcpClientSock::SendMsg(const char* message, int length) {
         DisconnectServer(0, true);
         return -1;
     }
-    char* frame = m_pSendBuff + m_iPendingOutLen;
+    char* frame = m_pSendBuff.get() + m_iPendingOutLen;
     TcpFrameParser::WriteHead(frame, length);
     if (length > 0) std::memcpy(frame + TCP_FRAME_HEAD_LEN, message, static_cast<size_t>(length));
     if (handshaking) {
@@ -217,7 +216,7 @@ int TcpClientSock::FlushOutput(int newLength) {
     if (total <= 0) return 0;
     ssize_t sent;
     do {
-        sent = send(m_iSocket, m_pSendBuff, static_cast<size_t>(total), MSG_NOSIGNAL);
+        sent = send(m_iSocket, m_pSendBuff.get(), static_cast<size_t>(total), MSG_NOSIGNAL);
     } while (sent < 0 && errno == EINTR);
     if (sent < 1) {
         engine::log("SendMsg: send failed socket[%d] [%d] %s", m_iSocketIndex, errno, std::strerror(errno));
@@ -230,7 +229,7 @@ int TcpClientSock::FlushOutput(int newLength) {
         DisconnectServer(0, true);
         return -1;
     }
-    if (tail > 0) std::memmove(m_pSendBuff, m_pSendBuff + sent, static_cast<size_t>(tail));
+    if (tail > 0) std::memmove(m_pSendBuff.get(), m_pSendBuff.get() + sent, static_cast<size_t>(tail));
     m_iPendingOutLen = tail;
     return static_cast<int>(sent);
 }

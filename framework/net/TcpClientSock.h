@@ -15,6 +15,8 @@
 //
 // Failures of the transport close with DisconnectServer(0, true); the listener learns of
 // them through CallbackDelSocketNode(socketIndex, 0). Nothing is retried here.
+#include <memory>
+
 #include "framework/net/Proxy.h"
 #include "framework/net/TcpFrameParser.h"
 
@@ -86,7 +88,7 @@ private:
     bool* m_pbDestroyed;     // set while a parse runs; the destructor raises it
 
     TcpFrameParser m_Parser;
-    char* m_pSendBuff;      // 2S bytes: waiting output first, then the frame being sent
+    std::unique_ptr<char[]> m_pSendBuff;  // 2S bytes: waiting output first, then the frame being sent
     int m_iPendingOutLen;
 
     char m_szProxyHost[PROXY_TEXT_LEN];

@@ -4,18 +4,18 @@
 
 TcpFrameParser::TcpFrameParser(int receiveSize)
     : m_iReceiveSize(receiveSize > 0 ? receiveSize : 1),
-      m_pBuff(new char[2 * static_cast<size_t>(m_iReceiveSize) + TCP_FRAME_HEAD_LEN - 1]),
+      m_pBuff(std::make_unique<char[]>(2 * static_cast<size_t>(m_iReceiveSize) + TCP_FRAME_HEAD_LEN - 1)),
       m_iPendingLen(0),
       m_iBadTag(0),
       m_iBadLength(0) {}
 
-TcpFrameParser::~TcpFrameParser() { delete[] m_pBuff; }
+TcpFrameParser::~TcpFrameParser() = default;
 
 TcpFrameParser::ParseResult TcpFrameParser::Parse(int length, MessageHandler handler, void* context) {
     if (length <= 0) return PARSE_OK;
     if (length > m_iReceiveSize) length = m_iReceiveSize;
 
-    char* frame = m_pBuff;
+    char* frame = m_pBuff.get();
     int left = m_iPendingLen + length;
     while (left >= TCP_FRAME_HEAD_LEN) {
         const unsigned char* head = reinterpret_cast<const unsigned char*>(frame);
@@ -35,7 +35,7 @@ TcpFrameParser::ParseResult TcpFrameParser::Parse(int length, MessageHandler han
     }
     // The tail is shorter than its frame, so at most R + 3 bytes: it fits in front of the
     // next receive.
-    if (left > 0 && frame != m_pBuff) std::memmove(m_pBuff, frame, static_cast<size_t>(left));
+    if (left > 0 && frame != m_pBuff.get()) std::memmove(m_pBuff.get(), frame, static_cast<size_t>(left));
     m_iPendingLen = left;
     return PARSE_OK;
 }

@@ -18,6 +18,7 @@
 // received bytes are parsed in place and only the incomplete tail is ever moved.
 //
 // Not thread safe: one owner (the engine thread) drives it.
+#include <memory>
 
 enum {
     TCP_FRAME_HEAD_LEN = 4,
@@ -45,7 +46,7 @@ public:
     // R: the most bytes one receive may bring, and the longest message accepted.
     int ReceiveSize() const { return m_iReceiveSize; }
     // Where the next receive writes (room for ReceiveSize() bytes).
-    char* ReceiveArea() { return m_pBuff + m_iPendingLen; }
+    char* ReceiveArea() { return m_pBuff.get() + m_iPendingLen; }
     // Parses `length` (at most ReceiveSize()) new bytes written into ReceiveArea().
     ParseResult Parse(int length, MessageHandler handler, void* context);
     // Copies `length` bytes in and parses them, ReceiveSize() bytes at a time.
@@ -64,7 +65,7 @@ private:
     ParseResult Broken(ParseResult why, const unsigned char* head, int frameLength);
 
     int m_iReceiveSize;
-    char* m_pBuff;
+    std::unique_ptr<char[]> m_pBuff;
     int m_iPendingLen;
     int m_iBadTag;
     int m_iBadLength;

@@ -10,7 +10,6 @@
 #include "framework/net/ZorvMutexLock.h"
 #include "framework/store/BaseGlobal.h"
 #include "framework/store/ZorvFileTools.h"
-#include "framework/ui/ZorvGameLayer.h"
 
 #include <strings.h>
 #include <sys/stat.h>
@@ -28,14 +27,13 @@ namespace {
 // The request list and the callback queue shared by the engine thread and the worker. Never
 // destroyed: the worker may still run while the process exits.
 struct DownloadQueues {
-    ZorvMutexLock m_ReqLock;  // taken before m_CallBackLock
+    ZorvMutexLock m_ReqLock;
     // The first request is the worker's current one while m_bHasCurrent is set; only the
     // worker removes it then.
     std::deque<std::unique_ptr<DownloadReqInfo>> m_vcRequest;
     bool m_bHasCurrent = false;
     ZorvHttpClient* m_pClient = nullptr;  // the worker's client, for stopping its transfer
-    ZorvMutexLock m_CallBackLock;
-    std::deque<CallBackInfo> m_vcCallBack;
+    EngineTargetQueue<IDownloadListener, CallBackInfo> m_vcCallBack;
     // The idle worker waits for requests here: a real wait, not a nap through
     // ZorvThread::Sleep, so waiting for work measures no time on the engine clock.
     std::atomic<int> m_iQueued{0};
@@ -161,38 +159,39 @@ ZorvFileDowndloader* ZorvFileDowndloader::shareFileDownloader() {
 }
 
 ZorvFileDowndloader::ZorvFileDowndloader()
-    : m_pHttpClient(nullptr), m_pBakFile(nullptr), m_pRequest(nullptr), m_iResumeOffset(0), m_iReceived(0),
+    : m_pBakFile(nullptr), m_pRequest(nullptr), m_iResumeOffset(0), m_iReceived(0),
       m_iFileSize(0), m_bWriteFailed(false), m_bReportProcess(false), m_bProcessSent(false), m_uLastProcessTime(0) {
     // Created here, on the engine thread, which also reads the HTTP client's settings.
-    m_pHttpClient = new ZorvHttpClient();
+    m_pHttpClient = std::make_unique<ZorvHttpClient>();
     DownloadQueues& queues = Queues();
     ZorvAutoLock hold(queues.m_ReqLock);
-    queues.m_pClient = m_pHttpClient;
+    queues.m_pClient = m_pHttpClient.get();
 }
 
-ZorvFileDowndloader::~ZorvFileDowndloader() { delete m_pHttpClient; }
+ZorvFileDowndloader::~ZorvFileDowndloader() = default;
 
-DownloadReqInfo* ZorvFileDowndloader::NewRequest(int kind, const char* url, const char* localDir, ZorvGameLayer* layer,
-                                                bool unzip, const char* unzipDir) {
+DownloadReqInfo* ZorvFileDowndloader::NewRequest(int kind, const char* url, const char* localDir,
+                                                IDownloadListener* layer, bool unzip, const char* unzipDir) {
     if (!url || !*url || !localDir || !*localDir || !layer) return nullptr;
     DownloadReqInfo* request = new DownloadReqInfo;
     request->iKind = kind;
     request->strUrl = url;
     request->strLocalDir = WithTrailingSlash(localDir);
-    request->pLayer = layer;
+    request->refLayer = EngineTargetRef<IDownloadListener>(layer);
+    layer->m_bUseDownloader = true;
     request->bUnZip = unzip;
     request->strUnZipDir = unzipDir ? unzipDir : "";
     return request;
 }
 
-int ZorvFileDowndloader::ResourceUpdate(const char* versionFileUrl, const char* localDir, ZorvGameLayer* layer,
+int ZorvFileDowndloader::ResourceUpdate(const char* versionFileUrl, const char* localDir, IDownloadListener* layer,
                                         bool unzip, const char* unzipDir) {
     DownloadReqInfo* request =
         NewRequest(DownloadReqInfo::RESOURCE_UPDATE, versionFileUrl, localDir, layer, unzip, unzipDir);
     return request ? Queue(request) : 0;
 }
 
-int ZorvFileDowndloader::SingleFileDownload(const char* url, const char* localDir, ZorvGameLayer* layer,
+int ZorvFileDowndloader::SingleFileDownload(const char* url, const char* localDir, IDownloadListener* layer,
                                             bool followRedirect, bool unzip, const char* unzipDir,
                                             const char* localName) {
     DownloadReqInfo* request = NewRequest(DownloadReqInfo::SINGLE_FILE, url, localDir, layer, unzip, unzipDir);
@@ -203,7 +202,6 @@ int ZorvFileDowndloader::SingleFileDownload(const char* url, const char* localDi
 }
 
 int ZorvFileDowndloader::Queue(DownloadReqInfo* request) {
-    request->pLayer->m_bUseDownloader = true;
     engine::log("ZorvFileDowndloader: queued [%s] kind[%d]", request->strUrl.c_str(), request->iKind);
     DownloadQueues& queues = Queues();
     {
@@ -215,7 +213,7 @@ int ZorvFileDowndloader::Queue(DownloadReqInfo* request) {
         std::lock_guard<std::mutex> hold(queues.wakeMutex);
     }
     queues.wake.notify_one();
-    ResumeTick();
+    ResumeEngineTick(this, TickSelector());
     return 1;
 }
 
@@ -233,58 +231,34 @@ void ZorvFileDowndloader::StopFileDownload() {
     }
 }
 
-void ZorvFileDowndloader::AsyncZorvGameLayerDestory(ZorvGameLayer* layer) {
+void ZorvFileDowndloader::AsyncZorvGameLayerDestory(IDownloadListener* layer) {
     if (!layer) return;
     DownloadQueues& queues = Queues();
     ZorvAutoLock holdRequests(queues.m_ReqLock);
     for (std::size_t i = 0; i < queues.m_vcRequest.size(); ++i) {
         DownloadReqInfo& request = *queues.m_vcRequest[i];
-        if (request.pLayer != layer) continue;
-        request.pLayer = nullptr;
+        if (!request.refLayer.RefersTo(layer)) continue;
+        request.refLayer.Reset();
         if (i == 0 && queues.m_bHasCurrent) queues.m_pClient->StopTransfer();
-    }
-    ZorvAutoLock holdCallBacks(queues.m_CallBackLock);
-    for (CallBackInfo& info : queues.m_vcCallBack) {
-        if (info.pLayer == layer) info.pLayer = nullptr;
-    }
-}
-
-void ZorvFileDowndloader::ResumeTick() {
-    engine::Scheduler& scheduler = engine::Director::instance().getScheduler();
-    if (!scheduler.isScheduled(TickSelector(), this)) {
-        scheduler.schedule(TickSelector(), this, 0.0f, false);
-    } else {
-        scheduler.resumeTarget(this);
     }
 }
 
 void ZorvFileDowndloader::OnCocosSchedulerTimer(float) {
     DownloadQueues& queues = Queues();
-    CallBackInfo info;
-    bool taken = false;
-    {
-        ZorvAutoLock hold(queues.m_CallBackLock);
-        if (!queues.m_vcCallBack.empty()) {
-            info = std::move(queues.m_vcCallBack.front());
-            queues.m_vcCallBack.pop_front();
-            taken = true;
-        }
-    }
-    if (taken && info.pLayer) {
-        ZorvGameLayer* layer = info.pLayer;
+    queues.m_vcCallBack.DeliverSome(1, [](IDownloadListener& layer, CallBackInfo& info) {
         char* text = &info.strText[0];
         const int* v = info.iValue;
         switch (info.iKind) {
-            case DOWN_CB_PROCESS_SIZE: layer->CallBackDownloadProcessSize(text, v[0], v[1], v[2], v[3]); break;
-            case DOWN_CB_FILE_DONE: layer->CallBackDownloadFileDone(text, v[0], v[1]); break;
-            case DOWN_CB_ERROR: layer->CallBackDownloadError(text, v[0]); break;
-            case DOWN_CB_VER_FILE_DONE: layer->CallBackDownloadVerFileDone(); break;
-            case DOWN_CB_UNZIP_BEGIN: layer->CallBackDownloadUnZipBegin(text); break;
-            case DOWN_CB_UNZIP_OK: layer->CallBackDownloadUnZipOK(text); break;
-            case DOWN_CB_VER_ALL_DOWN_OK: layer->CallBackVerAllDownOK(text); break;
+            case DOWN_CB_PROCESS_SIZE: layer.CallBackDownloadProcessSize(text, v[0], v[1], v[2], v[3]); break;
+            case DOWN_CB_FILE_DONE: layer.CallBackDownloadFileDone(text, v[0], v[1]); break;
+            case DOWN_CB_ERROR: layer.CallBackDownloadError(text, v[0]); break;
+            case DOWN_CB_VER_FILE_DONE: layer.CallBackDownloadVerFileDone(); break;
+            case DOWN_CB_UNZIP_BEGIN: layer.CallBackDownloadUnZipBegin(text); break;
+            case DOWN_CB_UNZIP_OK: layer.CallBackDownloadUnZipOK(text); break;
+            case DOWN_CB_VER_ALL_DOWN_OK: layer.CallBackVerAllDownOK(text); break;
             default: break;
         }
-    }
+    });
     // Idle: no request left (looked at first: a request leaves the list only after its last
     // callback was queued) and no callback waiting.
     bool idle;
@@ -292,10 +266,7 @@ void ZorvFileDowndloader::OnCocosSchedulerTimer(float) {
         ZorvAutoLock hold(queues.m_ReqLock);
         idle = queues.m_vcRequest.empty();
     }
-    if (idle) {
-        ZorvAutoLock hold(queues.m_CallBackLock);
-        idle = queues.m_vcCallBack.empty();
-    }
+    if (idle) idle = queues.m_vcCallBack.IsEmpty();
     if (idle) engine::Director::instance().getScheduler().pauseTarget(this);
 }
 
@@ -307,7 +278,7 @@ void ZorvFileDowndloader::Run() {
         DownloadReqInfo* request = nullptr;
         {
             ZorvAutoLock hold(queues.m_ReqLock);
-            while (!queues.m_vcRequest.empty() && !queues.m_vcRequest.front()->pLayer) {
+            while (!queues.m_vcRequest.empty() && queues.m_vcRequest.front()->refLayer.Expired()) {
                 queues.m_vcRequest.pop_front();
                 --queues.m_iQueued;
             }
@@ -335,7 +306,7 @@ bool ZorvFileDowndloader::IsCurrentLive() {
     DownloadQueues& queues = Queues();
     ZorvAutoLock hold(queues.m_ReqLock);
     const DownloadReqInfo& current = *queues.m_vcRequest.front();
-    return current.pLayer && !current.bStopped;
+    return !current.refLayer.Expired() && !current.bStopped;
 }
 
 void ZorvFileDowndloader::QueueCallBack(int kind, const std::string& text, int a, int b, int c, int d) {
@@ -344,18 +315,15 @@ void ZorvFileDowndloader::QueueCallBack(int kind, const std::string& text, int a
     const DownloadReqInfo& current = *queues.m_vcRequest.front();
     // A stopped request reports nothing more, even when its transfer ended some other way
     // (the peer closed) before it saw the stop.
-    ZorvGameLayer* layer = current.bStopped ? nullptr : current.pLayer;
-    if (!layer) return;
+    if (current.bStopped || current.refLayer.Expired()) return;
     CallBackInfo info;
-    info.pLayer = layer;
     info.iKind = kind;
     info.strText = text;
     info.iValue[0] = a;
     info.iValue[1] = b;
     info.iValue[2] = c;
     info.iValue[3] = d;
-    ZorvAutoLock holdCallBacks(queues.m_CallBackLock);
-    queues.m_vcCallBack.push_back(std::move(info));
+    queues.m_vcCallBack.Post(current.refLayer, std::move(info));
 }
 
 void ZorvFileDowndloader::HandleRequest(DownloadReqInfo* request) {

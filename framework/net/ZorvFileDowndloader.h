@@ -4,8 +4,8 @@
 // every listed file whose local copy is missing or has another MD5 digest. Partial files are
 // kept beside the target with the ending ".bak" and resumed with a Range request while they
 // are younger than 3,600 s (engine clock); finished ".zip" files can be unpacked (ZorvUnZip).
-// Progress and results reach the requesting layer's download callbacks (ZorvGameLayer) on the
-// engine thread, one callback per engine tick.
+// Progress and results reach the requesting listener's download callbacks (IDownloadListener,
+// which the base layer implements) on the engine thread, one callback per engine tick.
 //
 // Version file: text lines (empty lines skipped) "<relative path> <md5>", the path and a
 // digest of exactly 32 characters (compared without regard to case) parted by the line's
@@ -24,22 +24,23 @@
 //
 // Threads and locks: the public operations belong to the engine thread, except
 // AsyncZorvGameLayerDestory (the thread that destroys layers: the engine thread). The worker
-// owns the HTTP client and the partial file. The request list and the callback queue each
-// have their own lock, always taken in that order; the worker queues a callback holding both,
-// and a destroyed layer is cleared from both holding both, so no callback is ever queued or
-// delivered for a destroyed layer. The worker never touches the engine scheduler: queuing a
-// request schedules or resumes the engine tick, which pauses itself once no request is left
-// and no callback is waiting.
+// owns the HTTP client and the partial file. The request list has its own lock; callbacks go
+// to the engine thread through the framework's engine-thread queue, which holds the listener
+// weakly, so no callback is ever delivered to a destroyed listener. A destroyed listener is
+// cleared from the request list (its running transfer stopped). The worker never touches the
+// engine scheduler: queuing a request schedules or resumes the engine tick, which pauses
+// itself once no request is left and no callback is waiting.
 #include "engine/Ref.h"
+#include "framework/net/IDownloadListener.h"
 #include "framework/net/IFileDownloader.h"
 #include "framework/net/ZorvThread.h"
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
-class ZorvGameLayer;
 class ZorvHttpClient;
 class ZorvFileTools;
 
@@ -54,7 +55,7 @@ enum ZorvDownloadError {
     DOWN_ERR_MD5 = 106,        // a downloaded file's digest differs from its version-file entry
 };
 
-// Kinds of queued callbacks and the layer operation each one calls.
+// Kinds of queued callbacks and the listener operation each one calls.
 enum ZorvDownloadCallBack {
     DOWN_CB_PROCESS_SIZE = 1,   // CallBackDownloadProcessSize(name, received, size, filesDone, fileCount)
     DOWN_CB_FILE_DONE = 2,      // CallBackDownloadFileDone(name, filesDone, fileCount)
@@ -79,7 +80,7 @@ struct DownloadReqInfo {
     int iKind = SINGLE_FILE;
     std::string strUrl;
     std::string strLocalDir;        // ends in "/" or "\"
-    ZorvGameLayer* pLayer = nullptr;  // cleared when the layer goes (request lock)
+    EngineTargetRef<IDownloadListener> refLayer;  // reset when the listener goes (request lock)
     bool bStopped = false;          // StopFileDownload while current (request lock)
     bool bUnZip = false;
     std::string strUnZipDir;        // empty: the zip's own folder
@@ -91,9 +92,8 @@ struct DownloadReqInfo {
     int iFileCount = 0;             // worker
 };
 
-// One queued callback.
+// One queued callback (its listener is the queue entry's target).
 struct CallBackInfo {
-    ZorvGameLayer* pLayer = nullptr;  // cleared when the layer goes (callback lock)
     int iKind = 0;
     std::string strText;
     int iValue[4] = {0, 0, 0, 0};
@@ -120,20 +120,20 @@ public:
     // `localDir`, then every entry whose local copy is missing or differs, from the version
     // file's folder URL plus the entry's path. `unzip`: finished ".zip" files are unpacked into
     // `unzipDir` (null or empty: the zip's folder). 1 when queued; 0 (nothing queued) for a
-    // null layer, URL or folder.
-    int ResourceUpdate(const char* versionFileUrl, const char* localDir, ZorvGameLayer* layer, bool unzip,
+    // null listener, URL or folder.
+    int ResourceUpdate(const char* versionFileUrl, const char* localDir, IDownloadListener* layer, bool unzip,
                        const char* unzipDir);
     // Queues one file into `localDir`, named `localName` (null or empty: the URL's last path
     // segment without its query). `followRedirect`: one redirect is followed. 1 or 0 as above.
-    int SingleFileDownload(const char* url, const char* localDir, ZorvGameLayer* layer, bool followRedirect, bool unzip,
-                           const char* unzipDir, const char* localName);
+    int SingleFileDownload(const char* url, const char* localDir, IDownloadListener* layer, bool followRedirect,
+                           bool unzip, const char* unzipDir, const char* localName);
     // Drops every queued request and stops the running one (its partial file stays for a
     // later resume; no callback). Requests queued afterwards run as usual.
     void StopFileDownload();
-    // Forgets `layer`: its queued requests are dropped, its running one stopped, its queued
-    // callbacks never delivered. Other layers' downloads go on. The base layer's destructor
-    // calls it for layers that queued downloads.
-    static void AsyncZorvGameLayerDestory(ZorvGameLayer* layer);
+    // Forgets `layer`: its queued requests are dropped and its running one stopped (its queued
+    // callbacks are never delivered in any case). Other listeners' downloads go on. The base
+    // layer's destructor calls it for layers that queued downloads.
+    static void AsyncZorvGameLayerDestory(IDownloadListener* layer);
 
     // The HTTP client's listener (worker).
     void CallBackFileSize(int size) override;
@@ -162,10 +162,9 @@ private:
     ~ZorvFileDowndloader() override;
 
     // A new request with the common fields; null (nothing to queue) for a missing argument.
-    static DownloadReqInfo* NewRequest(int kind, const char* url, const char* localDir, ZorvGameLayer* layer, bool unzip,
-                                       const char* unzipDir);
+    static DownloadReqInfo* NewRequest(int kind, const char* url, const char* localDir, IDownloadListener* layer,
+                                       bool unzip, const char* unzipDir);
     int Queue(DownloadReqInfo* request);
-    void ResumeTick();
     void HandleRequest(DownloadReqInfo* request);
     void HandleResourceUpdate(DownloadReqInfo* request, const std::string& versionName);
     // Downloads `url` into the request's folder as `file`; DOWN_OK, DOWN_STOPPED, or a
@@ -175,14 +174,14 @@ private:
     // when the request allows it. An HTTP result, or DOWN_ERR_OPEN_BAK.
     int FetchIntoPartial(DownloadReqInfo* request, const std::string& url, const std::string& bakPath);
     void UnZipFinished(DownloadReqInfo* request, const std::string& name, const std::string& localPath);
-    // Queues a callback for the current request's layer (nothing once it is cleared).
+    // Queues a callback for the current request's listener (nothing once it is cleared).
     void QueueCallBack(int kind, const std::string& text, int a = 0, int b = 0, int c = 0, int d = 0);
-    // The current request still has its layer and was not stopped.
+    // The current request still has its listener and was not stopped.
     bool IsCurrentLive();
 
     enum { DOWN_OK = 0, DOWN_STOPPED = -1 };
 
-    ZorvHttpClient* m_pHttpClient;  // worker (StopTransfer: any thread)
+    std::unique_ptr<ZorvHttpClient> m_pHttpClient;  // worker (StopTransfer: any thread)
     // The file being received (worker).
     FILE* m_pBakFile;
     std::string m_strBakPath;

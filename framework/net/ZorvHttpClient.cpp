@@ -132,17 +132,13 @@ ZorvHttpClient::ZorvHttpClient()
       m_iSocket(-1),
       m_iLastPort(0),
       m_lLastUseMs(0),
-      m_pHexBuff(nullptr),
       m_iResumeOffset(0),
       m_pListener(nullptr),
       m_bStop(false) {
     LoadSharedSettings();
 }
 
-ZorvHttpClient::~ZorvHttpClient() {
-    CloseSocket();
-    delete[] m_pHexBuff;
-}
+ZorvHttpClient::~ZorvHttpClient() { CloseSocket(); }
 
 void ZorvHttpClient::LoadSharedSettings() {
     static std::once_flag once;
@@ -154,10 +150,9 @@ void ZorvHttpClient::LoadSharedSettings() {
 }
 
 void ZorvHttpClient::SetUseHexMode(bool on) {
-    if (on && !m_pHexBuff) m_pHexBuff = new char[HEX_BUFF_SIZE];
+    if (on && !m_pHexBuff) m_pHexBuff = std::make_unique<char[]>(HEX_BUFF_SIZE);
     if (!on) {
-        delete[] m_pHexBuff;
-        m_pHexBuff = nullptr;
+        m_pHexBuff.reset();
     }
 }
 
@@ -202,7 +197,7 @@ int ZorvHttpClient::GetWebsiteContent(char* url, char* out, int& outLen, char* b
     outLen = 0;
     if (!out) outSize = 0;
     const bool hexAnswer = m_pHexBuff && length >= 0;
-    char* collect = hexAnswer ? m_pHexBuff : out;
+    char* collect = hexAnswer ? m_pHexBuff.get() : out;
     int collectSize = hexAnswer ? static_cast<int>(HEX_BUFF_SIZE) : outSize;
     const std::string urlText = url ? url : "";
 
@@ -241,7 +236,7 @@ int ZorvHttpClient::GetWebsiteContent(char* url, char* out, int& outLen, char* b
     }
     if (code != HTTP_RT_OK) return code;
     if (received / 2 > outSize) return HTTP_RT_TOO_LONG;
-    if (!HexStringToCharArray(m_pHexBuff, out, &outLen, received, outSize)) {
+    if (!HexStringToCharArray(m_pHexBuff.get(), out, &outLen, received, outSize)) {
         engine::log("ZorvHttpClient: hex answer of [%s] is no hex text", urlText.c_str());
         outLen = 0;
         return HTTP_RT_BAD_HEX;

@@ -36,6 +36,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,7 @@ private:
     std::string m_strLastHost;
     int m_iLastPort;
     int64_t m_lLastUseMs;
-    char* m_pHexBuff;               // HEX_BUFF_SIZE bytes while hex mode is on
+    std::unique_ptr<char[]> m_pHexBuff;  // HEX_BUFF_SIZE bytes while hex mode is on
     int m_iResumeOffset;
     IFileDownloader* m_pListener;
     std::atomic<bool> m_bStop;

@@ -7,7 +7,6 @@
 #include "framework/store/BaseGlobal.h"
 #include "framework/store/ConfFile.h"
 #include "framework/store/DeployKeys.h"
-#include "framework/ui/ZorvGameLayer.h"
 
 #include <algorithm>
 #include <atomic>
@@ -23,10 +22,9 @@ namespace {
 // The queues shared by the engine thread and the worker. Never destroyed: the worker may still
 // run while the process exits.
 struct AsyncQueues {
-    ZorvMutexLock m_AsyncReqLock;                  // taken before m_AsyncResLock
-    std::deque<AsyncHttpReq> m_vcAsyncHttpReq;     // the first one is in flight
-    ZorvMutexLock m_AsyncResLock;
-    std::deque<AsyncHttpRes> m_vcAsyncHttpRes;
+    ZorvMutexLock m_AsyncReqLock;
+    std::deque<AsyncHttpReq> m_vcAsyncHttpReq;
+    EngineTargetQueue<IWebAnswerListener, AsyncHttpRes> m_vcAsyncHttpRes;
     std::atomic<int> m_iOutstanding{0};            // requests queued and not yet finished
     // The idle worker waits here for m_iOutstanding to rise. A real wait, not a nap through
     // ZorvThread::Sleep: waiting for work measures no time on the engine clock.
@@ -70,10 +68,7 @@ ZorvWebClient::ZorvWebClient()
     ZorvHttpClient::LoadSharedSettings();
 }
 
-ZorvWebClient::~ZorvWebClient() {
-    for (auto& entry : m_mapBlockClient) delete entry.second;
-    for (auto& entry : m_mapAsyncClient) delete entry.second;
-}
+ZorvWebClient::~ZorvWebClient() = default;
 
 void ZorvWebClient::AddUrlUseHex(std::string url) {
     HexUrlList& list = HexUrls();
@@ -126,15 +121,14 @@ int ZorvWebClient::GetWebsiteContent(char* url, char* out, int& outLen, char* bo
     return code;
 }
 
-ZorvHttpClient* ZorvWebClient::PoolClient(std::map<std::string, ZorvHttpClient*>& pool, const char* url,
-                                          int timeOut) {
+ZorvHttpClient* ZorvWebClient::PoolClient(ClientPool& pool, const char* url, int timeOut) {
     std::string host, path;
     int port = 80;
     ZorvHttpClient::ParseURL(url, host, path, port);
-    ZorvHttpClient*& client = pool[host + ":" + std::to_string(port)];
-    if (!client) client = new ZorvHttpClient();
+    std::unique_ptr<ZorvHttpClient>& client = pool[host + ":" + std::to_string(port)];
+    if (!client) client = std::make_unique<ZorvHttpClient>();
     client->SetRecTimeOut(timeOut);
-    return client;
+    return client.get();
 }
 
 int ZorvWebClient::BlockGetWebsiteContent(char* url, char* out, int& outLen, char* body, int bodyLen, int outSize) {
@@ -159,9 +153,11 @@ int ZorvWebClient::BlockGetWebsiteContent(char* url, char* out, int& outLen, cha
     return GetWebsiteContent(url, out, outLen, sendBody, sendLength, client, outSize);
 }
 
-void ZorvWebClient::AsyncGetWebsiteContent(char* url, ZorvGameLayer* layer, int msgType, char* body, int bodyLen) {
+void ZorvWebClient::AsyncGetWebsiteContent(char* url, IWebAnswerListener* layer, int msgType, char* body,
+                                           int bodyLen) {
     if (!url || !std::strstr(url, "http")) return;
-    AsyncHttpReq request{url, bodyLen > 0 ? GetHttpMD5Packet(body, bodyLen) : std::vector<char>(), layer, msgType};
+    AsyncHttpReq request{url, bodyLen > 0 ? GetHttpMD5Packet(body, bodyLen) : std::vector<char>(),
+                         EngineTargetRef<IWebAnswerListener>(layer), msgType};
     if (layer) layer->m_bUseWebClient = true;
     engine::log("ZorvWebClient::AsyncGetWebsiteContent msgType[%d] bodyLen[%d]", msgType,
                 static_cast<int>(request.vcBody.size()));
@@ -175,56 +171,23 @@ void ZorvWebClient::AsyncGetWebsiteContent(char* url, ZorvGameLayer* layer, int 
         std::lock_guard<std::mutex> hold(queues.wakeMutex);
     }
     queues.wake.notify_one();
-    ResumeTick();
+    ResumeEngineTick(this, TickSelector());
 }
 
-void ZorvWebClient::AsyncZorvGameLayerDestory(ZorvGameLayer* layer) {
-    if (!layer) return;
-    AsyncQueues& queues = Queues();
-    ZorvAutoLock holdRequests(queues.m_AsyncReqLock);
-    for (AsyncHttpReq& request : queues.m_vcAsyncHttpReq) {
-        if (request.pLayer == layer) request.pLayer = nullptr;
-    }
-    ZorvAutoLock holdResults(queues.m_AsyncResLock);
-    for (AsyncHttpRes& result : queues.m_vcAsyncHttpRes) {
-        if (result.pLayer == layer) result.pLayer = nullptr;
-    }
-}
-
-void ZorvWebClient::ResumeTick() {
-    engine::Scheduler& scheduler = engine::Director::instance().getScheduler();
-    if (!scheduler.isScheduled(TickSelector(), this)) {
-        scheduler.schedule(TickSelector(), this, 0.0f, false);
-    } else {
-        scheduler.resumeTarget(this);
-    }
+void ZorvWebClient::AsyncZorvGameLayerDestory(IWebAnswerListener* layer) {
+    if (layer) layer->ForgetQueuedItems();
 }
 
 void ZorvWebClient::OnCocosSchedulerTimer(float) {
     AsyncQueues& queues = Queues();
-    AsyncHttpRes result;
-    bool taken = false;
-    {
-        ZorvAutoLock hold(queues.m_AsyncResLock);
-        if (!queues.m_vcAsyncHttpRes.empty()) {
-            result = std::move(queues.m_vcAsyncHttpRes.front());
-            queues.m_vcAsyncHttpRes.pop_front();
-            taken = true;
-        }
-    }
-    if (taken && result.pLayer) {
-        result.pLayer->CallBackAsyncHttpRes(result.vcData.data(), result.iDataLen, &result.strUrl[0], result.iMsgType,
-                                            result.iResult);
-    }
-    // Idle: nothing outstanding (read first: a finished request's result is queued before its
+    queues.m_vcAsyncHttpRes.DeliverSome(1, [](IWebAnswerListener& layer, AsyncHttpRes& result) {
+        layer.CallBackAsyncHttpRes(result.vcData.data(), result.iDataLen, &result.strUrl[0], result.iMsgType,
+                                   result.iResult);
+    });
+    // Idle: nothing outstanding (read first: a finished request's answer is queued before its
     // count goes) and nothing left to deliver.
     if (queues.m_iOutstanding.load() != 0) return;
-    bool empty;
-    {
-        ZorvAutoLock hold(queues.m_AsyncResLock);
-        empty = queues.m_vcAsyncHttpRes.empty();
-    }
-    if (empty) engine::Director::instance().getScheduler().pauseTarget(this);
+    if (queues.m_vcAsyncHttpRes.IsEmpty()) engine::Director::instance().getScheduler().pauseTarget(this);
 }
 
 void ZorvWebClient::Run() {
@@ -238,42 +201,30 @@ void ZorvWebClient::Run() {
 
 bool ZorvWebClient::HandleFirstRequest() {
     AsyncQueues& queues = Queues();
-    std::string url;
-    std::vector<char> body;
+    AsyncHttpReq request;
     {
         ZorvAutoLock hold(queues.m_AsyncReqLock);
         if (queues.m_vcAsyncHttpReq.empty()) return false;
-        AsyncHttpReq& first = queues.m_vcAsyncHttpReq.front();
-        if (!first.pLayer) {
-            queues.m_vcAsyncHttpReq.pop_front();
-            --queues.m_iOutstanding;
-            return true;
-        }
-        url = first.strUrl;
-        body = first.vcBody;
+        request = std::move(queues.m_vcAsyncHttpReq.front());
+        queues.m_vcAsyncHttpReq.pop_front();
     }
-    ZorvHttpClient* client = PoolClient(m_mapAsyncClient, url.c_str(), m_iAsyncTimeOut);
-    int length = 0;
-    int code = GetWebsiteContent(&url[0], m_vcAsyncAnswer.data(), length, body.empty() ? nullptr : body.data(),
-                                 static_cast<int>(body.size()), client, static_cast<int>(m_vcAsyncAnswer.size()));
-    AsyncHttpRes result;
-    result.strUrl = url;
-    result.vcData.assign(m_vcAsyncAnswer.data(), m_vcAsyncAnswer.data() + length);
-    result.vcData.push_back('\0');
-    result.iDataLen = length;
-    result.iResult = code;
-
-    // The request stays first in its queue until its result is queued, and a layer is cleared
-    // from both queues under both locks: a destroyed layer gets no result queued.
-    ZorvAutoLock holdRequests(queues.m_AsyncReqLock);
-    AsyncHttpReq& first = queues.m_vcAsyncHttpReq.front();
-    if (first.pLayer) {
-        result.pLayer = first.pLayer;
-        result.iMsgType = first.iMsgType;
-        ZorvAutoLock holdResults(queues.m_AsyncResLock);
-        queues.m_vcAsyncHttpRes.push_back(std::move(result));
+    if (!request.refLayer.Expired()) {
+        ZorvHttpClient* client = PoolClient(m_mapAsyncClient, request.strUrl.c_str(), m_iAsyncTimeOut);
+        std::vector<char>& body = request.vcBody;
+        int length = 0;
+        int code = GetWebsiteContent(&request.strUrl[0], m_vcAsyncAnswer.data(), length,
+                                     body.empty() ? nullptr : body.data(), static_cast<int>(body.size()), client,
+                                     static_cast<int>(m_vcAsyncAnswer.size()));
+        AsyncHttpRes result;
+        result.strUrl = request.strUrl;
+        result.vcData.assign(m_vcAsyncAnswer.data(), m_vcAsyncAnswer.data() + length);
+        result.vcData.push_back('\0');
+        result.iDataLen = length;
+        result.iResult = code;
+        result.iMsgType = request.iMsgType;
+        // A listener destroyed meanwhile is skipped at delivery.
+        queues.m_vcAsyncHttpRes.Post(request.refLayer, std::move(result));
     }
-    queues.m_vcAsyncHttpReq.pop_front();
     --queues.m_iOutstanding;
     return true;
 }

@@ -17,40 +17,39 @@
 // client to hex mode for good and is sent once more.
 //
 // Threads and locks: every public operation belongs to the engine thread; the worker runs Run.
-// Queued requests are guarded by the request lock, queued results by the result lock, always
-// taken in that order. The worker moves a finished request into the result queue holding both,
-// and AsyncZorvGameLayerDestory clears a layer from both holding both, so a result can never be
-// queued for a layer that has been destroyed. Requests are handled strictly in queue order; the
-// idle worker waits for the next one to be queued. The worker never touches the engine
-// scheduler: AsyncGetWebsiteContent schedules or resumes the engine tick (OnCocosSchedulerTimer),
-// which delivers one result per tick and pauses itself once nothing is queued or in flight.
+// Queued requests are guarded by the request lock; finished answers go to the engine thread
+// through the framework's engine-thread queue. Both hold the requesting listener weakly: the
+// worker drops a request whose listener is gone or forgotten (AsyncZorvGameLayerDestory), and
+// an answer for a listener destroyed or forgotten meanwhile is never delivered. Requests are handled strictly in queue order; the idle worker
+// waits for the next one to be queued. The worker never touches the engine scheduler:
+// AsyncGetWebsiteContent schedules or resumes the engine tick (OnCocosSchedulerTimer), which
+// delivers one answer per tick and pauses itself once nothing is queued or in flight.
 #include "engine/Ref.h"
+#include "framework/net/IWebAnswerListener.h"
 #include "framework/net/ZorvHttpClient.h"
 #include "framework/net/ZorvThread.h"
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
-
-class ZorvGameLayer;
 
 // One queued asynchronous request.
 struct AsyncHttpReq {
     std::string strUrl;
-    std::vector<char> vcBody;  // signed; empty: no body
-    ZorvGameLayer* pLayer;     // cleared when the layer goes
+    std::vector<char> vcBody;                   // signed; empty: no body
+    EngineTargetRef<IWebAnswerListener> refLayer;  // the requesting listener, held weakly
     int iMsgType;
 };
 
-// One answer waiting for the engine thread.
+// One answer waiting for the engine thread (its listener is the queue entry's target).
 struct AsyncHttpRes {
     std::string strUrl;
     std::vector<char> vcData;  // the answer and a 0 byte
-    int iDataLen;
-    int iResult;               // a ZorvHttpResult
-    ZorvGameLayer* pLayer;     // cleared when the layer goes
-    int iMsgType;
+    int iDataLen = 0;
+    int iResult = 0;           // a ZorvHttpResult
+    int iMsgType = 0;
 };
 
 class ZorvWebClient : public engine::Ref, public ZorvThread {
@@ -76,12 +75,13 @@ public:
     }
 
     // Queues a request for the worker (nothing when `url` lacks "http"). The body is signed when
-    // bodyLen > 0; otherwise none is sent. The layer is marked as using the web client; its
+    // bodyLen > 0; otherwise none is sent. The listener is marked as using the web client; its
     // CallBackAsyncHttpRes(data, length, url, msgType, result) later runs on the engine thread,
-    // with answers of up to ASYNC_ANSWER_SIZE - 1 bytes. A request of a cleared layer is dropped.
-    void AsyncGetWebsiteContent(char* url, ZorvGameLayer* layer, int msgType, char* body, int bodyLen);
-    // Forgets `layer` in every queued request and result (the base layer's destructor calls it).
-    static void AsyncZorvGameLayerDestory(ZorvGameLayer* layer);
+    // with answers of up to ASYNC_ANSWER_SIZE - 1 bytes. A request of a listener that is gone
+    // (or null) is dropped, and so is its answer.
+    void AsyncGetWebsiteContent(char* url, IWebAnswerListener* layer, int msgType, char* body, int bodyLen);
+    // Forgets `layer` in every queued request and answer: none of them reaches it any more.
+    static void AsyncZorvGameLayerDestory(IWebAnswerListener* layer);
 
     // Requests to `url` (exact text) go as hex-coded GET from now on.
     void AddUrlUseHex(std::string url);
@@ -94,7 +94,7 @@ public:
     static int GetWebsiteContent(char* url, char* out, int& outLen, char* body, int length, ZorvHttpClient* client,
                                  int outSize);
 
-    // The engine tick: delivers one queued result.
+    // The engine tick: delivers one queued answer.
     void OnCocosSchedulerTimer(float dt);
 
     // Game id for body signing: "game_id" of "agent.txt" section "agent_info" (0 when absent);
@@ -115,12 +115,12 @@ private:
     ZorvWebClient();
     ~ZorvWebClient() override;
 
-    static ZorvHttpClient* PoolClient(std::map<std::string, ZorvHttpClient*>& pool, const char* url, int timeOut);
-    void ResumeTick();
+    using ClientPool = std::map<std::string, std::unique_ptr<ZorvHttpClient>>;
+    static ZorvHttpClient* PoolClient(ClientPool& pool, const char* url, int timeOut);
     // The worker's handling of the first queued request; false when the queue was empty.
     bool HandleFirstRequest();
 
-    std::map<std::string, ZorvHttpClient*> m_mapBlockClient;  // engine thread
-    std::map<std::string, ZorvHttpClient*> m_mapAsyncClient;  // worker
-    std::vector<char> m_vcAsyncAnswer;                        // worker
+    ClientPool m_mapBlockClient;        // engine thread
+    ClientPool m_mapAsyncClient;        // worker
+    std::vector<char> m_vcAsyncAnswer;  // worker
 };

@@ -16,8 +16,7 @@ const char g_strPackVacName[] = "com/vendrasol/common/AndroidThirdApi";
 const char g_strPackShareName[] = "com/vendrasol/common/AndroidShare";
 char g_strPackageName[256] = "com/vendrasol/common/AndroidApi";
 
-std::vector<std::unique_ptr<JniMsg>> OsApiAndroid::m_vcJniMsg;
-ZorvMutexLock OsApiAndroid::m_JniLock;
+EngineThreadQueue<std::unique_ptr<JniMsg>> OsApiAndroid::m_vcJniMsg;
 
 namespace {
 
@@ -283,25 +282,12 @@ std::string jstringTostring(JNIEnv* env, jstring text) {
 
 extern "C" void PushJniMsg(void* record) {
     if (!record) return;
-    std::unique_ptr<JniMsg> msg(static_cast<JniMsg*>(record));
-    OsApiAndroid::m_JniLock.Lock();
-    OsApiAndroid::m_vcJniMsg.push_back(std::move(msg));
-    OsApiAndroid::m_JniLock.UnLock();
+    OsApiAndroid::m_vcJniMsg.Post(std::unique_ptr<JniMsg>(static_cast<JniMsg*>(record)));
 }
 
-std::size_t OsApiAndroid::JniMsgCount() {
-    m_JniLock.Lock();
-    std::size_t n = m_vcJniMsg.size();
-    m_JniLock.UnLock();
-    return n;
-}
+std::size_t OsApiAndroid::JniMsgCount() { return m_vcJniMsg.Size(); }
 
-void OsApiAndroid::ClearJniMsg() {
-    std::vector<std::unique_ptr<JniMsg>> dropped;
-    m_JniLock.Lock();
-    dropped.swap(m_vcJniMsg);
-    m_JniLock.UnLock();
-}
+void OsApiAndroid::ClearJniMsg() { m_vcJniMsg.Clear(); }
 
 // --- The service ---------------------------------------------------------------------------------------
 
@@ -629,15 +615,8 @@ void OsApiAndroid::MMBAccountCheck() {
 // --- The pump ---------------------------------------------------------------------------------------------
 
 void OsApiAndroid::OnCocosSchedulerTimer(float) {
-    std::unique_ptr<JniMsg> msg;
-    m_JniLock.Lock();
-    if (!m_vcJniMsg.empty()) {
-        msg = std::move(m_vcJniMsg.front());
-        m_vcJniMsg.erase(m_vcJniMsg.begin());
-    }
-    m_JniLock.UnLock();
     // Dispatched after the pop: a listener may push records or unregister itself.
-    if (msg) DispatchJniMsg(*msg);
+    m_vcJniMsg.DeliverSome(1, [this](std::unique_ptr<JniMsg>& msg) { DispatchJniMsg(*msg); });
 }
 
 void OsApiAndroid::DispatchJniMsg(const JniMsg& msg) {

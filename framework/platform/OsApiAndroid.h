@@ -3,11 +3,11 @@
 // of the host application's Java classes (com/vendrasol/common/AndroidApi, AndroidThirdApi,
 // AndroidShare) by name and JNI signature and converts the answer. Results the host produces
 // later arrive through the JNI natives (JniNatives.cpp), which push JniMsg records onto the
-// locked queue below; the per-frame pump hands one record per frame to the forwarding
+// engine-thread queue below; the per-frame pump hands one record per frame to the forwarding
 // operation of OsApiBase, which calls the registered listener.
 //
-// Threads: the natives run on the host's threads and touch only their new record and, under
-// m_JniLock, the queue. Everything else, every Java call and every switch of
+// Threads: the natives run on the host's threads and touch only their new record and the
+// queue (locked inside). Everything else, every Java call and every switch of
 // g_strPackageName included, runs on the engine thread.
 #include <jni.h>
 
@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "framework/net/ZorvMutexLock.h"
+#include "framework/net/EngineThreadQueue.h"
 #include "framework/platform/JniMsg.h"
 #include "framework/platform/OsApiBase.h"
 
@@ -65,8 +65,8 @@ bool CallJavaConvertCode(const char* name, const char* from, const char* to, con
 // The UTF-8 bytes of a Java string (String.getBytes("utf-8")); "" for null or on failure.
 std::string jstringTostring(JNIEnv* env, jstring text);
 
-// Queue functions (the plain name is what the natives call): appends the record under
-// m_JniLock; the queue owns it from then on. Any thread.
+// Queue functions (the plain name is what the natives call): appends the record to the
+// queue, which owns it from then on. Any thread.
 extern "C" void PushJniMsg(void* record);
 
 // The engine object base comes first so that the scheduler's selector calls on it need no
@@ -144,17 +144,16 @@ public:
     // Asks the payment SDK to check its account; the answer is dropped.
     virtual void MMBAccountCheck();
 
-    // The pump, scheduled every frame by StartCocosScheduler: pops the oldest record (under
-    // the lock) and then dispatches it, one record per frame.
+    // The pump, scheduled every frame by StartCocosScheduler: takes the oldest record and
+    // dispatches it, one record per frame.
     void OnCocosSchedulerTimer(float dt);
 
     // Tests: the number of records waiting, and dropping them all.
     static std::size_t JniMsgCount();
     static void ClearJniMsg();
 
-    // The queue, oldest first, and its lock. Touched only under the lock.
-    static std::vector<std::unique_ptr<JniMsg>> m_vcJniMsg;
-    static ZorvMutexLock m_JniLock;
+    // The queue, oldest first.
+    static EngineThreadQueue<std::unique_ptr<JniMsg>> m_vcJniMsg;
 
     char m_szAppVersionBegin[64];
 

@@ -46,7 +46,6 @@ ZorvGameLayer::~ZorvGameLayer() {
     if (m_pLoadingLayer) m_pLoadingLayer->release();
     m_pPlistArray->release();
     m_pTextureArray->release();
-    if (m_bUseWebClient) ZorvWebClient::shareWebClient()->AsyncZorvGameLayerDestory(this);
     if (m_bUseDownloader) ZorvFileDowndloader::AsyncZorvGameLayerDestory(this);
 }
 

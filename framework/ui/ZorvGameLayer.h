@@ -9,8 +9,9 @@
 //     resource counter (ZorvResourceManage) when the layer leaves the stage;
 //   - the touch-control lists of ZorvTouchElement and the modal switch m_bDisableOtherTouch;
 //   - focus records for remote-control navigation;
-//   - the virtual callbacks through which the web client, the resource downloader, the
-//     text-input field, the timers and the loading deliver their results.
+//   - the virtual callbacks through which the web client and the resource downloader (the
+//     two listener interfaces), the text-input field, the timers and the loading deliver
+//     their results.
 //
 // Leaving the stage drops the layer's children, timers, queued next-frame tasks, loading
 // layer and sheet and texture uses. A layer may leave the stage (or be re-parented) from
@@ -21,6 +22,8 @@
 #include "engine/Array.h"
 #include "engine/Layer.h"
 #include "engine/Selectors.h"
+#include "framework/net/IDownloadListener.h"
+#include "framework/net/IWebAnswerListener.h"
 
 class ZorvLoadingBase;
 class ZorvTextInput;
@@ -44,7 +47,7 @@ struct NextFrameToDoInfo {
     engine::Ref* pTarget = nullptr;
 };
 
-class ZorvGameLayer : public engine::Layer {
+class ZorvGameLayer : public engine::Layer, public IDownloadListener, public IWebAnswerListener {
 public:
     struct TimerElement {
         int iTimerID = 0;
@@ -95,21 +98,8 @@ public:
     void OnDoNextFrameTimer(float dt);
     void OnLoadingTimer(float dt);
 
-    // --- callbacks, in slot order ---------------------------------------------------------
-    virtual void CallBackDownloadVerFileDone() {}
-    virtual void CallBackDownloadFileDone(char* file, int iDone, int iTotal) { (void)file, (void)iDone, (void)iTotal; }
-    virtual void CallBackDownloadProcessSize(char* file, int a, int b, int c, int d) {
-        (void)file, (void)a, (void)b, (void)c, (void)d;
-    }
-    virtual void CallBackDownloadError(char* file, int iError) { (void)file, (void)iError; }
-    virtual void CallBackDownloadUnZipBegin(char* file) { (void)file; }
-    virtual void CallBackDownloadUnZipOK(char* file) { (void)file; }
-    virtual void CallBackVerAllDownOK(char* file) { (void)file; }
-    // Answer of an asynchronous web request of this layer; the buffers belong to the web
-    // client and are freed when the call returns.
-    virtual void CallBackAsyncHttpRes(char* data, int iLen, char* url, int iMsgType, int iRt) {
-        (void)data, (void)iLen, (void)url, (void)iMsgType, (void)iRt;
-    }
+    // --- callbacks, in slot order (the download and web-answer ones come from the listener
+    // interfaces) ------------------------------------------------------------------------
     // True refuses the insertion / deletion.
     virtual bool CallBackTextInputChar(engine::Ref* input, const char* text, int iLen) {
         (void)input, (void)text, (void)iLen;
@@ -142,8 +132,7 @@ public:
     unsigned m_iLoadStartTime = 0;               // ms of the engine's time of day, wrapping
     engine::Array* m_pPlistArray = nullptr;      // engine strings
     engine::Array* m_pTextureArray = nullptr;    // engine strings
-    bool m_bUseWebClient = false;
-    bool m_bUseDownloader = false;
+    // m_bUseWebClient and m_bUseDownloader come from the listener interfaces.
     std::vector<NextFrameToDoInfo> m_vcNextFrameToDo;
     // Set by a derived modal layer that is also a ZorvTouchElement, before it is added.
     bool m_bDisableOtherTouch = false;

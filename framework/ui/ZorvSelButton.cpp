@@ -4,11 +4,7 @@
 
 ZorvSelButton::ZorvSelButton() : ZorvGameLayer(nullptr) {}
 
-ZorvSelButton::~ZorvSelButton() {
-    for (ZorvButton* look : m_pBtn) {
-        if (look) look->release();
-    }
-}
+ZorvSelButton::~ZorvSelButton() = default;
 
 ZorvSelButton* ZorvSelButton::selBtnWithSpriteFrame(const char* normal0, const char* pressed0, const char* disabled0,
                                                     const char* normal1, const char* pressed1, const char* disabled1,
@@ -19,8 +15,6 @@ ZorvSelButton* ZorvSelButton::selBtnWithSpriteFrame(const char* normal0, const c
     ZorvSelButton* toggle = new ZorvSelButton();
     toggle->m_pBtn[0] = look0;
     toggle->m_pBtn[1] = look1;
-    look0->retain();
-    look1->retain();
     toggle->autorelease();
     return toggle;
 }

@@ -4,6 +4,7 @@
 // the stage. The caller decides when the state changes (SetButtonSelected), usually from the
 // callback. The toggle holds a reference on both looks, as leaving the stage drops its
 // children; entering the stage adds them again. Engine thread only.
+#include "engine/RefPtr.h"
 #include "framework/ui/ZorvGameLayer.h"
 
 class ZorvButton;
@@ -29,6 +30,6 @@ public:
     // Places both looks (pixels).
     void SetButtonPosition(const engine::Point& pixels);
 
-    ZorvButton* m_pBtn[2] = {nullptr, nullptr};  // one reference each
+    engine::RefPtr<ZorvButton> m_pBtn[2];  // one reference each
     int m_iSelected = 0;
 };

@@ -31,7 +31,7 @@
 #include "lobby/logic/QuamWebRecord.h"
 #include "lobby/replay/MJLB_LocalReplayManager.h"
 #include "lobby/screens/QuamLobbyText.h"
-#include "lobby_social/activities/RollBullLayer.h"
+#include "services/RollBullLayer.h"
 #include "widgets/YULK_GameMsgBox.h"
 
 QuamLogicLayer* g_pLogicLayer = nullptr;

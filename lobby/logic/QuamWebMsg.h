@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "lobby/logic/QuamLobbyData.h"
-#include "lobby_social/activities/RollBullLayer.h"
+#include "services/RoomTopBullInfo.h"
 
 enum QuamWebMsgType {
     TXMSG_CLIENT_START = 1,

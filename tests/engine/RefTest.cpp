@@ -1,6 +1,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/RefPtr.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,37 @@ TEST(Ref, AutoreleasedObjectDiesAtDrainUnlessRetained) {
     EXPECT_EQ(b->getReferenceCount(), 1u);
     b->release();
     EXPECT_EQ(deaths, 2);
+}
+
+struct CountedChild : Counted {
+    using Counted::Counted;
+};
+
+// A slot keeps exactly one reference: taken on assignment (or adopted from new), given back on
+// reset, reassignment and destruction; a move hands it over, and assigning the held object
+// again never frees it in between.
+TEST(RefPtr, ASlotHoldsExactlyOneReferenceUntilItLetsGo) {
+    int deaths = 0;
+    auto* shared = new Counted(&deaths);
+    {
+        engine::RefPtr<Counted> slot = shared;
+        EXPECT_EQ(shared->getReferenceCount(), 2u);
+        slot = slot.get();
+        EXPECT_EQ(shared->getReferenceCount(), 2u);
+        engine::RefPtr<Counted> moved = std::move(slot);
+        EXPECT_EQ(slot.get(), nullptr);
+        EXPECT_EQ(shared->getReferenceCount(), 2u);
+        moved = engine::adoptRef(new Counted(&deaths));
+        EXPECT_EQ(shared->getReferenceCount(), 1u);
+        EXPECT_EQ(moved->getReferenceCount(), 1u);
+        engine::RefPtr<Counted> base = engine::adoptRef(new CountedChild(&deaths));
+        EXPECT_EQ(base->getReferenceCount(), 1u);
+        moved.reset();
+        EXPECT_EQ(deaths, 1);
+    }
+    EXPECT_EQ(deaths, 2) << "the slots gave their references back";
+    shared->release();
+    EXPECT_EQ(deaths, 3);
 }
 
 TEST(Clock, SteppedClockMovesOnlyWhenTold) {

@@ -14,7 +14,7 @@
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/replay/MJLB_LocalReplayManager.h"
 #include "lobby/screens/QuamLobbyText.h"
-#include "lobby_social/activities/RollBullLayer.h"
+#include "services/RollBullLayer.h"
 #include "support/LobbyWebServer.h"
 #include "support/SteppedTime.h"
 

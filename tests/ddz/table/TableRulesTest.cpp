@@ -11,7 +11,7 @@
 #include "ddz/ui/SetLayer.h"
 #include "ddz/view/DdzMsgTestUtil.h"
 #include "lobby/replay/MJLB_LocalReplayManager.h"
-#include "mahjong/ui/GameActAni.h"
+#include "services/GameActAni.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The launch data of the Android host: a JNI record of kind 5, pumped on the engine thread,
 // polled by the application scene.
-#include "framework/scene/GameScene.h"
+#include "app/GameScene.h"
 
 #include "JvmPlatformTest.h"
 #include "engine/Director.h"

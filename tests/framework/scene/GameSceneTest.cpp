@@ -1,4 +1,4 @@
-#include "framework/scene/GameScene.h"
+#include "app/GameScene.h"
 
 #include "ddz/view/SanRenGameView.h"
 #include "engine/Application.h"
@@ -11,8 +11,10 @@
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/screens/GameLobbyLayer.h"
 #include "lobby/screens/GameLobbyLogoLayer.h"
+#include "lobby_social/clubs/MJLB_ClubLayer.h"
 #include "mahjong/view/DREBMJ_GameView.h"
 #include "partner/view/SRGameView.h"
+#include "services/IUpperWindowFactory.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,22 @@ TEST_F(GameSceneTest, GameIdsBuildTheirTableViewsAndNoneForOthers) {
         scene->CallBackResetGameAuthenVersion(c.gameId, 0);
         EXPECT_STREQ(GameViewBase::m_GlobalInfo.szAuthenVersion, c.version) << c.gameId;
     }
+}
+
+// The lobby opens the club windows through the factory the scene registers, without naming
+// lobby_social; no game has a replay player yet.
+TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {
+    IUpperWindowFactory::Register(nullptr);
+    RunScene();
+    IUpperWindowFactory* factory = IUpperWindowFactory::Shared();
+    ASSERT_NE(factory, nullptr);
+    ZorvGameLayer* club = factory->CreateClubLayer();
+    ZorvGameLayer* entry = factory->CreateClubLogicLayer();
+    EXPECT_NE(dynamic_cast<MJLB_ClubLayer*>(club), nullptr);
+    EXPECT_NE(dynamic_cast<MJLB_ClubLogicLayer*>(entry), nullptr);
+    EXPECT_EQ(club->getReferenceCount(), 1u);
+    EXPECT_TRUE(engine::AutoreleasePool::instance().contains(club));
+    for (int gameId : {13, 21, 30}) EXPECT_EQ(factory->ShareReplayView(gameId), nullptr) << gameId;
 }
 
 TEST_F(GameSceneTest, CreatingAGameViewReplacesTheCurrentOne) {

@@ -4,7 +4,7 @@
 #include "framework/net/ByteReader.h"
 #include "framework/net/ByteWriter.h"
 #include "framework/net/ZorvWebClient.h"
-#include "framework/scene/GameScene.h"
+#include "app/GameScene.h"
 #include "framework/scene/RoomListLayer.h"
 #include "framework/scene/SpineTestEnv.h"
 #include "framework/store/BaseGlobal.h"

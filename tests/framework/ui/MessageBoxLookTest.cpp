@@ -1,6 +1,6 @@
 #include "framework/ui/GameMsgBox.h"
 
-#include "framework/scene/GameScene.h"
+#include "app/GameScene.h"
 #include "framework/scene/SpineTestEnv.h"
 #include "widgets/YULK_GameMsgBox.h"
 

@@ -8,7 +8,7 @@
 #include "framework/scene/GameSceneBase.h"
 #include "framework/ui/GameMsgBox.h"
 #include "lobby/logic/QuamWebMsg.h"
-#include "lobby_social/activities/RollBullLayer.h"
+#include "services/RollBullLayer.h"
 
 #include <cstring>
 #include <set>

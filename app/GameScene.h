@@ -7,8 +7,9 @@
 
 class GameScene : public GameSceneBase {
 public:
-    // Registers the device service, asks it for the battery level once, clears its location
-    // listener, reads the settings file and prepares the two shared message boxes.
+    // Registers the factory of upper windows and the device service, asks the device service
+    // for the battery level once, clears its location listener, reads the settings file and
+    // prepares the two shared message boxes.
     GameScene();
     // An autoreleased scene.
     static GameScene* create();

@@ -1,4 +1,4 @@
-#include "framework/scene/AppDelegate.h"
+#include "app/AppDelegate.h"
 
 #include <string>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
-#include "framework/scene/GameScene.h"
+#include "app/GameScene.h"
 #include "framework/scene/GameViewBase.h"
 #include "lobby/screens/GameLobbyLayer.h"
 

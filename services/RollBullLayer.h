@@ -5,11 +5,7 @@
 #include <vector>
 
 #include "framework/ui/ZorvGameLayer.h"
-
-// One rolling notice: a text of at most 89 characters, terminated.
-struct RoomTopBullInfo {
-    char szText[90];
-};
+#include "services/RoomTopBullInfo.h"
 
 class RollBullLayer : public ZorvGameLayer {
 public:

@@ -1,4 +1,4 @@
-#include "lobby_social/share/WXAddFriendsLayer.h"
+#include "services/WXAddFriendsLayer.h"
 
 WXAddFriendsLayer* WXAddFriendsLayer::CreateView(int kind, const char* text) {
     WXAddFriendsLayer* layer = new WXAddFriendsLayer();

@@ -1,4 +1,4 @@
-#include "lobby_social/activities/RollBullLayer.h"
+#include "services/RollBullLayer.h"
 
 std::vector<RoomTopBullInfo> RollBullLayer::m_vcNoticeCache;
 

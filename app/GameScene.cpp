@@ -1,5 +1,6 @@
-#include "framework/scene/GameScene.h"
+#include "app/GameScene.h"
 
+#include "app/AppWindowFactory.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "framework/platform/OsApiBase.h"
@@ -28,6 +29,8 @@ const engine::Color3B kMsgBoxColor(222, 241, 255);
 
 GameScene::GameScene() {
     m_bIfChangOrientationShowLobby = false;
+    // The lobby and the tables open the club windows and the replay players through it.
+    IUpperWindowFactory::Register(&AppWindowFactory::Instance());
     // This build's device service: the Android one when the host's Java VM loaded the
     // library, else the desktop one (the host's launch data, no JNI).
     OsApiCommon* device = OsApiCommon::shareOsApiCommon(OsApiBase::shareOsApi());

@@ -1,0 +1,46 @@
+#pragma once
+// ISanRenTableView: what the table widgets and effects of ddz/ui need of the table view, so
+// they name no view class. The four-seat base (SRGameView) implements the requests, the
+// shake, the seat look-up, the result exit and the safety-check hooks; the three-seat view
+// (SanRenGameView) the result, double and room-totals callbacks and the return to the lobby.
+// The widgets keep a plain pointer to it; the view owns the widgets, so it outlives them.
+// Engine thread only.
+
+namespace engine {
+class Ref;
+}
+
+namespace ns_ddz_Zuqhimvelo {
+
+class ISanRenTableView {
+public:
+    virtual ~ISanRenTableView() = default;
+
+    // --- the four-seat base ---------------------------------------------------------------
+    // Sends the dissolve vote (0xA03x request) of `kind`.
+    virtual void SendDissolveRoomReq(int kind) = 0;
+    // Sends the quick-talk phrase and disables the quick-talk button for a while.
+    virtual void SendGameUrgeCard(int phrase) = 0;
+    // Shakes the view (the super-bomb effect).
+    virtual void ShackGameView() = 0;
+    // The position whose seat record has that seat number, -1 if none.
+    virtual int GetTablePosByTableNumExtra(char seat) const = 0;
+    // The hand result's exit: lowers the message hold and returns to the lobby.
+    virtual void OnResultBtnExit() = 0;
+    // Safety-check hooks: 1 when seated players share an IP text / sit closer than 50 m.
+    virtual int CheckUserIPSame() = 0;
+    virtual int CheckUserDisSmall() = 0;
+    virtual void ShowOtherUserInfo() = 0;
+
+    // --- the three-seat view --------------------------------------------------------------
+    virtual void OnResultBtnContinue() = 0;
+    virtual void OnShowAllResult() = 0;
+    // The hand result's effect is over: `result` is the kept result message.
+    virtual void OnAniEndShowResult(char* result) = 0;
+    // The double effect is over.
+    virtual void CallBackDoubleBasePoint() = 0;
+    // Leaves the table for the lobby (the widgets pass their sender).
+    virtual void QuitGameToLobby(engine::Ref* sender) = 0;
+};
+
+}  // namespace ns_ddz_Zuqhimvelo
