@@ -102,26 +102,24 @@ bool CheckMelds(const ResultType& melds, const char* szFunc) {
     return true;
 }
 
-// Checks a tile list (count, tile indices, at most four copies of a tile; refusals logged) and
-// hands each tile to `take`, in one pass.
+// Checks a tile list (count, tile indices, at most four copies of a tile; refusals logged),
+// handing each tile to `take`, which counts it and returns how many copies it has now.
 template <typename Take>
 bool ReadTiles(const int* piCards, int iCount, const char* szFunc, Take take) {
     if (iCount < 0 || iCount > MJ_MAX_HAND_TILES || (iCount > 0 && piCards == nullptr)) {
         MJRulesLog("%s:count[%d] refused", szFunc, iCount);
         return false;
     }
-    unsigned char acCopies[MJ_TILE_KINDS] = {};
     for (int i = 0; i < iCount; ++i) {
         const int iCard = piCards[i];
         if (!IsCardNum(iCard)) {
             MJRulesLog("%s:card[%d] at [%d] is no tile", szFunc, iCard, i);
             return false;
         }
-        if (++acCopies[iCard] > MJ_MAX_TILE_COPIES) {
+        if (take(iCard) > MJ_MAX_TILE_COPIES) {
             MJRulesLog("%s:card[%d] held more than %d times", szFunc, iCard, MJ_MAX_TILE_COPIES);
             return false;
         }
-        take(iCard);
     }
     return true;
 }
@@ -130,8 +128,8 @@ bool ReadCards(const int* piCards, int iCount, MJCardTable& cards, const char* s
     std::memset(cards, 0, sizeof(MJCardTable));
     const bool bOk = ReadTiles(piCards, iCount, szFunc, [&cards](int iCard) {
         int* row = cards[iCard / 9];
-        ++row[iCard % 9 + 1];
         ++row[0];
+        return ++row[iCard % 9 + 1];
     });
     if (!bOk) std::memset(cards, 0, sizeof(MJCardTable));
     return bOk;
@@ -478,7 +476,8 @@ int MJ_JudgeResult::JudgeHu(const int* piCards, int iCount, const ResultType& me
         int aiIndex[4];
         int aiRest[4];
         if (!CountRows(piCards, iCount, aiIndex, aiRest)) {
-            ReadTiles(piCards, iCount, "JudgeHu", [](int) {});  // logs the refusal
+            MJCardTable cards;
+            ReadCards(piCards, iCount, cards, "JudgeHu");  // logs the refusal
             return -1;
         }
         if (iCount % 3 != 2) return -1;
