@@ -54,7 +54,6 @@ int run(const HostOptions& o) {
         engine::setClock(stepped.get());
     }
     engine::GLView::instance().setFrameSize(static_cast<float>(o.width), static_cast<float>(o.height));
-    applyPaths(o);
 
     std::unique_ptr<engine::Application> app(engine::createApplication());
     int status = 0;
@@ -104,5 +103,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.writable.empty()) options.writable = defaultWritablePath();
+    if (!applyPaths(options, &error)) {
+        std::fprintf(stderr, "gamecore-host: %s\n", error.c_str());
+        return 2;
+    }
     return run(options);
 }
