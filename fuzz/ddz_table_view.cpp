@@ -6,6 +6,11 @@
 //   byte   frames to run afterwards (modulo 16)
 // The view must never crash, read past a message or index a record or widget with a seat or
 // position from outside. Runs from the project root (the shipped assets).
+//
+// One view serves every input, so that an input costs its messages and frames only (a new
+// view reads its whole layout and writes its settings on leaving the stage: some
+// milliseconds). Between inputs the view is brought back to the table it starts with: every
+// seat cleared, the hand and room state reset, the queue emptied and its holds released.
 #include "ddz/view/DdzTableMsg.h"
 #include "ddz/view/SanRenGameView.h"
 #include "engine/Director.h"
@@ -36,29 +41,44 @@ const unsigned short kIds[] = {
 const int kIdCount = static_cast<int>(sizeof kIds / sizeof kIds[0]);
 const int kMaxBody = 500;
 
-engine::Scene* Setup() {
-    static engine::Scene* scene = nullptr;
-    if (scene) return scene;
+// The view with the reset between inputs (protected operations of the view).
+class FuzzTableView : public SanRenGameView {
+public:
+    FuzzTableView() : SanRenGameView(nullptr, nullptr, 0) {}
+    void ResetForNextInput() {
+        for (int pos = 0; pos < kSeatSlots; ++pos) ClearSeat(pos);
+        ResetAllPlayerNode();
+        ResetGameTableInfo();
+        ClearTableState();
+        m_vcMsgQueue.clear();
+        m_iMsgBuffLen = 0;
+        m_iSelfSeatNum = -1;
+        GameViewBase::m_iLockMainMsgCount = 0;
+        GameViewBase::m_iLockMainMsgTime = 0;
+    }
+};
+
+FuzzTableView* Setup() {
+    static FuzzTableView* view = nullptr;
+    if (view) return view;
     char dir[] = "/tmp/fuzz_ddz_table_view.XXXXXX";
     const char* writable = mkdtemp(dir);
     engine::FileUtils::getInstance()->setWritablePath(std::string(writable ? writable : "/tmp") + "/");
     engine::FileUtils::getInstance()->setResourceRoot("assets");
     GameViewBase::m_GlobalInfo.iUserID = 70001;
-    scene = engine::Scene::create();
-    scene->retain();
+    engine::Scene* scene = engine::Scene::create();
     engine::Director::instance().runWithScene(scene);
+    view = new FuzzTableView();
+    scene->addChild(view);
     engine::stepFrames(1);
-    return scene;
+    return view;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::Scene* scene = Setup();
-    GameViewBase::m_iLockMainMsgCount = 0;
-    GameViewBase::m_iLockMainMsgTime = 0;
-    SanRenGameView* view = new SanRenGameView(nullptr, nullptr, 0);
-    scene->addChild(view);
+    FuzzTableView* view = Setup();
+    view->ResetForNextInput();
     size_t at = 0;
     while (at + 3 <= size) {
         const unsigned short id = kIds[data[at] % kIdCount];
@@ -84,8 +104,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (at < size) engine::stepFrames(data[at++] % 16);
     }
     engine::stepFrames(2);
-    if (view->getParent()) view->removeFromParentAndCleanup(true);
-    view->release();
-    engine::stepFrames(1);
     return 0;
 }
