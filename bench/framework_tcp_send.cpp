@@ -64,6 +64,15 @@ private:
     int m_iPort = 0;
 };
 
+// Outside the timing: a fresh connection filled again. False (the benchmark ends) on failure.
+bool Refill(benchmark::State& state, SilentPeer& peer, TcpClientSock& sock) {
+    state.PauseTiming();
+    bool ok = peer.ConnectAndFill(sock);
+    state.ResumeTiming();
+    if (!ok) state.SkipWithError("could not fill the connection");
+    return ok;
+}
+
 void BM_SendToAPeerThatStoppedReading(benchmark::State& state) {
     Quiet listener;
     SilentPeer peer;
@@ -74,15 +83,7 @@ void BM_SendToAPeerThatStoppedReading(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        if (sock.GetPendingOutLen() + 68 > TcpClientSock::SEND_QUEUE_SIZE) {
-            state.PauseTiming();
-            bool ok = peer.ConnectAndFill(sock);
-            state.ResumeTiming();
-            if (!ok) {
-                state.SkipWithError("could not fill the connection");
-                break;
-            }
-        }
+        if (sock.GetPendingOutLen() + 68 > TcpClientSock::SEND_QUEUE_SIZE && !Refill(state, peer, sock)) break;
         benchmark::DoNotOptimize(sock.SendMsg(message.data(), static_cast<int>(message.size())));
     }
 }
@@ -98,15 +99,7 @@ void BM_PollWithOutputWaiting(benchmark::State& state) {
     }
     for (auto _ : state) {
         sock.ReadSocketNodeData();
-        if (!sock.IsSocketConnectOK() || sock.GetPendingOutLen() == 0) {
-            state.PauseTiming();
-            bool ok = peer.ConnectAndFill(sock);
-            state.ResumeTiming();
-            if (!ok) {
-                state.SkipWithError("could not fill the connection");
-                break;
-            }
-        }
+        if ((!sock.IsSocketConnectOK() || sock.GetPendingOutLen() == 0) && !Refill(state, peer, sock)) break;
     }
 }
 BENCHMARK(BM_PollWithOutputWaiting)->Unit(benchmark::kMicrosecond);
