@@ -1,6 +1,7 @@
 // A named pipe (or any file that is not a regular file) where a settings file should be is
 // skipped as a missing file: start-up never waits in its open for a writer that never comes.
 #include "framework/scene/GameViewBase.h"
+#include "framework/ui/SoundManage.h"
 #include "StoreTestEnv.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,8 @@ TEST_F(NonRegularFile, PipeInPlaceOfASettingsFileReadsAsMissing) {
     const std::string ext = dir / "sd/";
     FakeDevice device(ext);
     OsApiCommon::shareOsApiCommon(&device);
+    // The reads below run on a guard thread; the sound manager they reach belongs to this one.
+    SoundManage::shareSoundManage();
     struct Case {
         const char* name;
         std::string path;
