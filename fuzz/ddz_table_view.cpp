@@ -3,14 +3,19 @@
 //   byte   the message id, as an index into the view's table messages (modulo their count)
 //   u16le  the body length (cut to 500 and to the bytes left)
 //   bytes  the body (the message is its 12-byte head followed by the body)
-//   byte   frames to run afterwards (modulo 16)
+//   byte   frames to run afterwards (modulo 16; at most 64 frames, about a second, per input)
 // The view must never crash, read past a message or index a record or widget with a seat or
 // position from outside. Runs from the project root (the shipped assets).
 //
 // One view serves every input, so that an input costs its messages and frames only (a new
 // view reads its whole layout and writes its settings on leaving the stage: some
 // milliseconds). Between inputs the view is brought back to the table it starts with: every
-// seat cleared, the hand and room state reset, the queue emptied and its holds released.
+// seat cleared, the hand and room state reset, the queue emptied and its holds released, the
+// room records dropped. The view keeps memory between inputs (its widgets' pools and caches),
+// which libFuzzer's per-input leak check would take for leaks and answer with a heap scan per
+// input, and its many coverage features make the entropic schedule's upkeep cost more than an
+// input: ddz_table_view.options turns both off (the corpus replay of `make test SANITIZE=1`
+// still checks for leaks at exit).
 #include "ddz/view/DdzTableMsg.h"
 #include "ddz/view/SanRenGameView.h"
 #include "engine/Director.h"
@@ -18,7 +23,9 @@
 #include "engine/Scene.h"
 #include "engine/testing/FrameStepper.h"
 #include "framework/net/GameMsgHead.h"
+#include "lobby/replay/MJLB_LocalReplayManager.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -40,6 +47,7 @@ const unsigned short kIds[] = {
 };
 const int kIdCount = static_cast<int>(sizeof kIds / sizeof kIds[0]);
 const int kMaxBody = 500;
+const int kMaxFrames = 64;
 
 // The view with the reset between inputs (protected operations of the view).
 class FuzzTableView : public SanRenGameView {
@@ -55,6 +63,9 @@ public:
         m_iSelfSeatNum = -1;
         GameViewBase::m_iLockMainMsgCount = 0;
         GameViewBase::m_iLockMainMsgTime = 0;
+        // The room records of the last input, in memory and on disk.
+        MJLB_LocalReplayManager::DestroyInstance();
+        engine::FileUtils::getInstance()->removeDirectory(engine::FileUtils::getInstance()->getWritablePath() + "Replay");
     }
 };
 
@@ -80,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzTableView* view = Setup();
     view->ResetForNextInput();
     size_t at = 0;
+    int framesLeft = kMaxFrames;
     while (at + 3 <= size) {
         const unsigned short id = kIds[data[at] % kIdCount];
         int body = data[at + 1] | (data[at + 2] << 8);
@@ -101,7 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         } else {
             view->CallBackHandleMainSocketNetMsg(message.data(), length);
         }
-        if (at < size) engine::stepFrames(data[at++] % 16);
+        if (at < size) {
+            int frames = std::min(data[at++] % 16, framesLeft);
+            framesLeft -= frames;
+            engine::stepFrames(frames);
+        }
     }
     engine::stepFrames(2);
     return 0;
