@@ -9,6 +9,7 @@
 #include "engine/KeypadDispatcher.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
@@ -165,7 +166,11 @@ void Director::mainLoop(float dt) {
     }
     if (!paused_) scheduler_->update(dt);
     if (next_) switchScene();
-    if (running_ && renderer_) running_->visit();
+    if (running_ && renderer_) {
+        renderer_->beginFrame(activeView());
+        running_->visit();
+        renderer_->endFrame();
+    }
     AppHooks* hooks = appHooks();
     if (hooks) hooks->afterDraw();
     AutoreleasePool::instance().clear();

@@ -143,6 +143,14 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions* o, std::st
                 return false;
             }
             o->keys.push_back(k);
+        } else if (flag == "--screenshot") {
+            ScreenshotRequest shot;
+            if (!value(&v)) return false;
+            if (!splitAt(v, &shot.path, &shot.seconds) || shot.path.empty()) {
+                *error = "--screenshot wants FILE@S: " + v;
+                return false;
+            }
+            o->screenshots.push_back(shot);
         } else if (flag == "--writable") {
             if (!value(&o->writable)) return false;
         } else if (flag == "--assets") {
@@ -185,6 +193,9 @@ std::string hostUsage() {
            "                    may be repeated\n"
            "  --key back@S      press the back key (or menu@S the menu key) at S seconds; may be\n"
            "                    repeated\n"
+           "  --screenshot FILE@S  save the frame drawn at S seconds (the first frame at or after S,\n"
+           "                    or the last one) as a PNG at FILE; may be repeated. Only with it is\n"
+           "                    the scene drawn at all\n"
            "  --writable DIR    writable folder (default: \"writable\" beside the executable)\n"
            "  --assets DIR      resource root (default: assets)\n"
            "  --scene NAME      after the first frame, show a test scene over the application's:\n"

@@ -181,6 +181,7 @@ TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
     const int straightFrames = Settle();
     EXPECT_GE(straightFrames, 60 * 19 / 10 - 6) << "the straight's effect holds the queue 1.9 s";
     EXPECT_EQ(HandCards(), own);
+    ExpectTableDrawn("ddz_table_in_play");
     EXPECT_EQ(view->m_pGameClock->m_iSeat, 2);
     ASSERT_TRUE(ddz.NotifyPlay(2, {}));
     ASSERT_TRUE(ddz.AskPlay(0));

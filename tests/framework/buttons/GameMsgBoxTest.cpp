@@ -1,3 +1,4 @@
+#include "engine/LabelTTF.h"
 #include "framework/ui/GameMsgBox.h"
 
 #include "MsgBoxTestSupport.h"
@@ -111,15 +112,16 @@ TEST_F(GameMsgBoxTest, LargeBoxLinesAreRaisedByTheirCountOrWidth) {
         std::size_t lines;
         float firstY;
     };
-    // Font 32: line height h = 38.4; the first line's base is 210 raised by h/3, 2h/3 or 4h/3,
-    // and each line sits 8 plus its own height lower.
+    // Font 32: line height h (the engine font's); the first line's base is 210 raised by
+    // h/3, 2h/3 or 4h/3, and each line sits 8 plus its own height lower.
+    const float h = engine::LabelTTF::lineHeightFor(32);
     const Case cases[] = {
-        {"one!@two!@three", 3, 210 + 25.6f - 8 - 38.4f},
-        {"one!@two", 2, 210 + 12.8f - 8 - 38.4f},
-        {"a!@b!@c!@d", 4, 210 + 51.2f - 8 - 38.4f},
-        {"short", 1, 210 - 8 - 38.4f},
-        {std::string(30, 'a'), 1, 210 + 12.8f - 8 - 2 * 38.4f},  // wider than the area: wraps once
-        {std::string(60, 'a'), 1, 210 + 25.6f - 8 - 3 * 38.4f},  // wider than twice the area
+        {"one!@two!@three", 3, 210 + 2 * h / 3 - 8 - h},
+        {"one!@two", 2, 210 + h / 3 - 8 - h},
+        {"a!@b!@c!@d", 4, 210 + 4 * h / 3 - 8 - h},
+        {"short", 1, 210 - 8 - h},
+        {std::string(30, 'a'), 1, 210 + h / 3 - 8 - 2 * h},      // wider than the area: wraps once
+        {std::string(60, 'a'), 1, 210 + 2 * h / 3 - 8 - 3 * h},  // wider than twice the area
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -133,7 +135,7 @@ TEST_F(GameMsgBoxTest, LargeBoxLinesAreRaisedByTheirCountOrWidth) {
             EXPECT_EQ(lines[i]->getColor(), kSceneColor);
             EXPECT_FLOAT_EQ(lines[i]->getFontSize(), 32);
             if (i > 0) {
-                EXPECT_NEAR(lines[i]->getPositionY(), lines[i - 1]->getPositionY() - 8 - 38.4f, 1e-3);
+                EXPECT_NEAR(lines[i]->getPositionY(), lines[i - 1]->getPositionY() - 8 - h, 1e-3);
             }
         }
     }
