@@ -31,12 +31,13 @@ FIGURES = [
     ((190, 150, 60), (6, 8, 8, 6), (14, 10, 12, 10), (4, 4, 0)),
 ]
 NO_BLINK = 2
-# Offsets of the body from the seat point (the figure stands inward of the head), of the eyes
-# and of the shadow from the body's top corner, and of the effects.
-BODY_OFFSET = (-135, -95)
-EYE_OFFSET = (45, 38)
-SHADOW_OFFSET = (5, 180)
-EFFECT_OFFSET = (-20, 10)
+# Offsets of the body from the seat point: the opponents' figures (seat points at the table's
+# sides, scale 0.8) stand above the table's far edge, a little inward of the seat. The eyes and
+# the shadow are placed from the body's top corner for that scale; the effects likewise.
+BODY_OFFSET = (-100, -220)
+EYE_OFFSET = (36, 30)
+SHADOW_OFFSET = (4, 145)
+EFFECT_OFFSET = (-16, 8)
 
 
 class Canvas:

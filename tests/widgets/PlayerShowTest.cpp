@@ -91,15 +91,15 @@ TEST_F(PlayerShowTest, FourFiguresTakeEveryFreeIdAndAFifthGetsZero) {
 }
 
 TEST_F(PlayerShowTest, SpritesAreBuiltFromTheFiguresOffsetsOnEitherSide) {
-    // Shipped figure 0: body at (-135, -95) from the seat, eyes (45, 38) and shadow (5, 180)
+    // Shipped figure 0: body at (-100, -220) from the seat, eyes (36, 30) and shadow (4, 145)
     // from the body.
     PlayerShow* right = Figure(0, 2, 0.8f);
-    EXPECT_EQ(right->m_pBody->getPositionInPixels(), engine::Point(400 - 135, 500 + 95));
+    EXPECT_EQ(right->m_pBody->getPositionInPixels(), engine::Point(400 - 100, 500 + 220));
     EXPECT_EQ(right->m_pBody->getAnchorPoint(), engine::Vec2(0, 1));
     EXPECT_FALSE(right->m_pBody->isFlipX());
     EXPECT_FLOAT_EQ(right->m_pBody->getScale(), 0.8f);
-    EXPECT_EQ(right->m_pShadow->getPositionInPixels(), engine::Point(265 + 5, 595 - 180));
-    EXPECT_EQ(right->m_pEye->getPositionInPixels(), engine::Point(265 + 45, 595 - 38));
+    EXPECT_EQ(right->m_pShadow->getPositionInPixels(), engine::Point(300 + 4, 720 - 145));
+    EXPECT_EQ(right->m_pEye->getPositionInPixels(), engine::Point(300 + 36, 720 - 30));
     EXPECT_FALSE(right->m_pEye->isVisible());
     EXPECT_EQ(right->m_pShadow->getZOrder(), 0);
     EXPECT_EQ(right->m_pBody->getZOrder(), 1);
@@ -107,10 +107,10 @@ TEST_F(PlayerShowTest, SpritesAreBuiltFromTheFiguresOffsetsOnEitherSide) {
     EXPECT_EQ(FrameOf(right->m_pBody), "yulkts_player0_0_0.png");
 
     PlayerShow* left = Figure(2, 1);
-    EXPECT_EQ(left->m_pBody->getPositionInPixels(), engine::Point(400 + 135, 500 + 95));
+    EXPECT_EQ(left->m_pBody->getPositionInPixels(), engine::Point(400 + 100, 500 + 220));
     EXPECT_EQ(left->m_pBody->getAnchorPoint(), engine::Vec2(1, 1));
     EXPECT_TRUE(left->m_pBody->isFlipX());
-    EXPECT_EQ(left->m_pShadow->getPositionInPixels(), engine::Point(535 - 5, 595 - 180));
+    EXPECT_EQ(left->m_pShadow->getPositionInPixels(), engine::Point(500 - 4, 720 - 145));
     EXPECT_TRUE(left->m_pShadow->isFlipX());
     EXPECT_EQ(left->m_pEye, nullptr) << "figure 2 has no eyes to blink";
 

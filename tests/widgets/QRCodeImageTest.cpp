@@ -4,8 +4,13 @@
 
 #include "engine/Image.h"
 #include "engine/RefPtr.h"
+#include "engine/RenderTexture.h"
 #include "engine/Texture2D.h"
 #include "widgets/QRCodeImage.h"
+
+#include "QRDecode.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +28,29 @@ protected:
         const std::string path = writable() + name;
         EXPECT_TRUE(image->saveToFile(path));
         return path;
+    }
+    // The symbol's own pixels, as its texture holds them.
+    static std::vector<uint8_t> PixelsOf(engine::Sprite* qr) {
+        engine::Texture2D* texture = qr->getTexture();
+        std::vector<uint8_t> rgba;
+        for (int y = 0; y < texture->getPixelsHigh(); ++y) {
+            for (int x = 0; x < texture->getPixelsWide(); ++x) {
+                const engine::Color4B c = texture->pixelAt(x, y);
+                rgba.insert(rgba.end(), {c.r, c.g, c.b, c.a});
+            }
+        }
+        return rgba;
+    }
+    // The sprite drawn with its children (the logo) on white, as a share picture shows it.
+    static std::vector<uint8_t> Drawn(engine::Sprite* qr) {
+        const engine::Size size = qr->getContentSize();
+        engine::RefPtr<engine::RenderTexture> target = engine::adoptRef(new engine::RenderTexture());
+        EXPECT_TRUE(target->initWithSize(static_cast<int>(size.width), static_cast<int>(size.height)));
+        qr->setPosition(size.width / 2, size.height / 2);
+        target->beginWithClear(1, 1, 1, 1);
+        qr->visit();
+        target->end();
+        return target->getPixels();
     }
     static engine::Sprite* LogoOf(engine::Sprite* qr) {
         return qr->getChildrenCount() == 1 ? static_cast<engine::Sprite*>(qr->getChildren()[0]) : nullptr;
@@ -60,6 +88,36 @@ TEST_F(QRCodeImageTest, SymbolGrowsFromVersionTenToTheSmallestThatHoldsTheText) 
     }
 }
 
+TEST_F(QRCodeImageTest, SymbolHasThreePixelModulesInAWhiteBorderAndReadsBack) {
+    const std::string link = "http://example.test/invite?room=345678&club=8801";
+    for (const std::string& text : {link, std::string(120, 'q')}) {
+        SCOPED_TRACE(text.size());
+        engine::Sprite* qr = QRCodeImage::CreateImage(text, nullptr);
+        ASSERT_NE(qr, nullptr);
+        const int size = qr->getTexture()->getPixelsWide();
+        const std::vector<uint8_t> rgba = PixelsOf(qr);
+        auto at = [&](int x, int y) { return &rgba[(static_cast<std::size_t>(y) * size + x) * 4]; };
+        int dark = 0, light = 0, mixed = 0;
+        for (int my = 0; my < size / 3; ++my) {
+            for (int mx = 0; mx < size / 3; ++mx) {
+                const uint8_t* first = at(mx * 3, my * 3);
+                bool same = first[0] == first[1] && first[1] == first[2] && (first[0] == 0 || first[0] == 255);
+                for (int d = 0; d < 9; ++d) same = same && std::equal(first, first + 4, at(mx * 3 + d % 3, my * 3 + d / 3));
+                mixed += !same;
+                (first[0] == 0 ? dark : light) += 1;
+                const bool border = mx == 0 || my == 0 || mx == size / 3 - 1 || my == size / 3 - 1;
+                if (border) {
+                    EXPECT_EQ(first[0], 255) << "border module " << mx << "," << my;
+                }
+            }
+        }
+        EXPECT_EQ(mixed, 0) << "every module is one 3 x 3 block of black or white";
+        EXPECT_EQ(at(3, 3)[0], 0) << "the finder pattern's corner";
+        EXPECT_GT(dark, 500);
+        EXPECT_EQ(DecodeQR(rgba, size, size), std::vector<std::string>({text}));
+    }
+}
+
 TEST_F(QRCodeImageTest, WideLogoIsScaledDownToItsShareOfTheSymbolAndANarrowOneIsKept) {
     struct Case {
         int width;
@@ -83,6 +141,12 @@ TEST_F(QRCodeImageTest, WideLogoIsScaledDownToItsShareOfTheSymbolAndANarrowOneIs
         } else {
             EXPECT_FLOAT_EQ(picture->getScale(), c.scale);
         }
+        // The logo covers the symbol's middle, and the symbol still reads.
+        const std::vector<uint8_t> drawn = Drawn(qr);
+        const uint8_t* middle = &drawn[(88 * 177 + 88) * 4];
+        EXPECT_EQ(std::vector<int>(middle, middle + 4), std::vector<int>({255, 0, 0, 255}));
+        EXPECT_EQ(DecodeQR(drawn, 177, 177), std::vector<std::string>({"http://example.test/invite?room=345678"}));
+        if (c.width == 200) SaveForLook("qr_with_logo", drawn, 177, 177);
     }
 }
 

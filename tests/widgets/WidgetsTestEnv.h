@@ -5,12 +5,16 @@
 // removals at the end of each frame), the sound manager switched on with an empty queue, and
 // the sounds the engine's audio was asked to play.
 #include "engine/AudioEngine.h"
+#include "engine/Image.h"
+#include "engine/RefPtr.h"
 #include "engine/testing/FrameStepper.h"
 #include "framework/scene/SpineTestEnv.h"
 #include "framework/ui/SoundManage.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,6 +58,16 @@ protected:
         Lines played = Effects();
         engine::AudioEngine::getInstance()->clearJournal();
         return played;
+    }
+
+    // Saves RGBA pixels as NAME.png in the folder GC_SCREENSHOT_DIR names, when it is set,
+    // for a look.
+    static void SaveForLook(const char* name, const std::vector<uint8_t>& rgba, int width, int height) {
+        const char* dir = std::getenv("GC_SCREENSHOT_DIR");
+        if (!dir) return;
+        engine::RefPtr<engine::Image> image = engine::adoptRef(new engine::Image());
+        EXPECT_TRUE(image->initWithRawRGBA(rgba.data(), width, height));
+        EXPECT_TRUE(image->saveToFile(std::string(dir) + "/" + name + ".png"));
     }
 
     engine::Scene* scene = nullptr;

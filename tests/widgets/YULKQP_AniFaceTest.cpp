@@ -4,6 +4,7 @@
 
 #include "engine/Image.h"
 #include "engine/RefPtr.h"
+#include "engine/RenderTexture.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
@@ -109,8 +110,15 @@ TEST_F(AniFaceTest, TwoThrowsAtOnceEachRemoveOnlyThemselves) {
     engine::RefPtr<YULKQP_AniFaceFlower> flower = Throw(&YULKQP_AniFaceFlower::ShowFaceFlower);
     engine::RefPtr<YULKQP_AniFaceEgg> egg = Throw(&YULKQP_AniFaceEgg::ShowFaceEgg);
     engine::RefPtr<YULKQP_AniFaceEgg> second = Throw(&YULKQP_AniFaceEgg::ShowFaceEgg);
+    engine::RefPtr<YULKQP_AniFaceClap> clap = Throw(&YULKQP_AniFaceClap::ShowFaceClap);
     engine::stepSeconds(0.75f);
     EXPECT_TRUE(flower->m_pFly->getPositionInPixels().fuzzyEquals(kEnd, 0.01f)) << "the flower landed";
+    engine::RefPtr<engine::RenderTexture> look = engine::adoptRef(new engine::RenderTexture());
+    ASSERT_TRUE(look->initWithSize(1280, 720));
+    look->beginWithClear(0.2f, 0.4f, 0.3f, 1);
+    scene->visit();
+    look->end();
+    SaveForLook("faces_landing", look->getPixels(), 1280, 720);
     engine::stepSeconds(0.45f);
     EXPECT_EQ(egg->getParent(), nullptr);
     EXPECT_EQ(second->getParent(), nullptr);
