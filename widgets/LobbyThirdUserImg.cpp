@@ -128,15 +128,13 @@ void LobbyThirdUserImg::DownloadImageInner() {
                                                                   m_pCurRequest->strLocalName.c_str());
 }
 
-std::string LobbyThirdUserImg::TargetPath(const ThirdImageDownLoad& request) { return PathOf(request.iID, request.bClub); }
-
 void LobbyThirdUserImg::CallBackDownloadFileDone(char*, int, int) {
     if (!m_pCurRequest) {
         engine::log("LobbyThirdUserImg::CallBackDownloadFileDone no request is running");
         return;
     }
     // The target by the id's name now: a counter advanced meanwhile is honoured.
-    const std::string target = TargetPath(*m_pCurRequest);
+    const std::string target = PathOf(m_pCurRequest->iID, m_pCurRequest->bClub);
     char source[512];
     std::snprintf(source, sizeof source, "%s/%s", m_szDownloadDir, m_pCurRequest->strLocalName.c_str());
     engine::FileUtils* fu = engine::FileUtils::getInstance();

@@ -62,8 +62,6 @@ public:
 
 private:
     LobbyThirdUserImg();
-    // The cache path of a request's picture, by its id's current name.
-    static std::string TargetPath(const ThirdImageDownLoad& request);
     // Tells every listener of the current request, drops it and starts the next one.
     void FinishCurrent(int ok, const char* path);
 
