@@ -8,16 +8,9 @@
 // position from outside. Runs from the project root (the shipped assets).
 #include "ddz/view/DdzTableMsg.h"
 #include "ddz/view/SanRenGameView.h"
-#include "engine/Director.h"
-#include "engine/FileUtils.h"
-#include "engine/Scene.h"
-#include "engine/testing/FrameStepper.h"
-#include "framework/net/GameMsgHead.h"
+#include "fuzz/support/TableFuzz.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -36,53 +29,24 @@ const unsigned short kIds[] = {
 const int kIdCount = static_cast<int>(sizeof kIds / sizeof kIds[0]);
 const int kMaxBody = 500;
 
-engine::Scene* Setup() {
-    static engine::Scene* scene = nullptr;
-    if (scene) return scene;
-    char dir[] = "/tmp/fuzz_ddz_table_view.XXXXXX";
-    const char* writable = mkdtemp(dir);
-    engine::FileUtils::getInstance()->setWritablePath(std::string(writable ? writable : "/tmp") + "/");
-    engine::FileUtils::getInstance()->setResourceRoot("assets");
-    GameViewBase::m_GlobalInfo.iUserID = 70001;
-    scene = engine::Scene::create();
-    scene->retain();
-    engine::Director::instance().runWithScene(scene);
-    engine::stepFrames(1);
-    return scene;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    engine::Scene* scene = Setup();
+    engine::Scene* scene = TableFuzzScene("ddz_table_view");
+    GameViewBase::m_GlobalInfo.iUserID = 70001;
     GameViewBase::m_iLockMainMsgCount = 0;
     GameViewBase::m_iLockMainMsgTime = 0;
     SanRenGameView* view = new SanRenGameView(nullptr, nullptr, 0);
     scene->addChild(view);
-    size_t at = 0;
-    while (at + 3 <= size) {
-        const unsigned short id = kIds[data[at] % kIdCount];
-        int body = data[at + 1] | (data[at + 2] << 8);
-        at += 3;
-        if (body > kMaxBody) body = kMaxBody;
-        if (static_cast<size_t>(body) > size - at) body = static_cast<int>(size - at);
-        // A copy of exactly the message, so a read past its end shows under the sanitizer.
-        std::vector<char> message(static_cast<size_t>(GAME_MSG_HEAD_LEN + body), 0);
-        message[0] = GAME_MSG_HEAD_TAG;
-        message[GAME_MSG_ID_OFFSET] = static_cast<char>(id & 0xFF);
-        message[GAME_MSG_ID_OFFSET + 1] = static_cast<char>(id >> 8);
-        for (int i = 0; i < body; ++i) message[static_cast<size_t>(GAME_MSG_HEAD_LEN + i)] = static_cast<char>(data[at + i]);
-        at += static_cast<size_t>(body);
-        const int length = static_cast<int>(message.size());
+    FeedTableMessages(data, size, kIds, kIdCount, kMaxBody, [view](unsigned short id, char* message, int length) {
         if (id == 0xFFA3) {
-            view->CallBackHandleActiveMoney(message.data(), length);
+            view->CallBackHandleActiveMoney(message, length);
         } else if (id == 0xFFA7) {
-            view->CallBackHandleYBInfoNotice(message.data(), length);
+            view->CallBackHandleYBInfoNotice(message, length);
         } else {
-            view->CallBackHandleMainSocketNetMsg(message.data(), length);
+            view->CallBackHandleMainSocketNetMsg(message, length);
         }
-        if (at < size) engine::stepFrames(data[at++] % 16);
-    }
+    });
     engine::stepFrames(2);
     if (view->getParent()) view->removeFromParentAndCleanup(true);
     view->release();

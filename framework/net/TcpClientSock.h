@@ -22,14 +22,14 @@
 
 class INetLogic;
 
-// Receive and send size of every game-server connection, and so the longest message one
-// delivers or sends. Table views size their message buffers and queue entries with it.
+// Receive and send size of every game-server connection. Table views size their message
+// buffers and queue entries with it and refuse longer messages themselves.
 enum { TCP_SOCK_BUFF_SIZE = 4096 };
 
 class TcpClientSock {
 public:
-    // receiveSize R: bytes per receive and the longest message accepted (a longer one closes
-    // the connection). sendSize S: at most S bytes wait for the peer (S during a proxy
+    // receiveSize R: bytes per receive; frames of up to 2R bytes are delivered (a longer one
+    // closes the connection). sendSize S: at most S bytes wait for the peer (S during a proxy
     // handshake), and one message may carry up to 2S - 4 bytes. No connection is made.
     TcpClientSock(int socketIndex, INetLogic* listener, int receiveSize, int sendSize);
     // Closes without notification.

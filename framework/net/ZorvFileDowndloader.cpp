@@ -233,6 +233,8 @@ void ZorvFileDowndloader::StopFileDownload() {
 
 void ZorvFileDowndloader::AsyncZorvGameLayerDestory(IDownloadListener* layer) {
     if (!layer) return;
+    // Callbacks queued so far never reach it, also when the layer lives on.
+    layer->ForgetQueuedItems();
     DownloadQueues& queues = Queues();
     ZorvAutoLock holdRequests(queues.m_ReqLock);
     for (std::size_t i = 0; i < queues.m_vcRequest.size(); ++i) {

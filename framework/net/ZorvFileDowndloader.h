@@ -130,9 +130,10 @@ public:
     // Drops every queued request and stops the running one (its partial file stays for a
     // later resume; no callback). Requests queued afterwards run as usual.
     void StopFileDownload();
-    // Forgets `layer`: its queued requests are dropped and its running one stopped (its queued
-    // callbacks are never delivered in any case). Other listeners' downloads go on. The base
-    // layer's destructor calls it for layers that queued downloads.
+    // Forgets `layer`: its queued requests are dropped, its running one stopped and its queued
+    // callbacks never delivered, also when the layer lives on. Other listeners' downloads go
+    // on. The base layer's destructor calls it for layers that queued downloads, the lobby
+    // logic object when it leaves the stage.
     static void AsyncZorvGameLayerDestory(IDownloadListener* layer);
 
     // The HTTP client's listener (worker).

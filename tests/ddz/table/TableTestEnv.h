@@ -18,6 +18,7 @@
 #include "framework/viewbase/ViewBaseTestEnv.h"
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/rooms/QuamRoomListLayer.h"
+#include "support/ChildrenDump.h"
 #include "support/DdzServerScript.h"
 
 #include <gtest/gtest.h>
@@ -208,24 +209,7 @@ protected:
 
     // The view's scene dump reduced to its direct children of the named types, in child
     // order, without the namespace and the node geometry: "Type visible=1 <description>".
-    std::string TableDump(const std::vector<std::string>& types) const {
-        std::istringstream lines(engine::dumpTree(view));
-        std::string line, out;
-        while (std::getline(lines, line)) {
-            if (line.compare(0, 2, "  ") != 0 || line[2] == ' ') continue;
-            std::string node = line.substr(2);
-            const std::string prefix = "ns_ddz_Zuqhimvelo::";
-            if (node.compare(0, prefix.size(), prefix) == 0) node = node.substr(prefix.size());
-            const std::string type = node.substr(0, node.find(' '));
-            if (std::find(types.begin(), types.end(), type) == types.end()) continue;
-            const std::size_t visible = node.find("visible=");
-            const std::size_t described = node.find(' ', node.find("opacity="));
-            out += type + " " + node.substr(visible, 9);
-            if (described != std::string::npos) out += node.substr(described);
-            out += "\n";
-        }
-        return out;
-    }
+    std::string TableDump(const std::vector<std::string>& types) const { return ChildrenDump(view, types, "ns_ddz_Zuqhimvelo::"); }
 
     engine::Scene* scene = nullptr;
     viewbasetest::TestRoomList* roomList = nullptr;

@@ -73,7 +73,7 @@ TEST_P(FrameDeliveryTest, ReceivesAreCutIntoMessages) {
 }
 
 const std::string kSixty(60, 's');
-const std::string kLongest(kSmall, 'L');
+const std::string kLongest(2 * kSmall - 4, 'L');  // a frame of twice the receive size
 
 INSTANTIATE_TEST_SUITE_P(
     Frames, FrameDeliveryTest,
@@ -90,10 +90,15 @@ INSTANTIATE_TEST_SUITE_P(
                      {"one", "two"},
                      false},
         DeliveryCase{"LongestMessageOverTwoReceives", {Frame(kLongest)}, {kLongest}, false},
+        DeliveryCase{"LongestMessageStartingLateInAReceiveIsHeld",
+                     {Frame(kSixty.substr(1)) + Frame(kLongest)},
+                     {kSixty.substr(1), kLongest},
+                     false},
         DeliveryCase{"FirstByteTwoCloses", {Head(2, 8) + "abcd"}, {}, true},
         DeliveryCase{"LengthFourCloses", {Head(3, 4) + "abc"}, {}, true},
         DeliveryCase{"FrameBeforeABrokenHeadIsStillDelivered", {Frame("ok") + Head(7, 9) + "abcde"}, {"ok"}, true},
-        DeliveryCase{"MessageLongerThanTheReceiveSizeClosesBeforeItsBody", {Head(3, kSmall + 5) + "abc"}, {}, true}),
+        DeliveryCase{"FrameLongerThanTwiceTheReceiveSizeClosesBeforeItsBody", {Head(3, 2 * kSmall + 1) + "abc"}, {},
+                     true}),
     [](const ::testing::TestParamInfo<DeliveryCase>& info) { return info.param.name; });
 
 // 1,000 frames of random sizes through a real socket, in the cuts the server makes.
