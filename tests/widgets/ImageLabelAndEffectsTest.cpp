@@ -2,7 +2,7 @@
 #include "widgets/CascadeFadeTo.h"
 #include "widgets/ClipSprite.h"
 
-#include "WidgetsTestSupport.h"
+#include "LobbyWidgetsTestSupport.h"
 #include "engine/AppHooks.h"
 #include "engine/GLProgram.h"
 #include "engine/NotificationCenter.h"
@@ -10,11 +10,11 @@
 
 namespace {
 
-using namespace widgetstest;
+using namespace lobbywidgetstest;
 
 const int kMinusTwo[10] = {-2, -2, -2, -2, -2, -2, -2, -2, -2, -2};
 
-class ImageLabelAndEffectsTest : public WidgetsTest {
+class ImageLabelAndEffectsTest : public LobbyWidgetsTest {
 protected:
     // Without the application's image loader, which gives a placeholder for a missing file.
     struct WithoutImageLoader {

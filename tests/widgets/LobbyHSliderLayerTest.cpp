@@ -1,11 +1,11 @@
 #include "widgets/LobbyHSliderLayer.h"
 
-#include "WidgetsTestSupport.h"
+#include "LobbyWidgetsTestSupport.h"
 #include "framework/ui/LobbySlideItem.h"
 
 namespace {
 
-using namespace widgetstest;
+using namespace lobbywidgetstest;
 using engine::Vec2;
 
 // Display (100, 100) 400 x 120: left edge 100, right edge 500. Items are 150 x 100.
@@ -20,7 +20,7 @@ public:
     bool selected = false;
 };
 
-class LobbyHSliderLayerTest : public WidgetsTest {
+class LobbyHSliderLayerTest : public LobbyWidgetsTest {
 protected:
     void MakeStrip(int tiles, int leftInset, int pull, bool snap) {
         strip = new LobbyHSliderLayer();

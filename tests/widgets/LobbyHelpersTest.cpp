@@ -2,7 +2,7 @@
 #include "widgets/QuamContentLayer.h"
 #include "widgets/QuamNumShow.h"
 
-#include "WidgetsTestSupport.h"
+#include "LobbyWidgetsTestSupport.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
@@ -15,12 +15,12 @@
 
 namespace {
 
-using namespace widgetstest;
+using namespace lobbywidgetstest;
 
-class LobbyHelpersTest : public WidgetsTest {
+class LobbyHelpersTest : public LobbyWidgetsTest {
 protected:
     void SetUp() override {
-        WidgetsTest::SetUp();
+        LobbyWidgetsTest::SetUp();
         setenv("TZ", "UTC", 1);
         tzset();
         LoadSheet();

@@ -1,11 +1,11 @@
 #include "widgets/LobbyNewSlideLayer.h"
 
-#include "WidgetsTestSupport.h"
+#include "LobbyWidgetsTestSupport.h"
 #include "widgets/LobbyNewSlideItem.h"
 
 namespace {
 
-using namespace widgetstest;
+using namespace lobbywidgetstest;
 using engine::Vec2;
 
 // Display (100, 100) 400 x 300: its top is at 400, its bottom at 100. Rows are 300 x 80.
@@ -43,10 +43,10 @@ public:
     LobbyNewSlideLayer* list = nullptr;
 };
 
-class LobbyNewSlideLayerTest : public WidgetsTest {
+class LobbyNewSlideLayerTest : public LobbyWidgetsTest {
 protected:
     void SetUp() override {
-        WidgetsTest::SetUp();
+        LobbyWidgetsTest::SetUp();
         owner = AddNew(scene, new ListScreen());
     }
     // A list entered on the owner with `rows` rows tagged 0, 1, ...

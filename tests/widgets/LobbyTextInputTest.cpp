@@ -1,6 +1,6 @@
 #include "widgets/LobbyTextInput.h"
 
-#include "WidgetsTestSupport.h"
+#include "LobbyWidgetsTestSupport.h"
 #include "engine/IMEDispatcher.h"
 #include "engine/Scheduler.h"
 #include "engine/LabelTTF.h"
@@ -15,16 +15,16 @@ extern "C" JNIEXPORT void JNICALL Java_com_vendrasol_common_AndroidApi_nativeCal
 
 namespace {
 
-using namespace widgetstest;
+using namespace lobbywidgetstest;
 using engine::Vec2;
 
 const Vec2 kBoxAt(400, 300);
 const float kFontSize = 24;
 
-class LobbyTextInputTest : public WidgetsTest {
+class LobbyTextInputTest : public LobbyWidgetsTest {
 protected:
     void SetUp() override {
-        WidgetsTest::SetUp();
+        LobbyWidgetsTest::SetUp();
         LoadSheet();
     }
     void TearDown() override {
@@ -32,7 +32,7 @@ protected:
             engine::Director::instance().getScheduler().unscheduleAllForTarget(pump);
             pump->release();
         }
-        WidgetsTest::TearDown();
+        LobbyWidgetsTest::TearDown();
     }
     LobbyTextInput* NewBox(ZorvGameLayer* owner, const engine::Size& size = engine::Size(300, 0), bool singleLine = true) {
         return LobbyTextInput::textInputWithDefaultText("tap here", size, "input_cursor.png", owner, singleLine,

@@ -1,11 +1,11 @@
 #include "widgets/VeskControlButton.h"
 
-#include "WidgetsTestSupport.h"
+#include "LobbyWidgetsTestSupport.h"
 #include "engine/Scale9Sprite.h"
 
 namespace {
 
-using namespace widgetstest;
+using namespace lobbywidgetstest;
 using engine::ControlEvent;
 using engine::Vec2;
 
@@ -18,10 +18,10 @@ public:
     std::vector<unsigned> events;
 };
 
-class VeskControlButtonTest : public WidgetsTest {
+class VeskControlButtonTest : public LobbyWidgetsTest {
 protected:
     void SetUp() override {
-        WidgetsTest::SetUp();
+        LobbyWidgetsTest::SetUp();
         LoadSheet();
         receiver = engine::adoptRef(new Receiver());
     }

@@ -1,7 +1,7 @@
 // What the lobby widgets put into pixels: the lists' clipping, the clipped sprite's stencil,
 // and a screenshot of the widgets together (saved as lobby_widgets.png in the folder
 // GC_SCREENSHOT_DIR names, when it is set, for a look).
-#include "WidgetsTestSupport.h"
+#include "LobbyWidgetsTestSupport.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/RenderTexture.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace widgetstest;
+using namespace lobbywidgetstest;
 using engine::Color4B;
 using engine::Vec2;
 
@@ -58,7 +58,7 @@ Color4B RowColour(int i) {
     return Color4B(static_cast<uint8_t>(60 + 30 * i), static_cast<uint8_t>(200 - 25 * i), 140, 255);
 }
 
-class WidgetsPixelTest : public WidgetsTest {
+class WidgetsPixelTest : public LobbyWidgetsTest {
 protected:
     LobbyNewSlideLayer* List(engine::Node* parent, const engine::Rect& display, int rows) {
         auto* list = new LobbyNewSlideLayer();

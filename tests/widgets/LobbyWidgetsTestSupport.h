@@ -1,5 +1,5 @@
 #pragma once
-// Shared set-up of the lobby widget tests: the spine environment with a running hooked scene,
+// Shared set-up of the lobby widget tests (lists, text box, labels, buttons): the spine environment with a running hooked scene,
 // the pictures of tests/widgets/fixtures on the search path (make_fixtures.py writes them),
 // a screen that owns the widgets and records what they report, and touches in design points
 // through the engine's touch dispatcher.
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace widgetstest {
+namespace lobbywidgetstest {
 
 using spinetest::AddNew;
 using spinetest::LogCapture;
@@ -68,7 +68,7 @@ inline void Drag(const engine::Vec2& from, const std::vector<engine::Vec2>& path
 
 inline std::string fixtureDir() { return std::string(GC_SOURCE_DIR) + "/tests/widgets/fixtures/"; }
 
-class WidgetsTest : public spinetest::SpineTest {
+class LobbyWidgetsTest : public spinetest::SpineTest {
 protected:
     void SetUp() override {
         SpineTest::SetUp();
@@ -92,4 +92,4 @@ protected:
     Screen* screen = nullptr;
 };
 
-}  // namespace widgetstest
+}  // namespace lobbywidgetstest
