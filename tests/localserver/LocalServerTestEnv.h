@@ -1,0 +1,128 @@
+#pragma once
+// Test environment of the local server: the scene environment of the framework's tests
+// (scratch writable folder, shipped assets, stepped clock) with a running scene and a room
+// list, and a local server in the process on free ports whose seat-mates act on the same
+// stepped clock. Frame() serves the server once and runs one frame, so a table view and the
+// server take turns like the two ends of a real connection, without sleeping.
+#include "ddz/cards/SanRenDealCard.h"
+#include "engine/Director.h"
+#include "engine/Input.h"
+#include "engine/MenuItem.h"
+#include "engine/Node.h"
+#include "engine/testing/FrameStepper.h"
+#include "framework/scene/GameViewBase.h"
+#include "framework/scene/SpineTestEnv.h"
+#include "framework/ui/ZorvButton.h"
+#include "framework/viewbase/ViewBaseTestEnv.h"
+#include "lobby/logic/QuamLogicLayer.h"
+#include "lobby/rooms/QuamRoomListLayer.h"
+#include "support/localserver/LocalServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace localservertest {
+
+// The shipped test values of the web interface's signing texts (assets/deploy_keys.conf).
+const char kBodySign[] = "TestSignString16";
+const char kHeadSign[] = "TestHeadSign0Dev12";
+const char kAuthCode[] = "test-auth-code";
+
+// Whether `node` and every node above it are visible.
+inline bool Shown(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+// A tap through the touch dispatcher on the middle of a button.
+inline void Tap(ZorvButton* button) {
+    const engine::Node* item = button->m_pMenuItem;
+    const engine::Size& size = item->getContentSize();
+    engine::tapAtDesignPoint(item->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+}
+
+class LocalServerTest : public spinetest::SpineTest {
+protected:
+    void SetUp() override {
+        SpineTest::SetUp();
+        GameViewBase::m_iLockMainMsgCount = 0;
+        GameViewBase::m_iLockMainMsgTime = 0;
+        std::memset(&QuamLogicLayer::m_UserInfo, 0, sizeof QuamLogicLayer::m_UserInfo);
+        std::memset(&QuamLogicLayer::m_GPSInfo, 0, sizeof QuamLogicLayer::m_GPSInfo);
+        QuamRoomListLayer::m_iIfCreateRoom = 0;
+        QuamRoomListLayer::m_iCreatRuleType = 0;
+        QuamRoomListLayer::m_iCreatPlayerType = 0;
+        QuamRoomListLayer::m_iCreatClubID = 0;
+        QuamRoomListLayer::m_iRoomCode = 0;
+        ns_ddz_Zuqhimvelo::SanRenDealCard::SetRandSeed(7);
+        scene = RunHookedScene();
+        roomList = new viewbasetest::TestRoomList();
+        RoomListLayer::shareRoomListLayer(roomList);
+        LocalServerOptions options;
+        options.iPort = 0;
+        options.iPaceMs = 400;
+        options.uSeed = 11;
+        options.iRoomCards = 5;
+        options.strAuthCode = kAuthCode;
+        options.strBodySign = kBodySign;
+        options.strHeadSign = kHeadSign;
+        server = std::make_unique<LocalServer>(options);
+        ASSERT_TRUE(server->IsListening());
+    }
+    void TearDown() override {
+        if (view) {
+            view->removeFromParentAndCleanup(true);
+            view->release();
+            view = nullptr;
+        }
+        roomList->release();
+        server.reset();
+        SpineTest::TearDown();
+    }
+
+    // The server serves once, then one frame runs.
+    void Frame() {
+        server->Poll();
+        engine::stepFrames(1);
+    }
+    // Frames until `done` holds, at most `maxSeconds` of engine time; whether it held.
+    bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
+        for (int frames = static_cast<int>(maxSeconds * 60); frames > 0; --frames) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    // A view of `game` aimed at the server's table for `account`, put on the stage and
+    // authenticated on both sockets.
+    template <class View>
+    View* Enter(const LocalAccount& account, int gameId) {
+        GameGlobalInfo& g = GameViewBase::m_GlobalInfo;
+        g.iUserID = account.iUserID;
+        g.iNoLoginMode = 0;
+        g.iGameID = gameId;
+        std::snprintf(g.szUserString, sizeof g.szUserString, "%s", account.strToken.c_str());
+        std::snprintf(g.szServerIP, sizeof g.szServerIP, "127.0.0.1");
+        g.wServerPort = static_cast<uint16_t>(server->GamePort(gameId));
+        View* table = new View();
+        view = table;
+        table->IniMainSocketAuthen();
+        scene->addChild(table);
+        EXPECT_TRUE(RunUntil([] { return GameViewBase::m_GlobalInfo.bAuthenOK != 0; }, 5)) << "authenticated";
+        return table;
+    }
+
+    engine::Scene* scene = nullptr;
+    viewbasetest::TestRoomList* roomList = nullptr;
+    GameViewBase* view = nullptr;
+    std::unique_ptr<LocalServer> server;
+};
+
+}  // namespace localservertest

@@ -1,0 +1,49 @@
+#include "support/localserver/LocalServer.h"
+
+#include "engine/Clock.h"
+#include "support/localserver/LocalDdzGame.h"
+#include "support/localserver/LocalGames.h"
+
+namespace {
+
+int TablePort(const LocalServerOptions& options, int gameId) {
+    const localserver::LocalGameInfo* game = localserver::FindLocalGame(gameId);
+    return options.iPort > 0 && game ? options.iPort + game->iPortOffset : 0;
+}
+
+}  // namespace
+
+LocalServer::LocalServer(const LocalServerOptions& options) : m_Lobby(options.uSeed, options.iRoomCards) {
+    using namespace localserver;
+    m_pDdzServer.reset(new LocalTableServer(m_Lobby, TablePort(options, kDdzGameID), "ddz"));
+    m_pDdz.reset(new LocalDdzGame(*m_pDdzServer, m_Lobby, options.iPaceMs, options.uSeed));
+    m_pDdzServer->SetGame(m_pDdz.get());
+
+    std::vector<LocalWebInterface::GameServer> servers;
+    servers.push_back({kDdzGameID, FindLocalGame(kDdzGameID)->iServerID, m_pDdzServer->MainPort()});
+    m_pWeb.reset(new LocalWebInterface(m_Lobby, servers, options.strBodySign, options.strHeadSign, options.iPort,
+                                       options.strAuthCode));
+}
+
+LocalServer::~LocalServer() {
+    m_pWeb.reset();  // its thread ends before the state it answers from goes
+}
+
+bool LocalServer::IsListening() const { return m_pWeb && m_pWeb->IsListening() && m_pDdzServer->IsListening(); }
+
+std::string LocalServer::WebUrl() const { return "http://127.0.0.1:" + std::to_string(WebPort()) + "/interface"; }
+
+int LocalServer::GamePort(int gameId) const {
+    if (gameId == localserver::kDdzGameID) return m_pDdzServer->MainPort();
+    return 0;
+}
+
+int LocalServer::OpenRoomCode(int gameId) const {
+    if (gameId == localserver::kDdzGameID) return m_pDdz->OpenRoomCode();
+    return 0;
+}
+
+void LocalServer::Poll() {
+    const int64_t now = engine::clock().monotonicMs();
+    m_pDdzServer->Poll(now);
+}
