@@ -141,4 +141,41 @@ TEST_F(DdzRoomTest, CreatedRoomIsPlayedByTouchesToTheRoomResultAndRecorded) {
     EXPECT_EQ(total, 0) << "what the winners win the losers lose";
 }
 
+TEST_F(DdzRoomTest, StandingRoomIsJoinedByItsCodeAndATableEnteredAgainMidHandIsRebuiltFromTheSnapshot) {
+    const LocalAccount account = server->Lobby().NewAccount(true);
+    const int standing = server->OpenRoomCode(localserver::kDdzGameID);
+    QuamRoomListLayer::m_iRoomCode = standing;
+    DdzView* table = Enter<DdzView>(account, localserver::kDdzGameID);
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return table->m_iTablePhase == SanRenGameView::TABLE_PHASE_PLAYING; }, 30));
+    EXPECT_EQ(table->m_iRoomID, standing);
+    EXPECT_NE(server->OpenRoomCode(localserver::kDdzGameID), standing) << "another room waits now";
+
+    // Into the plays, then the connection is lost: the view goes while the seat-mates go on.
+    DdzPlayer player;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            player.Step(table);
+            return table->m_iLandOwnerPos >= 0 && table->SelfHand() && table->SelfHand()->GetCardCount() < 17;
+        },
+        120))
+        << "the own hand played";
+    const int held = table->SelfHand()->GetCardCount();
+    const int landlord = table->m_iLandOwnerPos;
+    view->removeFromParentAndCleanup(true);
+    view->release();
+    view = nullptr;
+    for (int i = 0; i < 120; ++i) Frame();
+
+    // A new view of the same player: the server sends the players and the snapshot instead of
+    // the game type, and the table stands as it was left.
+    table = Enter<DdzView>(account, localserver::kDdzGameID);
+    ASSERT_TRUE(RunUntil([&] { return table->SelfHand() && table->SelfHand()->GetCardCount() > 0; }, 10));
+    EXPECT_EQ(table->m_iRoomID, standing);
+    EXPECT_EQ(table->m_iTablePhase, SanRenGameView::TABLE_PHASE_PLAYING);
+    EXPECT_EQ(table->SelfHand()->GetCardCount(), held) << "the own cards come back from the snapshot";
+    EXPECT_EQ(table->m_iLandOwnerPos, landlord);
+    EXPECT_EQ(table->m_pGameClock->m_iSeat, 1) << "the turn waited for the player";
+}
+
 }  // namespace

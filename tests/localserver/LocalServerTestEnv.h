@@ -12,6 +12,7 @@
 #include "engine/testing/FrameStepper.h"
 #include "framework/scene/GameViewBase.h"
 #include "framework/scene/SpineTestEnv.h"
+#include "framework/store/ConfFile.h"
 #include "framework/ui/ZorvButton.h"
 #include "framework/viewbase/ViewBaseTestEnv.h"
 #include "lobby/logic/QuamLogicLayer.h"
@@ -31,7 +32,14 @@ namespace localservertest {
 // The shipped test values of the web interface's signing texts (assets/deploy_keys.conf).
 const char kBodySign[] = "TestSignString16";
 const char kHeadSign[] = "TestHeadSign0Dev12";
-const char kAuthCode[] = "test-auth-code";
+
+// The authorisation code of the desktop device service's configuration, which the server
+// accepts as the program does.
+inline std::string ShippedAuthCode() {
+    char code[64] = {};
+    GetConfValue(code, "auth_code", "desktop_device.conf", "wx_auth", "", sizeof code);
+    return code;
+}
 
 // Whether `node` and every node above it are visible.
 inline bool Shown(const engine::Node* node) {
@@ -69,7 +77,8 @@ protected:
         options.iPaceMs = 400;
         options.uSeed = 11;
         options.iRoomCards = 5;
-        options.strAuthCode = kAuthCode;
+        options.strAuthCode = ShippedAuthCode();
+        ASSERT_FALSE(options.strAuthCode.empty());
         options.strBodySign = kBodySign;
         options.strHeadSign = kHeadSign;
         server = std::make_unique<LocalServer>(options);
