@@ -5,6 +5,7 @@
 // 127.0.0.1; the script plays the table server and the three other seats. Time is stepped
 // frame by frame; buttons and cards are touched through the engine's touch dispatcher.
 #include "engine/DumpTree.h"
+#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Input.h"
 #include "engine/Sprite.h"
@@ -52,10 +53,23 @@ constexpr int kGames = 8;
 constexpr int kUserOfSeat[4] = {80000, 80001, kOwnUser, 80003};
 const char* const kNameOfSeat[4] = {"东家", "南家", "自己", "北家"};
 
+// The running application scene: it records the view's ways out (QuitGameView(true): to the
+// room list, false: to the lobby).
+class PartnerTestScene : public GameSceneBase {
+public:
+    ZorvLoadingBase* CreateInstanceLoading() override { return nullptr; }
+    RoomListLayer* CreateInstanceRoomListLayer(int) override { return nullptr; }
+    GameViewBase* CreateInstanceGameView(ZorvLoadingBase*, int) override { return nullptr; }
+    int CallBackLoadResource(ZorvGameLayer*, int, int step) override { return step; }
+    void CallBackResetGameAuthenVersion(int, int) override {}
+    void QuitGameView(bool showRoomList) override { quits.push_back(showRoomList); }
+    std::vector<bool> quits;
+};
+
 // The view with its queue and sockets visible to the tests.
 class TestPartnerView : public SRGameView {
 public:
-    TestPartnerView() : SRGameView(nullptr, nullptr) {}
+    explicit TestPartnerView(GameSceneBase* scene) : SRGameView(scene, nullptr) {}
     int QueueSize() const { return static_cast<int>(m_vcMsgQueue.size()); }
     bool AllSocketConnected() const { return m_pAllSocket && m_pAllSocket->IsSocketConnectOK(); }
     AniManage* Animations() const { return m_pAniManage; }
@@ -76,7 +90,9 @@ protected:
         QuamRoomListLayer::m_iRoomCode = 0;
         MJLB_LocalReplayManager::DestroyInstance();
         YULKTS_GameText::Clear();
-        scene = RunHookedScene();
+        scene = engine::createNode<PartnerTestScene>();
+        engine::Director::instance().runWithScene(scene);
+        engine::stepFrames(1);
         roomList = new viewbasetest::TestRoomList();
         RoomListLayer::shareRoomListLayer(roomList);
     }
@@ -118,7 +134,7 @@ protected:
         g.iGameID = SRGameView::kGameID;
         std::snprintf(g.szServerIP, sizeof g.szServerIP, "127.0.0.1");
         g.wServerPort = static_cast<uint16_t>(table.MainPort());
-        view = new TestPartnerView();
+        view = new TestPartnerView(scene);
         view->IniMainSocketAuthen();
         ASSERT_TRUE(view->IsMainSocketConnect());
         ASSERT_TRUE(table.main->Accept());
@@ -273,7 +289,7 @@ protected:
         return out;
     }
 
-    engine::Scene* scene = nullptr;
+    PartnerTestScene* scene = nullptr;
     viewbasetest::TestRoomList* roomList = nullptr;
     TestPartnerView* view = nullptr;
     TableServers table;

@@ -374,3 +374,133 @@ TEST_F(HandFlowTest, AHandIsPlayedFromTheFirstLeadToTheResultAndContinued) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace partnertable_test;
+
+TEST_F(HandFlowTest, PlayingAloneIsConfirmedInTheBoxAndShownAsTheAloneBanker) {
+    ASSERT_NO_FATAL_FAILURE(DealAsBanker());
+    ASSERT_TRUE(partner.AskDeclare(kOwnSeat));
+    Settle();
+    ASSERT_TRUE(Tap(HandButton(SRSelfHandCard::BTN_ALONE)));
+    EXPECT_TRUE(partner.NoRequest()) << "the box asks first";
+    ASSERT_TRUE(GameMsgBox::shareMessageBox()->isRunning());
+    EXPECT_EQ(GameMsgBox::shareMessageBox()->m_strMsg, YULKTS_GameText::GetText(154));
+    ASSERT_TRUE(TapBoxConfirm());
+    Pump(6);  // the box answers on its next task tick
+    int value = 0;
+    ASSERT_TRUE(partner.ExpectDeclare(&value));
+    EXPECT_EQ(value, 999);
+    EXPECT_FALSE(view->SelfHand()->IsBtnShown(SRSelfHandCard::BTN_ALONE));
+
+    ASSERT_TRUE(partner.NotifyDeclare(kOwnSeat, 999));
+    Settle();
+    Pump(120);  // the banner in its alone form
+    EXPECT_TRUE(view->m_TableItem.bAlone);
+    EXPECT_EQ(view->m_TableItem.iCalledCard, -1);
+    EXPECT_EQ(view->m_pTopUI->m_iCallCard, 999);
+    EXPECT_EQ(Marks(1)->PointValue(), 999);
+    EXPECT_TRUE(view->m_pOtherPlayerInfo[1]->m_bBanker);
+    EXPECT_TRUE(view->m_pOtherPlayerInfo[1]->m_bAlone);
+    EXPECT_EQ(view->m_TableItem.BankerSideCount(), 1);
+}
+
+TEST_F(HandFlowTest, AnotherSeatPlayingAloneTakesTheBankerMarkFromTheDealer) {
+    ASSERT_NO_FATAL_FAILURE(DealAsBanker());
+    EXPECT_EQ(view->m_TableItem.cBankerSide[1], 1);
+    ASSERT_TRUE(partner.NotifyDeclare(3, 999));  // seat 3 at position 2
+    Settle();
+    Pump(120);
+    EXPECT_EQ(view->m_TableItem.cBankerSide[1], 0);
+    EXPECT_EQ(view->m_TableItem.cBankerSide[2], 1);
+    EXPECT_EQ(view->m_TableItem.iLastSendPos, 2);
+    EXPECT_TRUE(view->m_pOtherPlayerInfo[2]->m_bAlone);
+    EXPECT_FALSE(view->m_pOtherPlayerInfo[1]->m_bBanker);
+}
+
+TEST_F(HandFlowTest, TheRoomEndIsWrittenIntoTheReplayStoreAndTheLocalLogs) {
+    ASSERT_NO_FATAL_FAILURE(DealAsBanker());
+    // The room log: record id 77 at the body's start; the one-game log of hand 1.
+    std::string body(160, '\0');
+    FrameworkServerScript::PutI32(body, 0, 77);
+    FrameworkServerScript::PutI32(body, 12, 5);
+    std::string one(28, '\0');
+    FrameworkServerScript::PutI32(one, 0, 77);
+    FrameworkServerScript::PutI32(one, 4, 1);
+    FrameworkServerScript::PutI32(one, 8, -30);
+    ASSERT_TRUE(partner.SendFriendLog(body));
+    ASSERT_TRUE(partner.SendFriendOneLog(one));
+    PartnerServerScript::RoomEnd end;
+    end.iValue16 = 1700000000;
+    for (int seat = 0; seat < 4; ++seat) end.iTotal[seat] = 10 * (seat + 1);
+    end.iSlot[0] = 1700000100;
+    end.iSlot[1] = 1700000200;
+    for (int seat = 0; seat < 4; ++seat) {
+        end.iScore[seat][0] = seat + 1;
+        end.iScore[seat][1] = -(seat + 1);
+    }
+    end.iRecordID = 77;
+    ASSERT_TRUE(partner.SendRoomEnd(end));
+    Drain();
+    Pump(3);
+    EXPECT_EQ(view->m_TableItem.iGameState, TABLE_PHASE_ROOM_END);
+    EXPECT_FALSE(view->IsMainSocketConnect());
+    // Only one game of the room was dealt: no totals, a box that returns to the lobby.
+    EXPECT_FALSE(view->m_pResultLayer);
+    ASSERT_TRUE(GameMsgBox::shareMessageBox()->isRunning());
+    EXPECT_EQ(GameMsgBox::shareMessageBox()->m_strMsg, YULKTS_GameText::GetText(148));
+
+    // The local logs as received (one game left in the room: the body kept as it came).
+    const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
+    std::string bytes;
+    ASSERT_TRUE(engine::FileUtils::readFile(writable + "80002/77/0.dat", &bytes));
+    EXPECT_EQ(bytes, body);
+    ASSERT_TRUE(engine::FileUtils::readFile(writable + "80002/77/1.dat", &bytes));
+    EXPECT_EQ(bytes, one);
+
+    // The replay store read back from its files: the own seat (2) first, then seats 3, 0, 1;
+    // the games from slot 23 down, numbered 1, 2.
+    MJLB_LocalReplayManager::DestroyInstance();
+    MJLB_LocalReplayManager* store = MJLB_LocalReplayManager::GetInstance();
+    store->ReadLocalData(kOwnUser);
+    MJLB_LocalReplayGameData* game = store->GetLocalReplayData(0)->GetGameData(77);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getTableID(), kRoomCode);
+    EXPECT_EQ(game->getGameID(), 30);
+    EXPECT_EQ(game->getTime(), 1700000000);
+    ASSERT_EQ(game->GetPlayerNum(), 4);
+    EXPECT_EQ(game->GetPlayerNickName(0), kNameOfSeat[2]);
+    EXPECT_EQ(game->GetPlayerNickName(1), kNameOfSeat[3]);
+    EXPECT_EQ(game->GetPlayAccount(0), 30);
+    EXPECT_EQ(game->GetPlayAccount(1), 40);
+    EXPECT_EQ(game->GetPlayAccount(2), 10);
+    ASSERT_EQ(game->GetOneGameNum(), 2);
+    MJLB_LocalReplayOneGameData* first = game->GetOneGameData(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getTime(), 1700000200) << "slot 1 comes first";
+    EXPECT_EQ(first->getReplayID(), 7701);
+    EXPECT_EQ(first->GetPlayAccount(0), -3);
+    EXPECT_EQ(game->GetOneGameData(2)->getReplayID(), 7702);
+    EXPECT_EQ(game->GetOneGameData(2)->GetPlayAccount(3), 2);
+}
+
+TEST_F(HandFlowTest, AfterTwoGamesTheRoomEndOpensTheTotalsWhoseBackButtonLeaves) {
+    ASSERT_NO_FATAL_FAILURE(DealAsBanker());
+    ASSERT_TRUE(partner.SendDeal(OwnDeal(), kOwnSeat, 0));
+    Settle();
+    EXPECT_EQ(view->m_TableItem.iGamesLeft, kGames - 2);
+    EXPECT_EQ(view->m_pTopUI->describe(), "room=456789 hand=2/8 base=-1 call=-1");
+    PartnerServerScript::RoomEnd end;
+    end.iRecordID = 78;
+    ASSERT_TRUE(partner.SendRoomEnd(end));
+    Drain();
+    Pump(3);
+    ASSERT_TRUE(view->m_pResultLayer);
+    EXPECT_TRUE(view->m_pResultLayer->IsRoomEnd());
+    EXPECT_TRUE(Held()) << "the room end holds the queue";
+    ASSERT_TRUE(Tap(view->m_pResultLayer->m_pBtnExit));
+    EXPECT_FALSE(Held());
+}
+
+}  // namespace
