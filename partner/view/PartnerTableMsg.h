@@ -259,7 +259,7 @@ struct PlayerReadyNotice : TableMsgInfo<TABLE_MSG_PLAYER_READY_NOTICE, 16, 13> {
 // The table as it stands, after a reconnect. iState 1 declaring, 2 reporting, 3 showing
 // cards, 4 playing; 5 waiting for the room's first game; other values above 4 between games.
 // Per-seat arrays are by seat number. cCalledCard: -1 the banker plays alone, 0 not declared,
-// else the called card byte.
+// else the called card byte (checked); the hand sizes must lie in 0..33.
 struct GameAgainLoginRes : TableMsgInfo<CARD_MSG_GAME_AGAIN_LOGIN_RES, 236> {
     int iGameType = 0;
     int iState = 0;
@@ -299,6 +299,7 @@ struct GameAgainLoginRes : TableMsgInfo<CARD_MSG_GAME_AGAIN_LOGIN_RES, 236> {
         io.I8s(155, r.cBankerSide);
         io.I8s(159, r.cTSCount);
         io.I8(163, r.cCalledCard);
+        io.Check(r.cCalledCard <= 0 || IsCardByte(r.cCalledCard), "called card");
         io.Seat(164, r.cTurnSeat, SEAT_OR_NONE);
         io.Seat(165, r.cLastSendSeat, SEAT_OR_NONE);
         io.I8s(168, r.cBanner);
@@ -333,7 +334,7 @@ struct GameSitDownRes : TableMsgInfo<TABLE_MSG_GAME_SIT_DOWN_RES, 28> {
 };
 
 // The deal: the own 27 cards, the banker's seat, the called card byte (0 or less: none yet)
-// and the base point. +40 and +41 are not used.
+// and the base point. +40 and +41 are not used. A called byte above 0 must name a card.
 struct DealCardsServer : TableMsgInfo<CARD_MSG_DEAL_CARDS_SERVER, 48> {
     std::vector<int> vcCards;
     signed char cBankerSeat = 0;
@@ -345,6 +346,7 @@ struct DealCardsServer : TableMsgInfo<CARD_MSG_DEAL_CARDS_SERVER, 48> {
         io.Seat(39, r.cBankerSeat, SEAT_PLAYER);
         io.I8(42, r.cCalledCard);
         io.I32(44, r.iBasePoint);
+        io.Check(r.cCalledCard <= 0 || IsCardByte(r.cCalledCard), "called card");
     }
 };
 
@@ -355,7 +357,7 @@ struct PointDemandServer : TableMsgInfo<CARD_MSG_POINT_DEMAND_SERVER, 16, 13> {
     template <class IO, class R> static void Fields(IO& io, R& r) { io.Seat(12, r.cSeatNum, SEAT_PLAYER); }
 };
 
-// A seat declared: 0 none, 999 alone, else the called card byte.
+// A seat declared: 0 none, 999 alone, else the called card byte (any other value is refused).
 struct PointDemandNotice : TableMsgInfo<CARD_MSG_POINT_DEMAND_NOTICE, 20, 17> {
     int iDeclare = 0;
     signed char cSeatNum = 0;
@@ -363,6 +365,7 @@ struct PointDemandNotice : TableMsgInfo<CARD_MSG_POINT_DEMAND_NOTICE, 20, 17> {
     template <class IO, class R> static void Fields(IO& io, R& r) {
         io.I32(12, r.iDeclare);
         io.Seat(16, r.cSeatNum, SEAT_PLAYER);
+        io.Check(r.iDeclare == kDeclareNone || r.iDeclare == kDeclareAlone || IsCardByte(r.iDeclare), "declaration");
     }
 };
 

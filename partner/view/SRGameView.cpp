@@ -12,6 +12,7 @@
 #include "engine/IntervalActions.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
 #include "framework/platform/OsApiBase.h"
 #include "framework/scene/GameSceneBase.h"
@@ -91,9 +92,13 @@ constexpr int kZButtons = 20;
 
 bool IsPosition(int position) { return position >= 0 && position < SRGameView::kSeats; }
 
+// A frame of the loaded sheets, else a picture file of that name.
 engine::Sprite* FileOrFrameSprite(const char* name) {
-    engine::Sprite* sprite = engine::Sprite::create(name);
-    if (!sprite) sprite = engine::Sprite::createWithSpriteFrameName(name);
+    engine::Sprite* sprite = nullptr;
+    if (engine::SpriteFrameCache::getInstance()->spriteFrameByName(name)) {
+        sprite = engine::Sprite::createWithSpriteFrameName(name);
+    }
+    if (!sprite) sprite = engine::Sprite::create(name);
     return sprite ? sprite : engine::Sprite::create();
 }
 
@@ -127,7 +132,7 @@ void SRGameView::ChooseLayout() {
     PT::GetPositionInfo(files.szGameFile);
     // The base layout is upright; the table is played across.
     std::swap(BasePT::g_iWindowWidth, BasePT::g_iWindowHeight);
-    if (engine::GLView* glView = engine::Director::instance().getOpenGLView()) {
+    if (engine::GLView* glView = &engine::Director::instance().activeView()) {
         glView->setDesignResolutionSize(static_cast<float>(BasePT::g_iWindowWidth),
                                         static_cast<float>(BasePT::g_iWindowHeight), engine::ResolutionPolicy::ExactFit);
     }
@@ -159,7 +164,7 @@ void SRGameView::onExit() {
     // Back to the lobby's layout: the base layout read again and laid across.
     BasePT::GetPositionInfo("pt_base_ip5.conf");
     std::swap(BasePT::g_iWindowWidth, BasePT::g_iWindowHeight);
-    if (engine::GLView* glView = engine::Director::instance().getOpenGLView()) {
+    if (engine::GLView* glView = &engine::Director::instance().activeView()) {
         glView->setDesignResolutionSize(static_cast<float>(BasePT::g_iWindowWidth),
                                         static_cast<float>(BasePT::g_iWindowHeight), engine::ResolutionPolicy::ShowAll);
     }
