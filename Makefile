@@ -23,8 +23,9 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# Leaves the frame at the end of the run in $(BUILD)/lobby.png.
 run: build
-	$(BUILD)/gamecore-host --assets assets --writable $(BUILD)/writable $(HOST_ARGS)
+	$(BUILD)/gamecore-host --assets assets --writable $(BUILD)/writable --screenshot $(BUILD)/lobby.png@2 $(HOST_ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -34,8 +35,9 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
-fuzz: deps
-	@CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G $(GENERATOR) -DGC_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fuzz:
+	@tools/install-deps --fuzz
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G $(GENERATOR) -DGC_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) tools/run-fuzz
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/Director.h"
+#include "engine/Renderer.h"
+
 namespace engine {
 
 ClippingNode::~ClippingNode() {
@@ -29,6 +32,15 @@ void ClippingNode::setStencil(Node* stencil) {
 }
 
 void ClippingNode::setAlphaThreshold(float threshold) { alphaThreshold_ = std::min(1.0f, std::max(0.0f, threshold)); }
+
+void ClippingNode::visit() {
+    if (!isVisible()) return;
+    Renderer* renderer = Director::instance().getRenderer();
+    const Renderer::ClipPass pass = renderer ? renderer->beginClip(this) : Renderer::ClipPass::Unclipped;
+    if (pass == Renderer::ClipPass::Nothing) return;
+    Node::visit();
+    if (pass == Renderer::ClipPass::Masked) renderer->endClip(this);
+}
 
 void ClippingNode::onEnter() {
     Node::onEnter();

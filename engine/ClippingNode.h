@@ -1,7 +1,8 @@
 #pragma once
 // ClippingNode: shows its children only where its stencil node covers (or, inverted, only
-// where it does not). Headless: the clipping is state only (stencil, alpha threshold,
-// inverted); nothing is masked. The stencil is retained and is not a child; unless it is a
+// where it does not); the renderer masks them (engine/Renderer.h says how the alpha
+// threshold counts). Without a stencil nothing shows, or everything when inverted. The
+// stencil is drawn in the clipping node's space. It is retained and is not a child; unless it is a
 // child elsewhere, it enters and leaves the stage with the clipping node. The alpha
 // threshold is clamped to 0..1 (1: every stencil pixel counts). create() returns an
 // autoreleased node. Engine thread only.
@@ -24,6 +25,7 @@ public:
     void setInverted(bool inverted) { inverted_ = inverted; }
     bool isInverted() const { return inverted_; }
 
+    void visit() override;
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;

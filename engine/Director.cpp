@@ -9,6 +9,7 @@
 #include "engine/KeypadDispatcher.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
@@ -73,6 +74,12 @@ void Director::setContentScaleFactor(float factor) {
 
 void Director::setAnimationInterval(double seconds) {
     if (seconds > 0) animationInterval_ = seconds;
+}
+
+void Director::setGLDefaultValues() {
+    setAlphaBlending(true);
+    setDepthTest(false);
+    setProjection(projection_);
 }
 
 void Director::setNextScene(Scene* scene, bool cleanupRunning) {
@@ -165,7 +172,11 @@ void Director::mainLoop(float dt) {
     }
     if (!paused_) scheduler_->update(dt);
     if (next_) switchScene();
-    if (running_ && renderer_) running_->visit();
+    if (running_ && renderer_) {
+        renderer_->beginFrame(activeView());
+        running_->visit();
+        renderer_->endFrame();
+    }
     AppHooks* hooks = appHooks();
     if (hooks) hooks->afterDraw();
     AutoreleasePool::instance().clear();

@@ -6,8 +6,9 @@
 //   1. unless paused: the scheduler ticks with dt (actions first, then scheduled selectors);
 //   2. a scene switch asked for since the last frame takes effect (old scene onExit, and
 //      cleanup when it was replaced or popped; new scene onEnter, onEnterTransitionDidFinish);
-//   3. with a renderer attached, the running scene is visited and drawn (without one there
-//      is nothing a visit would do, so the tree is not walked);
+//   3. with a renderer attached (engine/Renderer.h), the running scene is visited and drawn
+//      into the renderer's frame (without one there is nothing a visit would do, so the
+//      tree is not walked);
 //   4. AppHooks::afterDraw (the application's deferred removals);
 //   5. the autorelease pool is drained;
 //   6. AppHooks::afterAutorelease (the application's unused-texture release).
@@ -31,19 +32,12 @@ class ActionManager;
 class GLView;
 class KeypadDispatcher;
 class Node;
+class Renderer;
 class Scene;
 class Scheduler;
 class TouchDispatcher;
 
 enum class Projection { TwoD, ThreeD };
-
-// Draws nodes. Without one attached, drawing does nothing.
-class Renderer {
-public:
-    virtual ~Renderer() = default;
-    // Called from Node::draw for every visible node, parents before children of z >= 0.
-    virtual void drawNode(Node* node) = 0;
-};
 
 class Director {
 public:
@@ -82,6 +76,17 @@ public:
     double getAnimationInterval() const { return animationInterval_; }
     void setProjection(Projection projection) { projection_ = projection; }
     Projection getProjection() const { return projection_; }
+    // Drawing state a renderer follows: blending by alpha (default on) and depth testing
+    // (default off).
+    void setAlphaBlending(bool on) { alphaBlending_ = on; }
+    bool isAlphaBlending() const { return alphaBlending_; }
+    void setDepthTest(bool on) { depthTest_ = on; }
+    bool isDepthTest() const { return depthTest_; }
+    // Restores the drawing defaults (after the host recreated its GL context): alpha blending
+    // on, depth testing off, the projection in use applied again.
+    void setGLDefaultValues();
+    // The renderer frames draw into (not owned; null: frames do not draw). A render texture
+    // attaches one of its own while it draws, when none is attached.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* getRenderer() const { return renderer_; }
 
@@ -131,6 +136,8 @@ private:
 
     double animationInterval_ = 1.0 / 60;
     Projection projection_ = Projection::ThreeD;
+    bool alphaBlending_ = true;
+    bool depthTest_ = false;
     bool paused_ = false;
     bool endRequested_ = false;
     bool ended_ = false;

@@ -5,7 +5,9 @@
 #include "engine/Log.h"
 
 #include <png.h>
+#include <turbojpeg.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <new>
@@ -71,17 +73,7 @@ bool Image::initWithImageData(const unsigned char* data, std::size_t size) {
         return false;
     }
     if (size >= 8 && png_sig_cmp(data, 0, 8) == 0) return decodePng(data, size);
-    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
-        int w = 0, h = 0;
-        if (!readJpegSize(data, size, &w, &h)) {
-            log("Image::initWithImageData: JPEG without a readable frame header (%zu bytes)", size);
-            return false;
-        }
-        format_ = Format::Jpeg;
-        width_ = w;
-        height_ = h;
-        return true;
-    }
+    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return decodeJpeg(data, size);
     log("Image::initWithImageData: unknown image format (%zu bytes)", size);
     return false;
 }
@@ -185,6 +177,65 @@ bool Image::decodePng(const unsigned char* data, std::size_t size) {
     return true;
 }
 
+bool Image::decodeJpeg(const unsigned char* data, std::size_t size) {
+    // The frame header is checked by our own bounded reader first, so a size beyond the
+    // limits is refused before the decoder allocates anything.
+    int w = 0, h = 0;
+    if (!readJpegSize(data, size, &w, &h)) {
+        log("Image::initWithImageData: JPEG without a readable frame header (%zu bytes)", size);
+        return false;
+    }
+    if (w > kMaxDimension || h > kMaxDimension || static_cast<uint64_t>(w) * static_cast<uint64_t>(h) > kMaxPixels) {
+        log("Image::initWithImageData: JPEG of %dx%d is too large", w, h);
+        return false;
+    }
+    tjhandle decoder = tjInitDecompress();
+    if (!decoder) return false;
+    const unsigned long length = static_cast<unsigned long>(size);
+    int headerW = 0, headerH = 0, subsampling = 0, colourspace = 0;
+    bool ok = tjDecompressHeader3(decoder, data, length, &headerW, &headerH, &subsampling, &colourspace) == 0 &&
+              headerW == w && headerH == h;
+    if (ok) {
+        try {
+            pixels_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+        } catch (const std::bad_alloc&) {
+            ok = false;
+        }
+    }
+    // A damaged or truncated stream is refused (warnings stop the decoder), and a
+    // progressive file may not hold an endless run of scans.
+    if (ok) ok = tjDecompress2(decoder, data, length, pixels_.data(), w, 0, h, TJPF_RGBA,
+                               TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS) == 0;
+    if (!ok) {
+        log("Image: JPEG decode failed: %s", tjGetErrorStr2(decoder));
+        tjDestroy(decoder);
+        pixels_.clear();
+        return false;
+    }
+    tjDestroy(decoder);
+    format_ = Format::Jpeg;
+    width_ = w;
+    height_ = h;
+    return true;
+}
+
+bool Image::encodeJpeg(std::vector<unsigned char>* out, int quality) const {
+    if (!out || pixels_.empty() || width_ <= 0 || height_ <= 0) return false;
+    out->clear();
+    tjhandle encoder = tjInitCompress();
+    if (!encoder) return false;
+    unsigned char* jpeg = nullptr;
+    unsigned long length = 0;
+    // Full-resolution colour: a share picture keeps its thin text edges.
+    const bool ok = tjCompress2(encoder, pixels_.data(), width_, 0, height_, TJPF_RGBA, &jpeg, &length, TJSAMP_444,
+                                std::min(100, std::max(1, quality)), TJFLAG_ACCURATEDCT) == 0;
+    if (ok) out->assign(jpeg, jpeg + length);
+    else log("Image: JPEG encode failed: %s", tjGetErrorStr2(encoder));
+    tjFree(jpeg);
+    tjDestroy(encoder);
+    return ok;
+}
+
 bool Image::readJpegSize(const unsigned char* data, std::size_t size, int* width, int* height) {
     // Segments after SOI (FF D8): FF, marker, then (except for standalone markers) a
     // big-endian length that counts itself. A SOF segment holds precision (1 byte),
@@ -267,16 +318,13 @@ bool Image::encodePng(std::vector<unsigned char>* out) const {
 }
 
 bool Image::saveToFile(const std::string& path) const {
-    if (isJpegName(path)) {
-        log("Image::saveToFile: JPEG writing is not supported [%s]", path.c_str());
-        return false;
-    }
-    std::vector<unsigned char> png;
-    if (!encodePng(&png)) {
+    std::vector<unsigned char> bytes;
+    const bool jpeg = isJpegName(path);
+    if (!(jpeg ? encodeJpeg(&bytes) : encodePng(&bytes))) {
         log("Image::saveToFile: no pixels to write to [%s]", path.c_str());
         return false;
     }
-    return FileUtils::writeFileAtomically(path, png.data(), png.size());
+    return FileUtils::writeFileAtomically(path, bytes.data(), bytes.size());
 }
 
 }  // namespace engine

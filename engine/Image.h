@@ -1,8 +1,8 @@
 #pragma once
-// A decoded image. PNG is decoded with libpng into RGBA8 pixels (palette, grey, 16-bit and
-// transparency chunks are converted); JPEG is read for its size only, from the frame header
-// (hasPixels() is then false). Malformed data fails cleanly (false, logged).
-// PNG encoding of RGBA8 pixels is supported; JPEG writing is not (saveToFile refuses it).
+// A decoded image: RGBA8 pixels, not premultiplied. PNG is decoded with libpng (palette,
+// grey, 16-bit and transparency chunks are converted), JPEG with libjpeg-turbo (opaque).
+// Malformed, truncated or oversized data fails cleanly (false, logged).
+// Both formats can be written; JPEG has no alpha channel, so it keeps the colour only.
 // initWithImageData, initWithRawRGBA and the encoders may run on any thread (one Image is not
 // shared while it changes); initWithImageFile calls the application's hook: engine thread.
 #include "engine/Ref.h"
@@ -33,28 +33,32 @@ public:
     // Copies RGBA8 pixels, rows top to bottom, width * height * 4 bytes.
     bool initWithRawRGBA(const unsigned char* pixels, int width, int height);
 
-    // Writes the image as PNG (RGBA8) through FileUtils' atomic writer. A name ending in
-    // ".jpg"/".jpeg" is refused (no JPEG encoder), as is an image without pixels.
+    // Writes the image through FileUtils' atomic writer: a name ending in ".jpg"/".jpeg"
+    // (any case) as JPEG, any other as PNG (RGBA8). False for an image without pixels.
     bool saveToFile(const std::string& path) const;
     // PNG bytes of the image's pixels; false when it has none.
     bool encodePng(std::vector<unsigned char>* out) const;
+    // JPEG bytes (quality 1..100, no chroma subsampling) of the colour; false without pixels.
+    bool encodeJpeg(std::vector<unsigned char>* out, int quality = 92) const;
 
     Format getFormat() const { return format_; }
     int getWidth() const { return width_; }
     int getHeight() const { return height_; }
     bool hasPixels() const { return !pixels_.empty(); }
-    // RGBA8, rows top to bottom; empty when only the size is known.
+    // RGBA8, rows top to bottom; empty before a successful init.
     const std::vector<unsigned char>& getPixels() const { return pixels_; }
     // The full path the image was loaded from (empty for data and raw images).
     const std::string& getFilePath() const { return filePath_; }
 
-    // Reads the size from a JPEG frame header; false when none is found within the data.
+    // Reads the size from a JPEG frame header with bounds checks of our own (the decoder
+    // is only reached with a size within the limits); false when none is found in the data.
     static bool readJpegSize(const unsigned char* data, std::size_t size, int* width, int* height);
     // Whether a file name ends in ".jpg" or ".jpeg" (any case): a JPEG was asked for.
     static bool isJpegName(const std::string& path);
 
 private:
     bool decodePng(const unsigned char* data, std::size_t size);
+    bool decodeJpeg(const unsigned char* data, std::size_t size);
     void reset();
 
     Format format_ = Format::Unknown;

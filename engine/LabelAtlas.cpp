@@ -1,6 +1,8 @@
 #include "engine/LabelAtlas.h"
 
 #include "engine/ContentScale.h"
+#include "engine/Director.h"
+#include "engine/Renderer.h"
 #include "engine/Image.h"
 #include "engine/LabelText.h"
 #include "engine/Log.h"
@@ -102,6 +104,10 @@ Rect LabelAtlas::getGlyphRect(std::size_t i) const {
     const float h = static_cast<float>(static_cast<int>(itemHeight_ * factor));
     const int index = indexes_[i];
     return Rect(static_cast<float>(index % columns_) * w, static_cast<float>(index / columns_) * h, w, h);
+}
+
+void LabelAtlas::draw() {
+    if (Renderer* renderer = Director::instance().getRenderer()) renderer->drawCharMapLabel(this);
 }
 
 std::string LabelAtlas::describe() const { return describeText("text", text_); }

@@ -43,6 +43,7 @@ public:
     // The cell of character i in the image (pixels); empty without a cell or out of range.
     Rect getGlyphRect(std::size_t i) const;
 
+    void draw() override;
     // text="..."
     std::string describe() const override;
 

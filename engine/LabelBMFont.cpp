@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "engine/ContentScale.h"
+#include "engine/Director.h"
 #include "engine/LabelText.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Texture2D.h"
 #include "engine/SpriteResources.h"
 
@@ -212,6 +214,10 @@ void LabelBMFont::layout() {
     }
     widest = std::max(widest, penX);
     setContentSize(Size(widest, height));
+}
+
+void LabelBMFont::draw() {
+    if (Renderer* renderer = Director::instance().getRenderer()) renderer->drawBitmapLabel(this);
 }
 
 std::string LabelBMFont::describe() const { return describeText("text", text_); }

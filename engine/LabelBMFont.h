@@ -68,6 +68,7 @@ public:
     Texture2D* getTexture(int page = 0) const;
     const BMFontConfig& getConfig() const { return config_; }
 
+    void draw() override;
     // text="..."
     std::string describe() const override;
 

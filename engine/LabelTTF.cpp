@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/Director.h"
 #include "engine/LabelText.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 
 namespace engine {
 namespace {
@@ -11,6 +13,7 @@ namespace {
 constexpr float kFitEpsilon = 1e-3f;
 
 float charAdvance(const char* c, std::size_t length, float fontSize) {
+    if (TtfFont* font = TtfFont::get()) return font->advance(utf8CodePoint(c, length), fontSize);
     const bool ascii = length == 1 && static_cast<unsigned char>(c[0]) < 0x80;
     return (ascii ? 0.5f : 1.0f) * fontSize;
 }
@@ -130,6 +133,11 @@ void LabelTTF::setVerticalAlignment(VerticalTextAlignment alignment) {
     layout();
 }
 
+float LabelTTF::lineHeightFor(float fontSize) {
+    if (TtfFont* font = TtfFont::get()) return font->lineHeight(fontSize);
+    return 1.2f * fontSize;
+}
+
 float LabelTTF::measureWidth(const std::string& text, float fontSize) {
     float width = 0;
     std::size_t at = 0;
@@ -156,6 +164,7 @@ std::vector<std::string> LabelTTF::breakLines(const std::string& text, float fon
 }
 
 void LabelTTF::layout() {
+    raster_.reset();
     lines_.clear();
     float measuredWidth = 0;
     for (std::string& text : breakLines(shown_, fontSize_, dimensions_.width)) {
@@ -181,6 +190,20 @@ void LabelTTF::layout() {
         if (hAlignment_ == TextAlignment::Right) x = width - line.width;
         line.origin = Vec2(x, top - lineHeight * static_cast<float>(i + 1));
     }
+}
+
+const TextRaster* LabelTTF::getTextRaster(float pixelsPerPoint) const {
+    if (raster_ && raster_->pixelsPerPoint == pixelsPerPoint) return raster_->empty() ? nullptr : raster_.get();
+    TtfFont* font = TtfFont::get();
+    if (!font) return nullptr;
+    if (!raster_) raster_ = std::make_unique<TextRaster>();
+    font->rasterise(lines_, getContentSize(), fontSize_, pixelsPerPoint, raster_.get());
+    raster_->pixelsPerPoint = pixelsPerPoint;
+    return raster_->empty() ? nullptr : raster_.get();
+}
+
+void LabelTTF::draw() {
+    if (Renderer* renderer = Director::instance().getRenderer()) renderer->drawLabel(this);
 }
 
 std::string LabelTTF::describe() const { return describeText("text", shown_); }

@@ -1,8 +1,9 @@
 #pragma once
-// LabelTTF: a text label in a named font. Headless and deterministic: no font is read; the
-// metrics are fixed so layouts are the same on every machine:
-//   advance: 0.5 x font size per ASCII byte, 1.0 x font size per other UTF-8 character;
-//   line height: 1.2 x font size; "\n" starts a new line.
+// LabelTTF: a text label. Every font name is drawn with the engine's one TrueType font
+// (engine/TtfFont.h, a font with Chinese glyphs), measured with that font's own advances and
+// line height; "\n" starts a new line. Without the font (an error logged at start-up) the
+// label still lays out, with stand-in metrics of 0.5 x the font size per ASCII byte, 1.0 x
+// per other character and a line height of 1.2 x.
 // With a dimension width above 0 lines wrap at that width: at the last space of the line
 // when it has one (the space is dropped), else before the character that does not fit (a
 // character wider than the width stands alone). The content size is the dimensions where
@@ -10,12 +11,18 @@
 // widest line by the number of lines times the line height.
 // The lines are laid out in the content box by the horizontal and vertical alignments;
 // getLines() gives them (text, width, and the bottom-left corner of each line's box).
+// Drawn, the glyphs sit at exactly the measured advances, each line's baseline one ascent
+// below the top of its box, in the label's displayed colour and opacity; the picture of the
+// text is made once per text, layout and scale and kept with the label.
 // create() returns an autoreleased label, null for a font size of 0 or below. Engine thread only.
 #include <string>
 #include <vector>
 
+#include <memory>
+
 #include "engine/LabelProtocol.h"
 #include "engine/Node.h"
+#include "engine/TtfFont.h"
 
 namespace engine {
 
@@ -56,12 +63,19 @@ public:
     VerticalTextAlignment getVerticalAlignment() const { return vAlignment_; }
 
     const std::vector<LabelLine>& getLines() const { return lines_; }
-    float getLineHeight() const { return 1.2f * fontSize_; }
+    float getLineHeight() const { return lineHeightFor(fontSize_); }
+    static float lineHeightFor(float fontSize);
 
     // The advance of `text` on one line at `fontSize` (line breaks count as nothing).
     static float measureWidth(const std::string& text, float fontSize);
     // `text` broken into lines: at "\n", and at `maxWidth` when it is above 0.
     static std::vector<std::string> breakLines(const std::string& text, float fontSize, float maxWidth);
+
+    // The picture of the laid-out text at `pixelsPerPoint`, covering the content box; made
+    // again only after the text, size or layout changed or at another scale. Null without
+    // the font or for an empty box.
+    const TextRaster* getTextRaster(float pixelsPerPoint) const;
+    void draw() override;
 
     // text="..."
     std::string describe() const override;
@@ -81,6 +95,7 @@ private:
     TextAlignment hAlignment_ = TextAlignment::Left;
     VerticalTextAlignment vAlignment_ = VerticalTextAlignment::Top;
     std::vector<LabelLine> lines_;
+    mutable std::unique_ptr<TextRaster> raster_;  // null until drawn, and after a change
 };
 
 }  // namespace engine

@@ -25,6 +25,25 @@ std::size_t utf8LastCharLength(const std::string& text) {
     return text.size() - start;
 }
 
+uint32_t utf8CodePoint(const char* c, std::size_t length) {
+    constexpr uint32_t kReplacement = 0xFFFD;
+    if (length == 0) return kReplacement;
+    const auto lead = static_cast<unsigned char>(c[0]);
+    if (length == 1) return lead < 0x80 ? lead : kReplacement;
+    uint32_t cp = 0, minimum = 0;
+    if (length == 2 && lead >= 0xC2 && lead < 0xE0) cp = lead & 0x1Fu, minimum = 0x80;
+    else if (length == 3 && lead >= 0xE0 && lead < 0xF0) cp = lead & 0x0Fu, minimum = 0x800;
+    else if (length == 4 && lead >= 0xF0 && lead < 0xF5) cp = lead & 0x07u, minimum = 0x10000;
+    else return kReplacement;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(c[k]);
+        if (!isContinuation(next)) return kReplacement;
+        cp = (cp << 6) | (next & 0x3Fu);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
+    return cp;
+}
+
 std::vector<uint32_t> utf8Decode(const std::string& text) {
     constexpr uint32_t kReplacement = 0xFFFD;
     std::vector<uint32_t> out;

@@ -17,6 +17,10 @@ std::size_t utf8CharCount(const std::string& text);
 // Byte length of the last character; 0 for an empty text.
 std::size_t utf8LastCharLength(const std::string& text);
 
+// The code point of one character as utf8CharLengths() splits a text: `length` bytes at
+// `c`; U+FFFD when they are not one well-formed sequence.
+uint32_t utf8CodePoint(const char* c, std::size_t length);
+
 // Code points of `text`. A malformed or truncated sequence gives U+FFFD for its first byte
 // and decoding goes on with the next byte.
 std::vector<uint32_t> utf8Decode(const std::string& text);

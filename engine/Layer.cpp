@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Director.h"
+#include "engine/Renderer.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/TouchDispatcher.h"
 
@@ -129,6 +130,10 @@ bool LayerColor::init() {
 Color4B LayerColor::getColor4B() const {
     const Color3B& c = getDisplayedColor();
     return Color4B(c.r, c.g, c.b, getDisplayedOpacity());
+}
+
+void LayerColor::draw() {
+    if (Renderer* renderer = Director::instance().getRenderer()) renderer->drawLayerColor(this);
 }
 
 std::string LayerColor::describe() const {

@@ -73,6 +73,7 @@ public:
     void changeWidthAndHeight(float width, float height) { setContentSize(Size(width, height)); }
     // The colour with the displayed opacity.
     Color4B getColor4B() const;
+    void draw() override;
     std::string describe() const override;
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EngineThread.h"
+#include "engine/Renderer.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
@@ -312,15 +313,16 @@ void Node::cleanup() {
 
 void Node::visit() {
     if (!visible_) return;
+    Renderer* renderer = Director::instance().getRenderer();
+    if (renderer) renderer->pushTransform(nodeToParentTransform());
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit();
     draw();
     for (; i < children_.size(); ++i) children_[i]->visit();
+    if (renderer) renderer->popTransform();
 }
 
-void Node::draw() {
-    if (Renderer* renderer = Director::instance().getRenderer()) renderer->drawNode(this);
-}
+void Node::draw() {}
 
 // --- transforms -------------------------------------------------------------------------
 

@@ -160,9 +160,11 @@ public:
     virtual void cleanup();
 
     // --- drawing --------------------------------------------------------------------
-    // Walks the visible tree: children with z < 0, then draw(), then the others.
+    // Walks the visible tree: children with z < 0, then draw(), then the others, inside the
+    // node's transform on the director's renderer when one is attached.
     virtual void visit();
-    // Hands the node to the director's renderer; nothing without one.
+    // Kinds that show something hand themselves to the director's renderer here
+    // (engine/Renderer.h); a plain node draws nothing.
     virtual void draw();
     // Extra text for dumpTree (a label's text, a sprite's frame name); empty by default.
     virtual std::string describe() const { return {}; }

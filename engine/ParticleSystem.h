@@ -10,6 +10,7 @@
 // missing.
 // The emission rate is maxParticles / lifespan particles per second.
 //
+// Particles have no positions, so the renderer draws nothing of the system.
 // Headless simulation, deterministic: while active the system emits at its rate up to
 // maxParticles live particles; each particle lives the lifespan (the variance is kept but not
 // applied). Once the duration has passed it stops emitting; it is finished when its last

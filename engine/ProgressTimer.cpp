@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/Director.h"
+#include "engine/Renderer.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -76,6 +78,10 @@ void ProgressTimer::setColor(const Color3B& color) {
 void ProgressTimer::setOpacity(uint8_t opacity) {
     Node::setOpacity(opacity);
     if (sprite_) sprite_->setOpacity(opacity);
+}
+
+void ProgressTimer::draw() {
+    if (Renderer* renderer = Director::instance().getRenderer()) renderer->drawProgressTimer(this);
 }
 
 std::string ProgressTimer::describe() const {

@@ -2,8 +2,7 @@
 // ProgressTimer: shows part of a sprite according to a percentage (0..100). Radial timers
 // sweep around the midpoint, clockwise from twelve o'clock (anticlockwise when reversed);
 // bar timers show a rectangle that grows from the midpoint along the axes whose change rate
-// is 1 (a rate of 0 keeps that axis whole). Headless: the timer keeps the values and the
-// derived shape a renderer needs. The sprite is retained (drawn by the timer, not a child);
+// is 1 (a rate of 0 keeps that axis whole). The renderer draws the sprite cut to that shape. The sprite is retained (drawn by the timer, not a child);
 // colour and opacity set on the timer pass to it. create() returns an autoreleased timer, null
 // for a null sprite. Engine thread only.
 #include <string>
@@ -50,6 +49,7 @@ public:
     void setColor(const Color3B& color) override;
     void setOpacity(uint8_t opacity) override;
 
+    void draw() override;
     // type=radial|bar percentage=N
     std::string describe() const override;
 

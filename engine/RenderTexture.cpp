@@ -5,9 +5,11 @@
 #include <cstdio>
 
 #include "engine/ContentScale.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 
@@ -17,6 +19,7 @@ uint8_t channel(float v) { return static_cast<uint8_t>(std::lround(std::min(1.0f
 }  // namespace
 
 RenderTexture::~RenderTexture() {
+    if (drawing_) end();
     if (sprite_) sprite_->release();
 }
 
@@ -36,16 +39,10 @@ bool RenderTexture::initWithSize(int width, int height) {
     }
     pixelsWide_ = static_cast<int>(wide);
     pixelsHigh_ = static_cast<int>(high);
-    pixels_.assign(static_cast<std::size_t>(pixelsWide_) * static_cast<std::size_t>(pixelsHigh_) * 4, 0);
-
-    Image* image = new Image();
-    image->initWithRawRGBA(pixels_.data(), pixelsWide_, pixelsHigh_);
     auto* texture = new Texture2D();
-    texture->initWithImage(image);
-    image->release();
+    texture->initWithSize(pixelsWide_, pixelsHigh_);
     Sprite* sprite = Sprite::createWithTexture(texture);
     texture->release();  // the sprite holds it
-    sprite->setFlipY(true);
     assignRetained(sprite_, sprite);
     setContentSize(Size(static_cast<float>(width), static_cast<float>(height)));
     return true;
@@ -53,25 +50,61 @@ bool RenderTexture::initWithSize(int width, int height) {
 
 Texture2D* RenderTexture::getTexture() const { return sprite_ ? sprite_->getTexture() : nullptr; }
 
-void RenderTexture::begin() { drawing_ = true; }
+void RenderTexture::begin() {
+    if (drawing_) return;
+    drawing_ = true;
+    Director& director = Director::instance();
+    Renderer* renderer = director.getRenderer();
+    if (!renderer) {
+        renderer = &Renderer::offscreen();
+        director.setRenderer(renderer);
+        attachedRenderer_ = true;
+    }
+    renderer->beginTexture(this);
+}
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
     begin();
-    const uint8_t rgba[4] = {channel(r), channel(g), channel(b), channel(a)};
-    for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(rgba, rgba + 4, pixels_.begin() + static_cast<std::ptrdiff_t>(i));
+    Texture2D* texture = getTexture();
+    uint32_t* pixels = texture ? texture->getMutablePixelData() : nullptr;
+    if (!pixels) return;
+    const uint32_t word = Texture2D::premultiply(channel(r), channel(g), channel(b), channel(a));
+    std::fill(pixels, pixels + static_cast<std::size_t>(pixelsWide_) * static_cast<std::size_t>(pixelsHigh_), word);
+    texture->markContentChanged();
 }
 
-void RenderTexture::end() { drawing_ = false; }
+void RenderTexture::end() {
+    if (!drawing_) return;
+    drawing_ = false;
+    if (!Director::exists()) return;
+    Director& director = Director::instance();
+    if (Renderer* renderer = director.getRenderer()) renderer->endTexture(this);
+    if (attachedRenderer_) {
+        if (director.getRenderer() == &Renderer::offscreen()) director.setRenderer(nullptr);
+        attachedRenderer_ = false;
+    }
+}
 
 void RenderTexture::clear(float r, float g, float b, float a) {
     beginWithClear(r, g, b, a);
     end();
 }
 
+std::vector<uint8_t> RenderTexture::getPixels() const {
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(pixelsWide_) * static_cast<std::size_t>(pixelsHigh_) * 4);
+    std::size_t at = 0;
+    for (int y = 0; y < pixelsHigh_; ++y) {
+        for (int x = 0; x < pixelsWide_; ++x, at += 4) {
+            const Color4B c = pixelAt(x, y);
+            rgba[at] = c.r, rgba[at + 1] = c.g, rgba[at + 2] = c.b, rgba[at + 3] = c.a;
+        }
+    }
+    return rgba;
+}
+
 Color4B RenderTexture::pixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= pixelsWide_ || y >= pixelsHigh_) return Color4B(0, 0, 0, 0);
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(pixelsWide_) + static_cast<std::size_t>(x)) * 4;
-    return Color4B(pixels_[at], pixels_[at + 1], pixels_[at + 2], pixels_[at + 3]);
+    const Texture2D* texture = getTexture();
+    return texture ? texture->pixelAt(x, y) : Color4B(0, 0, 0, 0);
 }
 
 bool RenderTexture::saveToFile(const std::string& fullPath) {
@@ -82,21 +115,25 @@ bool RenderTexture::saveToFile(const std::string& name, ImageFormat format, bool
     return write(FileUtils::getInstance()->getWritablePath() + name, format == ImageFormat::JPEG, isRGBA);
 }
 
-bool RenderTexture::write(const std::string& path, bool jpegAsked, bool keepAlpha) const {
-    std::vector<uint8_t> pixels = pixels_;
-    if (!keepAlpha) {
+bool RenderTexture::write(const std::string& path, bool jpeg, bool keepAlpha) const {
+    std::vector<uint8_t> pixels = getPixels();
+    if (!keepAlpha || jpeg) {
         for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     }
     Image* image = new Image();
-    std::vector<unsigned char> png;
-    const bool encoded = image->initWithRawRGBA(pixels.data(), pixelsWide_, pixelsHigh_) && image->encodePng(&png);
+    std::vector<unsigned char> bytes;
+    const bool encoded = image->initWithRawRGBA(pixels.data(), pixelsWide_, pixelsHigh_) &&
+                         (jpeg ? image->encodeJpeg(&bytes) : image->encodePng(&bytes));
     image->release();
     if (!encoded) {
         log("RenderTexture::saveToFile: cannot encode [%s]", path.c_str());
         return false;
     }
-    if (jpegAsked) log("RenderTexture::saveToFile: no JPEG encoder; [%s] is written as PNG", path.c_str());
-    return FileUtils::writeFileAtomically(path, png.data(), png.size());
+    return FileUtils::writeFileAtomically(path, bytes.data(), bytes.size());
+}
+
+void RenderTexture::draw() {
+    if (Renderer* renderer = Director::instance().getRenderer()) renderer->drawRenderTexture(this);
 }
 
 std::string RenderTexture::describe() const {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Director.h"
+#include "engine/Renderer.h"
 #include "engine/LabelText.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrame.h"
@@ -100,6 +102,10 @@ void Scale9Sprite::layout() {
         srcY += srcH[row];
         dstTop -= dstH[row];
     }
+}
+
+void Scale9Sprite::draw() {
+    if (Renderer* renderer = Director::instance().getRenderer()) renderer->drawScale9Sprite(this);
 }
 
 std::string Scale9Sprite::describe() const {

@@ -5,8 +5,8 @@
 // preferred (content) size changes. Insets of zero size take the centre third; insets are
 // clamped into the picture. When the content is narrower (lower) than the two caps together,
 // the caps shrink in proportion and the centre vanishes.
-// Headless: the nine source rects (in the picture: points from its top-left corner, y down)
-// and the nine destination rects (in the node's space, y up) are kept for a renderer.
+// The nine source rects (in the picture: points from its top-left corner, y down) and the
+// nine destination rects (in the node's space, y up) are what the renderer draws.
 // The frame, and through it the texture, is retained. create() returns an autoreleased
 // node, null (logged) when the image or the frame is missing. Engine thread only.
 #include <array>
@@ -45,6 +45,7 @@ public:
     const Rect& getSourceRect(Slice slice) const { return source_[slice]; }
     const Rect& getDestRect(Slice slice) const { return dest_[slice]; }
 
+    void draw() override;
     // frame="name" when the frame has a name.
     std::string describe() const override;
 

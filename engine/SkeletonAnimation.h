@@ -1,8 +1,8 @@
 #pragma once
 // SkeletonAnimation: a skeleton-animation node made from a skeleton JSON file and an atlas
-// file (see SkeletonAnimationData.h for what is read). Headless: no bones are posed; the node
-// keeps its animations (name, duration), its tracks and the atlas page textures, and fires
-// its listeners as game time passes.
+// file (see SkeletonAnimationData.h for what is read). No bones are posed, so the renderer
+// draws nothing of it; the node keeps its animations (name, duration), its tracks and the
+// atlas page textures, and fires its listeners as game time passes.
 //
 // Tracks: setAnimation(track, name or index, loop) replaces what the track plays (and its
 // queue); addAnimation queues an animation after the current one, starting `delay` seconds

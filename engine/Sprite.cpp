@@ -1,6 +1,8 @@
 #include "engine/Sprite.h"
 
 #include "engine/ContentScale.h"
+#include "engine/Director.h"
+#include "engine/Renderer.h"
 #include "engine/LabelText.h"
 #include "engine/Log.h"
 #include "engine/SpriteBatchNode.h"
@@ -175,6 +177,10 @@ void Sprite::setFlipX(bool flip) {
 void Sprite::setFlipY(bool flip) {
     flipY_ = flip;
     updateOffsetPosition();
+}
+
+void Sprite::draw() {
+    if (Renderer* renderer = Director::instance().getRenderer()) renderer->drawSprite(this);
 }
 
 std::string Sprite::describe() const {

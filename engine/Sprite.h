@@ -1,7 +1,6 @@
 #pragma once
-// Sprite: a node showing a rectangle of a texture. Headless: it keeps what a renderer
-// needs (texture, texture rect in points and pixels, rotated flag, trim offset, flips,
-// colour and opacity) and draws nothing itself.
+// Sprite: a node showing a rectangle of a texture: texture, texture rect in points and
+// pixels, rotated flag, trim offset, flips, colour and opacity, drawn by the renderer.
 //
 // Ownership: a sprite holds one reference on its texture and one on the sprite frame it
 // was last given, so the texture's reference count shows every sprite still using it (the
@@ -81,6 +80,7 @@ public:
     // The batch the sprite draws through, or null.
     SpriteBatchNode* getBatchNode() const { return batchNode_; }
 
+    void draw() override;
     // frame="name" while a named frame is displayed.
     std::string describe() const override;
 

@@ -3,6 +3,7 @@
 // must parse back to themselves; nothing may be read outside the input.
 #include "ddz/view/DdzTableMsg.h"
 #include "engine/Log.h"
+#include "fuzz/support/TableFuzz.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,22 +13,6 @@
 namespace {
 
 using namespace ns_ddz_Zuqhimvelo;
-
-template <class Rec>
-void Check(const uint8_t* data, size_t size) {
-    std::vector<char> msg(data, data + size);  // exactly the input: any overread is caught
-    if (msg.size() >= 6) {
-        msg[4] = static_cast<char>(Rec::kMsgId & 0xFF);
-        msg[5] = static_cast<char>(Rec::kMsgId >> 8);
-    }
-    Rec rec;
-    if (!ParseTableMsg(msg.data(), static_cast<int>(msg.size()), &rec)) return;
-    const std::string built = BuildTableMsg(rec);
-    if (built.empty()) std::abort();
-    Rec again;
-    if (!ParseTableMsg(built.data(), static_cast<int>(built.size()), &again)) std::abort();
-    if (BuildTableMsg(again) != built) std::abort();
-}
 
 template <class Log>
 void CheckRotation(const uint8_t* data, size_t size) {
@@ -41,31 +26,31 @@ void CheckRotation(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = (engine::setLogSink([](const std::string&) {}), true);
     (void)quiet;
-    Check<GameInfoRes>(data, size);
-    Check<ClientPlayerInfo>(data, size);
-    Check<PlayerLeaveTableNotice>(data, size);
-    Check<PlayerReadyNotice>(data, size);
-    Check<GameAgainLoginRes>(data, size);
-    Check<GameSitDownRes>(data, size);
-    Check<DealCardsServer>(data, size);
-    Check<LandOwnerNotice>(data, size);
-    Check<PointDemandServer>(data, size);
-    Check<PointDemandNotice>(data, size);
-    Check<SendCardsServer>(data, size);
-    Check<SendCardsNotice>(data, size);
-    Check<SanRenGameResultServer>(data, size);
-    Check<DissolveRoomNotice>(data, size);
-    Check<SanRenClientAllGameEnd>(data, size);
-    Check<ClUsedRoomCard>(data, size);
-    Check<GameInviteText>(data, size);
-    Check<ClFriendGameLog>(data, size);
-    Check<ClFriendOneGameLog>(data, size);
-    Check<GameUrgeCardNotice>(data, size);
-    Check<GameUserSoundNotice>(data, size);
+    CheckRoundTrip<GameInfoRes>(data, size);
+    CheckRoundTrip<ClientPlayerInfo>(data, size);
+    CheckRoundTrip<PlayerLeaveTableNotice>(data, size);
+    CheckRoundTrip<PlayerReadyNotice>(data, size);
+    CheckRoundTrip<GameAgainLoginRes>(data, size);
+    CheckRoundTrip<GameSitDownRes>(data, size);
+    CheckRoundTrip<DealCardsServer>(data, size);
+    CheckRoundTrip<LandOwnerNotice>(data, size);
+    CheckRoundTrip<PointDemandServer>(data, size);
+    CheckRoundTrip<PointDemandNotice>(data, size);
+    CheckRoundTrip<SendCardsServer>(data, size);
+    CheckRoundTrip<SendCardsNotice>(data, size);
+    CheckRoundTrip<SanRenGameResultServer>(data, size);
+    CheckRoundTrip<DissolveRoomNotice>(data, size);
+    CheckRoundTrip<SanRenClientAllGameEnd>(data, size);
+    CheckRoundTrip<ClUsedRoomCard>(data, size);
+    CheckRoundTrip<GameInviteText>(data, size);
+    CheckRoundTrip<ClFriendGameLog>(data, size);
+    CheckRoundTrip<ClFriendOneGameLog>(data, size);
+    CheckRoundTrip<GameUrgeCardNotice>(data, size);
+    CheckRoundTrip<GameUserSoundNotice>(data, size);
     // The requests, as the scripted server reads them.
-    Check<SendCardsReq>(data, size);
-    Check<GPSInfoReq>(data, size);
-    Check<GameUserSoundReq>(data, size);
+    CheckRoundTrip<SendCardsReq>(data, size);
+    CheckRoundTrip<GPSInfoReq>(data, size);
+    CheckRoundTrip<GameUserSoundReq>(data, size);
     CheckRotation<ClFriendGameLog>(data, size);
     CheckRotation<ClFriendOneGameLog>(data, size);
     return 0;

@@ -1,4 +1,4 @@
-// Fuzz target of the image decoder: PNG into RGBA8 pixels, JPEG frame headers for the size.
+// Fuzz target of the image decoder: PNG and JPEG into RGBA8 pixels.
 #include "engine/Image.h"
 #include "engine/Log.h"
 

@@ -18,6 +18,12 @@ struct KeyEvent {
     double seconds = 0;
 };
 
+// The frame drawn at `seconds` of game time, saved as a PNG at `path`.
+struct ScreenshotRequest {
+    std::string path;
+    double seconds = 0;
+};
+
 struct HostOptions {
     std::string launch;  // "1", a hex launch record, or empty (no launch data)
     int width = 1280, height = 720;
@@ -27,6 +33,7 @@ struct HostOptions {
     bool help = false;
     std::vector<TouchEvent> touches;
     std::vector<KeyEvent> keys;
+    std::vector<ScreenshotRequest> screenshots;  // any: the renderer is attached
     std::string assets = "assets";
     std::string writable;  // empty: "writable" beside the executable
     std::string scene;     // a test scene shown over the application's (host/TestScenes.h)

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -14,7 +15,9 @@
 #include "engine/Input.h"
 #include "engine/LaunchData.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
+#include "engine/TtfFont.h"
 #include "engine/testing/FrameStepper.h"
 #include "host/HostOptions.h"
 #include "host/HostPaths.h"
@@ -44,6 +47,21 @@ void injectDue(const HostOptions& o, long frame) {
     }
 }
 
+// Saves the screenshots due at frame `frame` (the last frame takes the later ones too).
+void saveDue(const HostOptions& o, const engine::Renderer& renderer, long frame, bool last, std::vector<bool>* saved) {
+    for (std::size_t i = 0; i < o.screenshots.size(); ++i) {
+        const ScreenshotRequest& shot = o.screenshots[i];
+        if ((*saved)[i] || (frameAt(shot.seconds) > frame && !last)) continue;
+        (*saved)[i] = true;
+        if (renderer.saveFrame(shot.path)) {
+            engine::log("gamecore-host: screenshot of frame %ld (%dx%d) saved to %s", frame, renderer.getFrameWidth(),
+                        renderer.getFrameHeight(), shot.path.c_str());
+        } else {
+            engine::log("gamecore-host: screenshot %s not saved", shot.path.c_str());
+        }
+    }
+}
+
 int run(const HostOptions& o) {
     // Without --real-time the frames run faster than the wall clock, so the engine clock is
     // stepped with them (starting at the current time of day).
@@ -54,7 +72,11 @@ int run(const HostOptions& o) {
         engine::setClock(stepped.get());
     }
     engine::GLView::instance().setFrameSize(static_cast<float>(o.width), static_cast<float>(o.height));
-    applyPaths(o);
+
+    // Frames are drawn only when a screenshot is asked for; headless runs skip the tree walk.
+    engine::Renderer renderer;
+    std::vector<bool> saved(o.screenshots.size(), false);
+    if (!o.screenshots.empty()) engine::Director::instance().setRenderer(&renderer);
 
     std::unique_ptr<engine::Application> app(engine::createApplication());
     int status = 0;
@@ -70,20 +92,24 @@ int run(const HostOptions& o) {
     if (status == 0) {
         if (!o.launch.empty()) engine::setLaunchData(o.launch);
         auto start = std::chrono::steady_clock::now();
-        for (long f = 0; f < o.frames && !engine::Director::instance().isEnded(); ++f) {
+        long f = 0;
+        for (; f < o.frames && !engine::Director::instance().isEnded(); ++f) {
             injectDue(o, f);
             if (f == 1 && !o.scene.empty()) startTestScene(o.scene);
             engine::stepFrames(1, kFrameTime);
+            saveDue(o, renderer, f, f + 1 == o.frames, &saved);
             if (o.realTime) {
                 std::this_thread::sleep_until(start + std::chrono::duration<double>((f + 1) * kFrameTime));
             }
         }
+        saveDue(o, renderer, f, true, &saved);  // the director ended first
         if (o.dump) {
             engine::Scene* scene = engine::Director::instance().getRunningScene();
             std::fputs(scene ? engine::dumpTree(scene).c_str() : "(no running scene)\n", stdout);
         }
     }
     engine::resetInput();
+    engine::Director::instance().setRenderer(nullptr);
     engine::Director::reset();
     app.reset();
     engine::setClock(nullptr);
@@ -104,5 +130,15 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.writable.empty()) options.writable = defaultWritablePath();
+    // Labels measure with the one font: without it every layout would come out different.
+    std::string fontError;
+    if (!engine::TtfFont::ensureLoaded(&fontError)) {
+        std::fprintf(stderr, "gamecore-host: %s\n", fontError.c_str());
+        return 1;
+    }
+    if (!applyPaths(options, &error)) {
+        std::fprintf(stderr, "gamecore-host: %s\n", error.c_str());
+        return 2;
+    }
     return run(options);
 }

@@ -29,16 +29,22 @@ def picture(name, size):
     return sheet.png(w, h, pixels)
 
 
-def main():
-    placed, height = sheet.pack(FRAMES)
+def write_table_pictures(sheet_name, frames, files):
+    """Writes the sheet `sheet_name` (.plist / .png) of `frames` and one picture per entry of
+    `files`, each a (name, (width, height)) pair. The table sheet scripts of every game use it."""
+    placed, height = sheet.pack(frames)
     pixels = bytearray(sheet.SHEET_WIDTH * height * 4)
     for name, (x, y, w, h) in placed.items():
         sheet.fill(pixels, sheet.SHEET_WIDTH, x, y, w, h, sheet.colour_of(name))
-    sheet.SHEET = "kletddz_btn_res"
-    sheet.write(sheet.SHEET + ".png", sheet.png(sheet.SHEET_WIDTH, height, pixels))
-    sheet.write(sheet.SHEET + ".plist", sheet.plist(placed, sheet.SHEET_WIDTH, height).encode())
-    for name, size in FILES:
+    sheet.SHEET = sheet_name
+    sheet.write(sheet_name + ".png", sheet.png(sheet.SHEET_WIDTH, height, pixels))
+    sheet.write(sheet_name + ".plist", sheet.plist(placed, sheet.SHEET_WIDTH, height).encode())
+    for name, size in files:
         sheet.write(name, picture(name, size))
+
+
+def main():
+    write_table_pictures("kletddz_btn_res", FRAMES, FILES)
 
 
 if __name__ == "__main__":

@@ -5,31 +5,22 @@
 // PTKeys.inc. Members start at zero and keep their values until the next read. Engine thread
 // only.
 #include "engine/Types.h"
+#include "framework/ui/LayoutKeys.h"
 
 namespace ns_ddz_Zuqhimvelo {
 
-#define PT_TYPE_POINT engine::Point
-#define PT_TYPE_SIZE engine::Size
-#define PT_TYPE_INT int
-#define PT_TYPE_FLOAT float
-
 class PT {
 public:
-    // Reads every key of PTKeys.inc from `file` (configuration-file format) with the list
-    // getters of ZorvConf, then drops the file from the configuration cache. A missing point
-    // or size key leaves its member as it was; a missing int or float key sets the first entry
-    // to 0. Sizes are divided by the engine's content scale factor of the moment; a value with
-    // fewer items than the member's entries fills the first ones, extra items are ignored.
+    // Reads every key of PTKeys.inc from `file` (configuration-file format) with the
+    // layout-key walker (framework/ui/LayoutKeys.h), then drops the file from the
+    // configuration cache. A missing point or size key leaves its member as it was; a missing
+    // int or float key sets the first entry to 0. Sizes are divided by the engine's content
+    // scale factor of the moment; a value with fewer items than the member's entries fills the
+    // first ones, extra items are ignored.
     static void GetPositionInfo(const char* file);
 
-    // The layout file of the table for a frame of widthPx x heightPx pixels: the wide layout
-    // when the longer side exceeds 1.65 times the shorter one; otherwise the tablet layout on
-    // an "ipad" system type, else the wide layout again (the table's design resolution is the
-    // same on every screen; only tablets get their own file).
-    static const char* ChooseLayoutFile(float widthPx, float heightPx, const char* osTypeName);
-
-#define PT_ONE(kind, member) static PT_TYPE_##kind member;
-#define PT_ARR(kind, member, n, key) static PT_TYPE_##kind member[n];
+#define PT_ONE(kind, member) static LAYOUT_TYPE_##kind member;
+#define PT_ARR(kind, member, n, key) static LAYOUT_TYPE_##kind member[n];
 #include "ddz/ui/PTKeys.inc"
 #undef PT_ONE
 #undef PT_ARR

@@ -1,8 +1,8 @@
 #pragma once
 // The game text table of the Dou Di Zhu table: entry n (n >= 1) is the n-th non-empty line of
-// "srddz_game_text.txt"; entry 0 is an empty placeholder. Widgets and the view name their texts
-// by line number. Engine thread only.
-#include <memory>
+// "srddz_game_text.txt"; entry 0 is an empty placeholder (framework/store/ZorvTextTable.h).
+// Widgets and the view name their texts by line number. Engine thread only.
+#include <string>
 #include <vector>
 
 namespace ns_ddz_Zuqhimvelo {
@@ -20,12 +20,10 @@ public:
     // Entry n, or "" for a number the table does not hold (a missing or short file).
     static const char* GetText(int n);
 
-    // The texts; the table owns them. Read entries through GetText unless the number is known
-    // to be held.
-    static std::vector<const char*> g_szGameText;
+    // The texts. Read entries through GetText unless the number is known to be held.
+    static std::vector<std::string> g_szGameText;
 
 private:
-    static std::vector<std::unique_ptr<char[]>> m_vcTextStore;
     static bool m_bRead;
 };
 

@@ -2,7 +2,7 @@
 
 #include "ddz/rules/SanRenJudgeCard.h"
 #include "engine/Log.h"
-#include "framework/net/GameMsgHead.h"
+#include "framework/net/FieldVisitor.h"
 
 #include <cstddef>
 #include <cstring>
@@ -11,44 +11,11 @@ namespace ns_ddz_Zuqhimvelo {
 
 namespace {
 
-// What the field writer and reader share: the bytes, the message name for the log, the
-// array forms in terms of the one-field forms (T is const for the writer), and failing.
-template <class Self, class Bytes>
-class FieldVisitor {
-public:
-    FieldVisitor(Bytes& bytes, const char* name) : m_Bytes(bytes), m_szName(name) {}
-
-    template <class T, std::size_t N> void I8s(int offset, T (&values)[N]) {
-        for (std::size_t i = 0; i < N; ++i) static_cast<Self*>(this)->I8(offset + static_cast<int>(i), values[i]);
-    }
-    template <class T, std::size_t N> void I32s(int offset, T (&values)[N]) {
-        for (std::size_t i = 0; i < N; ++i) static_cast<Self*>(this)->I32(offset + 4 * static_cast<int>(i), values[i]);
-    }
-
-protected:
-    // Logs the first failure of a message (the format's first value is the message name).
-    template <class... Args> void Fail(const char* format, Args... args) {
-        if (m_Bytes.Ok()) engine::log(format, m_szName, args...);
-        m_Bytes.Fail();
-    }
-
-    Bytes& m_Bytes;
-    const char* m_szName;
-};
-
 // Writes a record's fields; a failure is logged once and marks the writer.
-class FieldWriter : public FieldVisitor<FieldWriter, ByteWriter> {
+class FieldWriter : public FieldWriterBase<FieldWriter> {
 public:
-    using FieldVisitor::FieldVisitor;
+    using FieldWriterBase::FieldWriterBase;
 
-    template <class T> void I8(int offset, const T& value) { m_Bytes.WriteI8(offset, static_cast<int>(value)); }
-    template <class T> void U8(int offset, const T& value) { m_Bytes.WriteU8(offset, static_cast<int>(value)); }
-    template <class T> void I32(int offset, const T& value) { m_Bytes.WriteI32(offset, static_cast<int>(value)); }
-    void F32(int offset, float value) { m_Bytes.WriteF32(offset, value); }
-    template <std::size_t N> void Text(int offset, int fieldSize, const char (&text)[N]) {
-        m_Bytes.WriteText(offset, fieldSize, text, static_cast<int>(N) - 1);  // the array's last byte is its terminator
-    }
-    void Seat(int offset, signed char seat, SeatRule) { m_Bytes.WriteI8(offset, seat); }
     void Card(int offset, int card) {
         if (card >= 0) m_Bytes.WriteI8(offset, EncodeCard(offset, card));
     }
@@ -62,7 +29,6 @@ public:
             m_Bytes.WriteI8(offset + static_cast<int>(i), EncodeCard(offset + static_cast<int>(i), cards[i]));
         }
     }
-    void Check(bool, const char*) {}
 
 private:
     int EncodeCard(int offset, int card) {
@@ -73,22 +39,11 @@ private:
 };
 
 // Reads a record's fields and checks them; the first failure is logged and marks the reader.
-class FieldReader : public FieldVisitor<FieldReader, ByteReader> {
+class FieldReader : public FieldReaderBase<FieldReader> {
 public:
-    using FieldVisitor::FieldVisitor;
+    static constexpr int kSeatCount = kDdzSeatCount;
+    using FieldReaderBase::FieldReaderBase;
 
-    template <class T> void I8(int offset, T& value) { value = static_cast<T>(m_Bytes.ReadI8(offset)); }
-    template <class T> void U8(int offset, T& value) { value = static_cast<T>(m_Bytes.ReadU8(offset)); }
-    template <class T> void I32(int offset, T& value) { value = static_cast<T>(m_Bytes.ReadI32(offset)); }
-    void F32(int offset, float& value) { value = m_Bytes.ReadF32(offset); }
-    template <std::size_t N> void Text(int offset, int fieldSize, char (&text)[N]) {
-        m_Bytes.ReadText(offset, fieldSize, text, static_cast<int>(N));
-    }
-    void Seat(int offset, signed char& seat, SeatRule rule) {
-        seat = m_Bytes.ReadI8(offset);
-        bool ok = rule == SEAT_ANY || (seat >= 0 && seat < kDdzSeatCount) || (rule == SEAT_OR_NONE && seat == -1);
-        if (!ok) Fail("ParseTableMsg:%s seat[%d] at +%d out of range", seat, offset);
-    }
     void Card(int offset, int& card) {
         signed char byte = m_Bytes.ReadI8(offset);
         card = byte > 0 ? DecodeCard(offset, byte) : -1;
@@ -106,9 +61,6 @@ public:
             if (card < 0) return;
             cards.push_back(card);
         }
-    }
-    void Check(bool condition, const char* what) {
-        if (!condition) Fail("ParseTableMsg:%s rule[%s] broken", what);
     }
 
 private:
@@ -171,33 +123,12 @@ const char* TableMsgName(unsigned short id) {
 
 template <class Rec>
 std::string BuildTableMsg(const Rec& rec) {
-    std::string msg(static_cast<std::size_t>(Rec::kMsgSize), '\0');
-    ByteWriter writer(&msg[0], Rec::kMsgSize);
-    WriteGameMsgHead(writer, Rec::kMsgId);
-    FieldWriter io(writer, TableMsgName(Rec::kMsgId));
-    Rec::Fields(io, rec);
-    return writer.Ok() ? msg : std::string();
+    return WriteFieldMsg<FieldWriter>(rec, TableMsgName(Rec::kMsgId));
 }
 
 template <class Rec>
 bool ParseTableMsg(const char* msg, int length, Rec* out) {
-    if (!out) return false;
-    ByteReader reader(msg, length);
-    if (reader.Length() < Rec::kMinSize) {
-        engine::log("ParseTableMsg:%s length[%d] below minimum[%d]", TableMsgName(Rec::kMsgId), reader.Length(), Rec::kMinSize);
-        return false;
-    }
-    unsigned short id = ReadGameMsgId(reader);
-    if (id != Rec::kMsgId) {
-        engine::log("ParseTableMsg:%s id[0x%04X] is not [0x%04X]", TableMsgName(Rec::kMsgId), id, Rec::kMsgId);
-        return false;
-    }
-    Rec rec;
-    FieldReader io(reader, TableMsgName(Rec::kMsgId));
-    Rec::Fields(io, rec);
-    if (!reader.Ok()) return false;
-    *out = rec;
-    return true;
+    return ReadFieldMsg<FieldReader>(msg, length, out, TableMsgName(Rec::kMsgId));
 }
 
 #define DDZ_TABLE_MSG(Rec)                                  \

@@ -23,7 +23,7 @@
 // card list longer than its field or a card number outside 0..59.
 //
 // Each record states its wire layout once, in its Fields(io, record) function, as calls on a
-// field visitor that either writes or reads:
+// field visitor (framework/net/FieldVisitor.h) that either writes or reads:
 //   io.I8/U8/I32/F32(offset, member)      one field
 //   io.I8s/I32s(offset, array)            consecutive fields, one per array entry
 //   io.Text(offset, fieldSize, array)     a text field
@@ -34,6 +34,7 @@
 //   io.Check(condition, what)             a rule the received values must keep
 // Namespace ns_ddz_Zuqhimvelo. Pure functions; any thread.
 #include "ddz/rules/CardShape.h"
+#include "framework/net/FieldVisitor.h"
 
 #include <string>
 #include <vector>
@@ -74,19 +75,8 @@ constexpr unsigned short CARD_MSG_CL_FRIEND_ONE_GAME_LOG = 0xA041;
 constexpr unsigned short CARD_MSG_GAME_URGE_CARD = 0xA042;
 constexpr unsigned short CARD_MSG_GAME_USER_SOUND = 0xA043;
 
-enum SeatRule { SEAT_PLAYER, SEAT_OR_NONE, SEAT_ANY };
-
 // Seats of the three-seat table (a card list holds at most kMaxPlayCards, CardShape.h).
 constexpr int kDdzSeatCount = 3;
-
-// The id, the size a builder writes and the shortest message a parser accepts (the end of
-// the last field read, or the full size where the protocol fixes one) of a record.
-template <unsigned short Id, int Size, int MinSize = Size>
-struct TableMsgInfo {
-    static constexpr unsigned short kMsgId = Id;
-    static constexpr int kMsgSize = Size;
-    static constexpr int kMinSize = MinSize;
-};
 
 // The name of a message id, for the log ("" for an id of no table message).
 const char* TableMsgName(unsigned short id);

@@ -16,35 +16,11 @@ std::uint32_t LittleEndian(const unsigned char* p, int size) {
 ByteReader::ByteReader(const void* data, int length)
     : m_pData(static_cast<const unsigned char*>(data)), m_iLength(data && length > 0 ? length : 0), m_bOk(true) {}
 
-bool ByteReader::Has(int offset, int size) const {
-    return offset >= 0 && size >= 0 && offset <= m_iLength && size <= m_iLength - offset;
-}
-
-const unsigned char* ByteReader::Field(int offset, int size) {
-    if (!Has(offset, size)) {
-        m_bOk = false;
-        return nullptr;
-    }
-    return m_pData + offset;
-}
-
-signed char ByteReader::ReadI8(int offset) { return static_cast<signed char>(ReadU8(offset)); }
-
-unsigned char ByteReader::ReadU8(int offset) {
-    const unsigned char* p = Field(offset, 1);
-    return p ? *p : 0;
-}
-
 short ByteReader::ReadI16(int offset) { return static_cast<short>(ReadU16(offset)); }
 
 unsigned short ByteReader::ReadU16(int offset) {
     const unsigned char* p = Field(offset, 2);
     return p ? static_cast<unsigned short>(LittleEndian(p, 2)) : 0;
-}
-
-int ByteReader::ReadI32(int offset) {
-    const unsigned char* p = Field(offset, 4);
-    return p ? static_cast<int>(LittleEndian(p, 4)) : 0;
 }
 
 float ByteReader::ReadF32(int offset) {

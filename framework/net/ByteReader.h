@@ -19,13 +19,24 @@ public:
     // Marks the message bad (a parser's own check failed).
     void Fail() { m_bOk = false; }
     // The `size` bytes from `offset` lie inside the span (no state change).
-    bool Has(int offset, int size) const;
+    bool Has(int offset, int size) const {
+        return offset >= 0 && size >= 0 && offset <= m_iLength && size <= m_iLength - offset;
+    }
 
-    signed char ReadI8(int offset);
-    unsigned char ReadU8(int offset);
+    // The one-field reads are inline: a codec reads hundreds of them per message.
+    signed char ReadI8(int offset) { return static_cast<signed char>(ReadU8(offset)); }
+    unsigned char ReadU8(int offset) {
+        const unsigned char* p = Field(offset, 1);
+        return p ? *p : 0;
+    }
     short ReadI16(int offset);
     unsigned short ReadU16(int offset);
-    int ReadI32(int offset);
+    int ReadI32(int offset) {
+        const unsigned char* p = Field(offset, 4);
+        return p ? static_cast<int>(static_cast<unsigned>(p[0]) | static_cast<unsigned>(p[1]) << 8 |
+                                    static_cast<unsigned>(p[2]) << 16 | static_cast<unsigned>(p[3]) << 24)
+                 : 0;
+    }
     float ReadF32(int offset);
 
     // A zero-terminated text in a fixed field of `fieldSize` bytes, copied into `out` of
@@ -39,7 +50,13 @@ public:
 
 private:
     // The field's first byte, or null (and the reader failed) when it does not fit.
-    const unsigned char* Field(int offset, int size);
+    const unsigned char* Field(int offset, int size) {
+        if (!Has(offset, size)) {
+            m_bOk = false;
+            return nullptr;
+        }
+        return m_pData + offset;
+    }
 
     const unsigned char* m_pData;
     int m_iLength;

@@ -57,6 +57,7 @@ struct QuamUserInfo {
     int iMonthCardState;     // 2: the player holds a month card
     int iMonthCardValue;
     bool bSkipLoginNotice;   // the next second login step does not notify the listener
+    int iGameHandCount;      // mahjong hands played in this run (raised at each hand result)
 };
 
 // The lobby's configuration and server answers (QuamLogicLayer::m_LobbyInfo).

@@ -1,12 +1,14 @@
 #pragma once
-// The lobby's text table, in its least form: the entries the lobby screens and the lobby
-// logic show by number. Entry n is the n-th non-empty line of "QuamLobby.txt" (entry 0
-// empty); the lobby shell fills the table with its own work. Engine thread only.
+// The lobby's text table: the entries the lobby screens, the lobby logic and the tables show
+// by number. Entry n is the n-th non-empty line of "QuamLobby.txt", entry 0 empty
+// (framework/store/ZorvTextTable.h). Engine thread only.
 #include <string>
 #include <vector>
 
 class QuamLobbyText {
 public:
+    // Replaces the table with the lines of `file`.
+    static void ReadLobbyText(const char* file = "QuamLobby.txt");
     // Entry n, or "" when the table has no such entry.
     static const char* GetText(int n);
 

@@ -1,9 +1,319 @@
 #pragma once
-// The mahjong table view (game id 13), in its least form: built by the application scene's
-// table-view factory. Its table and widgets come with the game's own work. Engine thread only.
-#include "framework/scene/GameViewBase.h"
+// DREBMJ_GameView: the table screen and controller of the four-player mahjong game (game id
+// 13), built by the application scene for one visit to a table. On the table-view base it
+// authenticates, then takes the server's table messages from the queue one at a time while
+// no hold is raised (GameViewBase::m_iLockMainMsgCount / m_iLockMainMsgTime) and hands each to
+// its handler; a few are handled on arrival instead (the first pass). It keeps the seat
+// records (MJPlayerNode, by server seat) and the table record (MJTableItem), turns server
+// seats into screen positions (0 left, 1 the own seat at the bottom, 2 right, 3 top; rooms of
+// three and two seats remapped), and owns every table widget.
+//
+// This file holds the set-up, the seats and the dispatch: the game-info answer (create or sit
+// request), the player, leave, ready, sit, table-information and all-games-start notices, the
+// start-now button, the view-model switch, touches and the back key. The hand flow, results,
+// votes, reconnects, chat and voice handlers are slots whose bodies come with their own work.
+//
+// Seats and tiles from the server are checked by the message parsers (MJTableMsg.h) before
+// any use; a message naming a seat whose position is -1 (no player there, or the own seat not
+// yet known) changes only the records, never the widgets.
+//
+// Ownership: the view holds the creation reference of every widget it keeps a slot for and
+// adds the widget to itself when the table needs it; onExit drops them all. The singletons of
+// the top bar, the room bar and the invitation are the view's children while it shows them.
+// Engine thread only.
+#include "framework/platform/OsApiBase.h"
+#include "mahjong/tiles/MJ_JudgeTypes.h"
+#include "mahjong/ui/ICallBack.h"
+#include "mahjong/ui/IMJ_CheckCallback.h"
+#include "mahjong/ui/IMJ_FaceCallBack.h"
+#include "mahjong/view/MJPlayerNode.h"
+#include "mahjong/view/MJTableItem.h"
+#include "mahjong/view/MJTableMsg.h"
+#include "mahjong/view/MJ_GameView.h"
 
-class DREBMJ_GameView : public GameViewBase {
+#include <string>
+
+class AniManage;
+class ZorvButton;
+class ZorvLableText;
+
+namespace engine {
+class Sprite;
+}
+
+namespace fourmj_Zuqhimvelo {
+class DREBMJ_BaoPai;
+class DREBMJ_NowGameInfo;
+class DREBMJ_Result;
+class DREBMJ_SelfHandCard;
+class DREBMJ_VoiceTalkLayer;
+class MJ_ActivityUI;
+class MJ_AniArrow;
+class MJ_BatteryUI;
+class MJ_GameClock;
+class MJ_GameInfo;
+class MJ_HuCard;
+class MJ_HuFanLayer;
+class MJ_ListenCard;
+class MJ_OtherDetailInfo;
+class MJ_OtherPlayerInfo;
+class MJ_PlayerGameInfo;
+class MJ_SendCard;
+class MJ_SendingCard;
+class MJ_SpriteCardManage;
+class MJ_StartNowLayer;
+class YULKMJ_VoiceTalkLogic;
+class YULKMJ_YYBtn;
+}  // namespace fourmj_Zuqhimvelo
+
+class DREBMJ_GameView : public fourmj_Zuqhimvelo::MJ_GameView,
+                        public fourmj_Zuqhimvelo::IMJ_FaceCallBack,
+                        public fourmj_Zuqhimvelo::IMJ_CheckCallback,
+                        public IGameShare,
+                        public ILobbyView,
+                        public fourmj_Zuqhimvelo::ICallBack {
 public:
+    static constexpr int kSeatSlots = 4;
+    static constexpr int kSelfPos = 1;
+    static constexpr float kStartNowDelay = 30.0f;  // s until the start-now button is judged
+    static constexpr unsigned kTouchGapMs = 200;    // touches closer together are ignored
+    // Draw orders of the table.
+    enum {
+        Z_BACKGROUND = -10,
+        Z_GAME_INFO = 10,
+        Z_CLOCK = 11,
+        Z_WINNING_ROW_RIGHT = 14,
+        Z_DISCARD_ROW = 15,
+        Z_WINNING_ROW = 16,
+        Z_ARROW = 16,
+        Z_INFO_PANEL = 20,
+        Z_PLAYER_PANEL = 27,
+        Z_TALK_BUTTON = 32,
+        Z_SELF_HAND = 35,
+        Z_SELF_WAITING_ROW = 35,
+        Z_SELF_WINNING_ROW = 36,
+        Z_SENDING_CARD = 50,
+        Z_ROOM_BAR = 69,
+        Z_DETAIL_PANEL = 70,
+        Z_TOP_LABEL = 100,
+        Z_VERSION = 101,
+        Z_TOP_BAR = 102,
+        Z_VOICE_LAYER = 401,
+        Z_ANI_QUEUE = 1000,
+        Z_VIEW_GUIDANCE = 3004,
+    };
+    enum { TAG_ADD_FRIENDS = 10, TAG_VERSION = 13 };
+
     DREBMJ_GameView(GameSceneBase* scene, ZorvLoadingBase* loading);
+    ~DREBMJ_GameView() override;
+    // The live table view, or null.
+    static DREBMJ_GameView* GetInstance();
+
+    // --- stage ----------------------------------------------------------------------------
+    // Builds the table (layout window, sheets, background, every widget, clock label,
+    // delegates, touches, room bar) and starts the table music.
+    void onEnter() override;
+    // Reads the base layout again, drops every widget, the delegates it set and its observer.
+    void onExit() override;
+    // Opens the top bar's settings.
+    void keyBackClicked() override;
+    // The end of a touch: a 100 x 130 box around each seat panel shows that seat's detail
+    // panel and hides the others. Ignored within 200 ms of the last handled touch and while
+    // the hand result shows and takes the touch.
+    void touchesEnded(const engine::TouchList& touches, engine::Event* event) override;
+
+    // --- dispatch -------------------------------------------------------------------------
+    // First pass, on arrival: voice (0xA064) and urge (0xA062) notices are handled and
+    // consumed; a thrown item (0xA049) is consumed and handled only while the view runs; the
+    // room end (0xA033) stops the network test and marks the room ended but stays queued.
+    int CallBackFirstHandleMainSocketNetMsg(char* message, int length) override;
+    // Queue pass: the handler of the message's id; other ids are dropped.
+    void CallBackHandleMainSocketNetMsg(char* message, int length) override;
+
+    // --- virtual operations, in slot order --------------------------------------------------
+    void CallOnFaceBtn(int face, int position) override;
+    void SendShareLogReq(int platform, int result, const char* tag) override;
+    void CallbackWebReturnParam(const char* param) override;
+    // Only while the view runs: stores the model, logs it, switches the tile layout and the
+    // layout values, replaces the background, moves the start-now and talk buttons and tells
+    // every model-dependent widget.
+    void CallBackChangeViewModel(int model, int second) override;
+    int CheckUserDisSmall() override;
+    int CheckUserIPSame() override;
+    void CallBackCheckOver() override;
+    void CallBackCheckShowPlayerInfo() override;
+    virtual void CallBackKickOutServerNotice(int code);
+    virtual void CallBackOtherPlayerDisconnect(int) {}
+    virtual void CallBackPlayerNetDelay(int, bool) {}
+    virtual void CallBackOtherPlayerLoginAgain(int) {}
+    virtual void CallBackAgainLogin(char*, int) {}
+    virtual void CallBackUrgrCard(char*, int) {}
+    // "CALL_BACK_WX_JIAWO_BTN": the follow-account text for the add-friends dialog.
+    virtual void CallBackWXJiaWoBtn(engine::Ref* object);
+    virtual void CallBackGameResultServer(char*, int) {}
+    virtual void CallBackSetGameClock(int position, int seconds, bool flag);
+    using GameViewBase::CallBackKickOutServerNotice;
+    using MJ_GameView::CallBackSetGameClock;
+
+    // ILobbyView: nothing of these reaches the table.
+    void CallbackCloseWebView(WebEffectType) override {}
+    void CallbackGameEnterForeground() override {}
+    void CallbackGameEnterBackground() override {}
+    void CallBackListenInstallGame(const char*, int, int) override {}
+
+    // --- handlers (queue pass) --------------------------------------------------------------
+    void HandleGameInfoRes(char* message, int length);            // 0xA001
+    void HandleClientPlayerInfo(char* message, int length);       // 0xA002
+    void HandlePlayerLeaveTableNotice(char* message, int length); // 0xA004
+    void HandlePlayerReadyNotice(char* message, int length);      // 0xA006
+    void HandleGameSitDownRes(char* message, int length);         // 0xA009
+    void HandleTableInfo(char* message, int length);              // 0xA013
+    void HandleAllGameStart(char* message, int length);           // 0xA058
+    // The hand flow, the results, the votes, the reconnect and the chat (their own work).
+    void HandleSendCardsNotice(char*, int, bool) {}  // 0xA04E
+    void HandleSpecialCardsNotice(char*, int) {}     // 0xA04F
+    void HandleDealCardServer(char*, int) {}         // 0xA05B
+    void HandleSendCardServer(char*, int) {}         // 0xA05C
+    void HandleSpecialCardsServer(char*, int) {}     // 0xA05D
+    void HandleHuFanNotice(char*, int) {}            // 0xA059
+    void HandleGameResult(char*, int) {}             // 0xA020
+    void HandleDissolutionInfo(char*, int) {}        // 0xA032
+    void HandleAllGameEnd(char*, int) {}             // 0xA033
+    void HandleStartNowMsg(char*, int) {}            // 0xA035
+    void HandleZhanJiMsg(char*, int) {}              // 0xA036
+    void HandleAgainlogin(char*, int) {}             // 0xA060
+    void HandleTextChatMsg(char*, int) {}            // 0xA066
+    // First pass.
+    void HandlePlayerVoiceDate(char*, int) {}  // 0xA064
+    void HandlePlayerUrgeCard(char*, int) {}   // 0xA062
+    void HandleFaceChatMsg(char*, int) {}      // 0xA049
+
+    // --- requests ---------------------------------------------------------------------------
+    void SendSitReq(int roomCode);
+    void SendReadyReq();
+    // Only while the lobby's location record has state 1.
+    void SendGPSInfoReq();
+    // Logs `text`; `lock` raises the message hold (no code sends it).
+    void SendClientErrorMsg(const char* text, bool lock);
+
+    // --- seats ------------------------------------------------------------------------------
+    // The screen position of a server seat: -1 for a seat outside 0..3, an empty record or an
+    // own seat not yet known; else MapSeatPosition.
+    int GetTablePosByTableNumExtra(int seat) const;
+    // The seat whose position is `position`, -1 none.
+    int GetTableExtraByTablePos(int position) const;
+    // The seat of the record with that user id, -1 none.
+    int GetTableExtraByUserID(int userId) const;
+    // (seat - own seat + 5) mod 4, so the own seat is 1, the next one 2 (right), then 3 (top)
+    // and 0 (left); with three seats position 3 becomes 2 (own seat not 0) or 0 (own seat 0);
+    // with two seats every position other than 1 becomes 3.
+    static int MapSeatPosition(int seat, int ownSeat, int maxPlayer);
+    // The rule byte of the create request and its inverse (MJTableMsg.h).
+    static void GetCreateRuleAndMaxPlayer(int mjRuleType, int* rule, int* maxPlayer);
+    // The seated players (user id above 0).
+    int CountSeatedPlayers() const;
+    // Metres between two location fixes (BaseGlobal::GetDistance x 1000, whole, no sign);
+    // -1 when a coordinate is no number or the distance is no finite number.
+    static int DistanceMetres(float lon1, float lat1, float lon2, float lat2);
+
+    // --- table buttons and steps ------------------------------------------------------------
+    // Shows the start-now button while no game of the room has started, start-now is allowed,
+    // fewer than the maximum but at least the minimum players sit and the delay has passed;
+    // else hides it. The button shows the seated count (3 or 2; no button for other counts).
+    void JudgeShowStartNowBtn();
+    // 30 s after a table information that asked for the delay: the delay has passed.
+    void OnUpdateStartNowTime(float dt);
+    // Places the activity button and the invitation panel (-113, 0 beside an activity).
+    void CheckShowActivity51();
+    // The first time the player ever sits: the view-choice guidance.
+    void JudgeShowViewSelect();
+    void OnBtnStartNow(engine::Ref* sender);
+    void OnBtnTalk(engine::Ref* sender);
+    void OnUpdateClockLabel(float dt);
+
+    // --- records and state ------------------------------------------------------------------
+    static int m_iGameType;    // 0xA001; 1 a room-card room
+    static int m_iGameStatue;  // 1 once a game of the room has started
+
+    fourmj_Zuqhimvelo::MJPlayerNode m_PlayerNode[kSeatSlots];  // by server seat
+    fourmj_Zuqhimvelo::MJTableItem m_TableItem;
+    fourmj_Zuqhimvelo::ResultType m_SelfResult;  // the own exposed melds
+    bool m_bRoomOver = false;
+    bool m_bResultShowing = false;
+    bool m_bBackgroundInResult = false;
+    bool m_bFirstDeal = false;
+    bool m_bStartNowTimePassed = false;
+    unsigned m_uLastTouchTime = 0;
+    bool m_bTouchSeen = false;
+
+    // --- widgets (creation references held) -------------------------------------------------
+    fourmj_Zuqhimvelo::MJ_PlayerGameInfo* m_pPlayerGameInfo[kSeatSlots] = {};
+    fourmj_Zuqhimvelo::MJ_OtherPlayerInfo* m_pOtherPlayerInfo[kSeatSlots] = {};
+    fourmj_Zuqhimvelo::MJ_OtherDetailInfo* m_pOtherDetailInfo[kSeatSlots] = {};
+    fourmj_Zuqhimvelo::MJ_SendCard* m_pSendCard[kSeatSlots] = {};
+    fourmj_Zuqhimvelo::MJ_SpriteCardManage* m_pHandCard[kSeatSlots] = {};  // 1: the own hand
+    fourmj_Zuqhimvelo::MJ_ListenCard* m_pListenCard[kSeatSlots] = {};
+    fourmj_Zuqhimvelo::MJ_HuCard* m_pHuCard[kSeatSlots] = {};
+    fourmj_Zuqhimvelo::MJ_GameClock* m_pGameClock = nullptr;
+    fourmj_Zuqhimvelo::MJ_SendingCard* m_pSendingCard = nullptr;
+    fourmj_Zuqhimvelo::DREBMJ_BaoPai* m_pBaoPai = nullptr;
+    fourmj_Zuqhimvelo::DREBMJ_Result* m_pResult = nullptr;
+    fourmj_Zuqhimvelo::MJ_GameInfo* m_pGameInfo = nullptr;
+    fourmj_Zuqhimvelo::MJ_AniArrow* m_pAniArrow = nullptr;
+    fourmj_Zuqhimvelo::MJ_StartNowLayer* m_pStartNowLayer = nullptr;
+    fourmj_Zuqhimvelo::MJ_HuFanLayer* m_pHuFanLayer = nullptr;
+    fourmj_Zuqhimvelo::MJ_ActivityUI* m_pActivityUI = nullptr;
+    fourmj_Zuqhimvelo::MJ_BatteryUI* m_pBatteryUI = nullptr;
+    fourmj_Zuqhimvelo::DREBMJ_VoiceTalkLayer* m_pVoiceTalkLayer = nullptr;
+    fourmj_Zuqhimvelo::YULKMJ_YYBtn* m_pYYBtn = nullptr;
+    fourmj_Zuqhimvelo::YULKMJ_VoiceTalkLogic* m_pVoiceTalkLogic = nullptr;
+    ZorvButton* m_pBtnTalk = nullptr;
+    ZorvButton* m_pBtnStartNow = nullptr;
+    ZorvLableText* m_pClockLabel = nullptr;
+    engine::Sprite* m_pBackground = nullptr;
+    AniManage* m_pViewAniManage = nullptr;  // the view's own animation queue
+
+    fourmj_Zuqhimvelo::DREBMJ_SelfHandCard* SelfHand() const;
+
+private:
+    // Construction steps: the own user id, chat and word lists, the switches of the activity
+    // configuration and the view model; the layout values of the model; every widget slot
+    // empty, every record reset.
+    void LoadConfig();
+    void LoadPositionInfo();
+    void ExtraLayerInit();
+    void ResetAllPlayerNode();
+    // Stage entry steps.
+    void ApplyLayoutWindow();
+    void BuildSeatWidgets();
+    void BuildTableWidgets();
+    void ReplaceBackground();
+    void PlaceStartNowBtn();
+    void PlaceTalkBtn();
+    // A position's widgets other than the own: on the view, or off it.
+    void AddOtherPositionWidgets(int pos);
+    void RemovePositionWidgets(int pos);
+    // Fills the position's panels from the seat's record.
+    void ShowSeatPanels(int pos, const fourmj_Zuqhimvelo::MJPlayerNode& node);
+    // Puts a seated other player at `pos`: widgets, marks, panels and the distance to the own
+    // player (both records are seated, so the own seat is known).
+    void PlaceOtherSeat(int seat, int pos);
+    // Places every other seated player (once the own seat is known).
+    void PlaceKnownOtherSeats();
+    void ShowMessageToLobby(const char* text);
+    void OnQuitToLobby(engine::Ref* sender);
+    // Adds `node` to the view unless it is already a child; removes a node from its parent.
+    void AddToView(engine::Node* node, int zOrder);
+    static void RemoveFromView(engine::Node* node);
+    void ReleaseAllWidgets();
+    template <class T>
+    static void DropWidget(T*& slot);
+    // Builds and sends a table request record (nothing when it cannot be built).
+    template <class Rec>
+    void SendTableMsg(const Rec& rec) {
+        std::string message = fourmj_Zuqhimvelo::BuildTableMsg(rec);
+        if (!message.empty()) GameViewBase::SendMsgToMainSocket(&message[0], Rec::kMsgId, static_cast<int>(message.size()));
+    }
+
+    int m_iOwnDelegates = 0;  // bit 0: share delegate set, bit 1: web-view delegate set
 };

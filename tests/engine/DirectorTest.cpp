@@ -2,6 +2,7 @@
 #include "engine/AppHooks.h"
 #include "engine/GLView.h"
 #include "engine/Layer.h"
+#include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 
 namespace {
@@ -15,16 +16,14 @@ struct Dying : Ref {
     Journal* journal;
 };
 
-class FrameProbe : public Node, public Renderer, public AppHooks {
+class FrameProbe : public Node, public AppHooks {
 public:
     static FrameProbe* create() { return createNode<FrameProbe>(); }
     void tick(float) {
         journal.add("tick");
         (new Dying(&journal))->autorelease();
     }
-    void drawNode(Node* node) override {
-        if (node == this) journal.add("draw");
-    }
+    void draw() override { journal.add("draw"); }
     void afterDraw() override { journal.add("afterDraw"); }
     void afterAutorelease() override { journal.add("afterAutorelease"); }
     Journal journal;
@@ -37,7 +36,8 @@ TEST_F(DirectorTest, FrameRunsSchedulerDrawHooksAndDrainInThatOrder) {
     FrameProbe* probe = FrameProbe::create();
     scene->addChild(probe);
     probe->schedule(scheduleSelector(&FrameProbe::tick), 0.0f);
-    Director::instance().setRenderer(probe);
+    Renderer renderer;
+    Director::instance().setRenderer(&renderer);
     setAppHooks(probe);
     stepFrames(1);
     EXPECT_EQ(probe->journal.joined(), "tick,draw,afterDraw,drain,afterAutorelease");

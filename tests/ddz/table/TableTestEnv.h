@@ -10,17 +10,22 @@
 #include "ddz/ui/SanRenTopUI.h"
 #include "ddz/view/SanRenGameView.h"
 #include "engine/DumpTree.h"
+#include "engine/GLView.h"
+#include "engine/Renderer.h"
 #include "framework/ui/GameMsgBox.h"
 #include "engine/MenuItem.h"
 #include "framework/ui/ZorvButton.h"
 #include "framework/viewbase/ViewBaseTestEnv.h"
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/rooms/QuamRoomListLayer.h"
+#include "support/ChildrenDump.h"
 #include "support/DdzServerScript.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -156,6 +161,32 @@ protected:
         Settle();
     }
 
+    // Draws the running scene as a frame would, without a frame of game time passing, and
+    // checks that the table shows: its background fills the frame and it has many colours.
+    // Saved as NAME.png in the folder GC_SCREENSHOT_DIR names, when it is set, for a look.
+    void ExpectTableDrawn(const char* name) {
+        engine::Renderer renderer;
+        engine::Director::instance().setRenderer(&renderer);
+        renderer.beginFrame(engine::Director::instance().activeView());
+        scene->visit();
+        renderer.endFrame();
+        engine::Director::instance().setRenderer(nullptr);
+        std::set<uint32_t> colours;
+        int black = 0;
+        for (int y = 0; y < renderer.getFrameHeight(); y += 4) {
+            for (int x = 0; x < renderer.getFrameWidth(); x += 4) {
+                const engine::Color4B c = renderer.framePixelAt(x, y);
+                colours.insert(static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
+                black += c.r + c.g + c.b == 0;
+            }
+        }
+        EXPECT_GT(colours.size(), 50u) << name;
+        EXPECT_LT(black, 10) << name << ": the background covers the frame";
+        if (const char* dir = std::getenv("GC_SCREENSHOT_DIR")) {
+            EXPECT_TRUE(renderer.saveFrame(std::string(dir) + "/" + name + ".png"));
+        }
+    }
+
     SanRenSelfHandCard* Hand() const { return view->SelfHand(); }
     // Presses one of the own hand's buttons.
     void Press(int button) {
@@ -178,24 +209,7 @@ protected:
 
     // The view's scene dump reduced to its direct children of the named types, in child
     // order, without the namespace and the node geometry: "Type visible=1 <description>".
-    std::string TableDump(const std::vector<std::string>& types) const {
-        std::istringstream lines(engine::dumpTree(view));
-        std::string line, out;
-        while (std::getline(lines, line)) {
-            if (line.compare(0, 2, "  ") != 0 || line[2] == ' ') continue;
-            std::string node = line.substr(2);
-            const std::string prefix = "ns_ddz_Zuqhimvelo::";
-            if (node.compare(0, prefix.size(), prefix) == 0) node = node.substr(prefix.size());
-            const std::string type = node.substr(0, node.find(' '));
-            if (std::find(types.begin(), types.end(), type) == types.end()) continue;
-            const std::size_t visible = node.find("visible=");
-            const std::size_t described = node.find(' ', node.find("opacity="));
-            out += type + " " + node.substr(visible, 9);
-            if (described != std::string::npos) out += node.substr(described);
-            out += "\n";
-        }
-        return out;
-    }
+    std::string TableDump(const std::vector<std::string>& types) const { return ChildrenDump(view, types, "ns_ddz_Zuqhimvelo::"); }
 
     engine::Scene* scene = nullptr;
     viewbasetest::TestRoomList* roomList = nullptr;

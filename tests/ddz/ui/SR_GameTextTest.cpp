@@ -23,7 +23,7 @@ protected:
 TEST_F(SR_GameTextTest, BlankLinesDoNotCountAndEntryZeroIsEmpty) {
     SR_GameText::ReadString("text_fixture.txt");
     ASSERT_EQ(SR_GameText::g_szGameText.size(), 5u);
-    EXPECT_STREQ(SR_GameText::g_szGameText[0], "");
+    EXPECT_EQ(SR_GameText::g_szGameText[0], "");
     EXPECT_STREQ(SR_GameText::GetText(1), "第一行");
     EXPECT_STREQ(SR_GameText::GetText(2), "第二行");
     EXPECT_STREQ(SR_GameText::GetText(3), "   ") << "a line of spaces is not empty";

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
 using engine::Image;
@@ -21,6 +24,29 @@ std::string withWidth(std::string png, uint32_t width) {
     uLong crc = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
     for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(crc >> (24 - 8 * i));
     return png;
+}
+
+// A gradient whose colours a JPEG keeps within a few levels.
+std::vector<unsigned char> gradient(int w, int h) {
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = &pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
+            p[0] = static_cast<unsigned char>(x * 255 / (w - 1));
+            p[1] = static_cast<unsigned char>(y * 255 / (h - 1));
+            p[2] = 128;
+            p[3] = 255;
+        }
+    }
+    return pixels;
+}
+
+// JPEG bytes of a picture made with the engine's own encoder.
+std::string jpegOf(const std::vector<unsigned char>& pixels, int w, int h) {
+    Image source;
+    std::vector<unsigned char> jpeg;
+    if (!source.initWithRawRGBA(pixels.data(), w, h) || !source.encodeJpeg(&jpeg)) return {};
+    return std::string(jpeg.begin(), jpeg.end());
 }
 
 TEST(Image, PngOfEveryColourTypeDecodesToRgba8) {
@@ -45,8 +71,12 @@ TEST(Image, PngOfEveryColourTypeDecodesToRgba8) {
     }
 }
 
-TEST(Image, MalformedPngFailsWithoutCrashOrLeak) {
+TEST(Image, MalformedImagesFailWithoutCrashOrLeak) {
     const std::string good = fixture("rgba_3x2.png");
+    const std::string jpeg = jpegOf(gradient(40, 24), 40, 24);
+    ASSERT_FALSE(jpeg.empty());
+    std::string overwritten = jpeg;
+    for (std::size_t i = overwritten.size() / 2; i < overwritten.size() - 2; ++i) overwritten[i] = static_cast<char>(0xFF);
     ASSERT_GT(good.size(), 40u);
     std::string badCrc = good;
     badCrc[20] ^= 1;  // IHDR height byte, CRC left as it was
@@ -62,6 +92,9 @@ TEST(Image, MalformedPngFailsWithoutCrashOrLeak) {
         {"width beyond the limit", withWidth(good, 1u << 20)},
         {"width far larger than the data", withWidth(good, 16000)},
         {"not an image", "GIF89a not supported"},
+        {"jpeg cut inside the scan", jpeg.substr(0, jpeg.size() / 2)},
+        {"jpeg scan overwritten", overwritten},
+        {"jpeg start marker only", jpeg.substr(0, 3)},
     };
     mediatest::LogCapture logs;
     for (const auto& c : cases) {
@@ -98,18 +131,36 @@ TEST(Image, JpegSizeComesFromTheFrameHeader) {
         {"zero width", soi + sof(0xC0, 0, 8), 0, 0},
         {"garbage after SOI", soi + "\xFF\x00\x12\x34", 0, 0},
     };
-    mediatest::LogCapture logs;
     for (const Case& c : cases) {
-        Image image;
-        bool ok = decode(&image, c.bytes);
+        int width = 0, height = 0;
+        const bool ok = Image::readJpegSize(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size(),
+                                            &width, &height);
         EXPECT_EQ(ok, c.width > 0) << c.what;
-        EXPECT_EQ(image.getWidth(), c.width) << c.what;
-        EXPECT_EQ(image.getHeight(), c.height) << c.what;
-        EXPECT_FALSE(image.hasPixels()) << c.what;
-        if (ok) {
-            EXPECT_EQ(image.getFormat(), Image::Format::Jpeg);
-        }
+        EXPECT_EQ(width, c.width) << c.what;
+        EXPECT_EQ(height, c.height) << c.what;
     }
+    // A header without its scan is no picture; one beyond the size limits is refused before
+    // anything is decoded.
+    mediatest::LogCapture logs;
+    for (const std::string& bytes : {cases[0].bytes, soi + app0 + sof(0xC0, 20000, 8) + sos}) {
+        Image image;
+        EXPECT_FALSE(decode(&image, bytes));
+        EXPECT_FALSE(image.hasPixels());
+        EXPECT_EQ(image.getWidth(), 0);
+    }
+}
+
+TEST(Image, JpegDecodesToOpaquePixelsCloseToTheOriginal) {
+    const std::vector<unsigned char> pixels = gradient(40, 24);
+    Image back;
+    ASSERT_TRUE(decode(&back, jpegOf(pixels, 40, 24)));
+    EXPECT_EQ(back.getFormat(), Image::Format::Jpeg);
+    EXPECT_EQ(back.getWidth(), 40);
+    EXPECT_EQ(back.getHeight(), 24);
+    ASSERT_EQ(back.getPixels().size(), pixels.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i) worst = std::max(worst, std::abs(back.getPixels()[i] - pixels[i]));
+    EXPECT_LE(worst, 8);
 }
 
 TEST(Image, WrittenPngDecodesBackToTheSameSizeAndPixels) {
@@ -127,11 +178,19 @@ TEST(Image, WrittenPngDecodesBackToTheSameSizeAndPixels) {
     EXPECT_EQ(back.getPixels(), pixels);
     EXPECT_EQ(back.getFilePath(), dir / "shot.png");
 
+    // A JPEG name writes a JPEG of the colour (it used to be refused).
+    ASSERT_TRUE(source.saveToFile(dir / "shot.jpg"));
+    Image jpeg;
+    ASSERT_TRUE(jpeg.initWithImageFile(dir / "shot.jpg"));
+    EXPECT_EQ(jpeg.getFormat(), Image::Format::Jpeg);
+    EXPECT_EQ(jpeg.getWidth(), 5);
+    EXPECT_EQ(jpeg.getHeight(), 3);
+
     mediatest::LogCapture logs;
-    EXPECT_FALSE(source.saveToFile(dir / "shot.jpg"));
     EXPECT_FALSE(Image().saveToFile(dir / "empty.png"));
-    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(dir / "shot.jpg"));
+    EXPECT_FALSE(Image().saveToFile(dir / "empty.jpg"));
     EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(dir / "empty.png"));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(dir / "empty.jpg"));
 }
 
 }  // namespace

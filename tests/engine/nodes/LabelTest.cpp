@@ -5,6 +5,8 @@
 #include "engine/LabelAtlas.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/LabelText.h"
+#include "engine/TtfFont.h"
 
 namespace {
 using namespace engine;
@@ -18,33 +20,60 @@ std::vector<std::string> textsOf(const LabelTTF* label) {
     return texts;
 }
 
-TEST_F(LabelTest, TtfMetricsCountAsciiBytesAsHalfAndOtherCharactersAsWholeSizes) {
+// Widths of texts at size 20 in the engine font, and its line height.
+float w(const std::string& text) { return LabelTTF::measureWidth(text, 20); }
+float lh() { return LabelTTF::lineHeightFor(20); }
+
+TEST_F(LabelTest, TtfMeasuresWithTheChineseFontsOwnMetrics) {
+    TtfFont* font = TtfFont::get();
+    ASSERT_NE(font, nullptr) << "install fonts-wqy-microhei";
+    EXPECT_NE(font->getPath().find("wqy"), std::string::npos) << font->getPath();
+    EXPECT_TRUE(font->hasGlyph(0x4E2D));
+    // Latin letters are narrower than Chinese characters, which share one advance; widths
+    // add up character by character and scale with the size; the line is taller than the size.
+    EXPECT_LT(w("a"), w("\xe4\xb8\xad"));
+    EXPECT_GT(w("a"), 0);
+    EXPECT_FLOAT_EQ(w("\xe4\xb8\xad"), w("\xe6\x96\x87"));
+    EXPECT_FLOAT_EQ(w("a\xe4\xb8\xad"), w("a") + w("\xe4\xb8\xad"));
+    EXPECT_FLOAT_EQ(LabelTTF::measureWidth("abc", 40), 2 * w("abc"));
+    EXPECT_GT(lh(), 20);
+    EXPECT_LT(lh(), 30);
+    EXPECT_FLOAT_EQ(w("ab\ncd"), w("abcd"));
+}
+
+TEST_F(LabelTest, TtfLinesBreakAtNewlinesAndWrapAtTheMeasuredWidth) {
+    const std::string zhong = "\xe4\xb8\xad", wen = "\xe6\x96\x87", zi = "\xe5\xad\x97", ti = "\xe4\xbd\x93";
     struct Case {
-        const char* text;
+        std::string text;
         float width;  // wrapping width, 0 for none
         std::vector<std::string> lines;
         Size size;
     };
     const Case cases[] = {
-        {"abc", 0, {"abc"}, Size(30, 24)},
-        {"\xe4\xb8\xad\xe6\x96\x87", 0, {"\xe4\xb8\xad\xe6\x96\x87"}, Size(40, 24)},   // two Chinese characters
-        {"a\xe4\xb8\xad", 0, {"a\xe4\xb8\xad"}, Size(30, 24)},
-        {"ab\ncdef\n", 0, {"ab", "cdef", ""}, Size(40, 72)},
+        {"abc", 0, {"abc"}, Size(w("abc"), lh())},
+        {zhong + wen, 0, {zhong + wen}, Size(2 * w(zhong), lh())},
+        {"ab\ncdef\n", 0, {"ab", "cdef", ""}, Size(w("cdef"), 3 * lh())},
         {"", 0, {}, Size(0, 0)},
-        // Wrapping at 60: at the last space (dropped), else before the character that does not fit.
-        {"hello world", 60, {"hello", "world"}, Size(60, 48)},
-        {"ab cd ef gh", 60, {"ab cd", "ef gh"}, Size(60, 48)},
-        {"abcdefgh", 30, {"abc", "def", "gh"}, Size(30, 72)},
-        {"\xe4\xb8\xad\xe6\x96\x87\xe5\xad\x97\xe4\xbd\x93", 50,
-         {"\xe4\xb8\xad\xe6\x96\x87", "\xe5\xad\x97\xe4\xbd\x93"}, Size(50, 48)},
-        {"a verylongword b", 60, {"a", "verylo", "ngword", "b"}, Size(60, 96)},
-        {"\xe4\xb8\xad", 10, {"\xe4\xb8\xad"}, Size(10, 24)},  // wider than the width: alone on its line
+        // Wrapping: at the last space (dropped), else before the character that does not fit.
+        {"hello world", w("hello world") - 1, {"hello", "world"}, Size(w("hello world") - 1, 2 * lh())},
+        {"ab cd ef gh", w("ab cd e"), {"ab cd", "ef gh"}, Size(w("ab cd e"), 2 * lh())},
+        {"aaaaaaaa", w("aaa"), {"aaa", "aaa", "aa"}, Size(w("aaa"), 3 * lh())},
+        {zhong + wen + zi + ti, w(zhong + wen) + 1, {zhong + wen, zi + ti}, Size(w(zhong + wen) + 1, 2 * lh())},
+        {"a verylongword b", w("verylongword") - 0.5f, {"a", "verylongwor", "d b"},
+         Size(w("verylongword") - 0.5f, 3 * lh())},
+        {zhong, w(zhong) / 2, {zhong}, Size(w(zhong) / 2, lh())},  // wider than the width: alone on its line
     };
     for (const Case& c : cases) {
         LabelTTF* label = LabelTTF::create(c.text, "Arial", 20, Size(c.width, 0), TextAlignment::Left);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(textsOf(label), c.lines) << c.text;
         EXPECT_EQ(label->getContentSize(), c.size) << c.text;
+        // Every wrapped line fits the width it was cut to (one character alone may not).
+        for (const LabelLine& line : label->getLines()) {
+            if (c.width > 0 && utf8CharCount(line.text) > 1) {
+                EXPECT_LE(line.width, c.width + 1e-3f) << line.text;
+            }
+        }
     }
 }
 
@@ -52,31 +81,35 @@ TEST_F(LabelTest, TtfLinesAreAlignedInsideTheDimensions) {
     struct Case {
         TextAlignment h;
         VerticalTextAlignment v;
-        Vec2 first, second;  // origins of the lines "abcd" (40 wide) and "ab" (20 wide)
+        Vec2 first, second;  // origins of the lines "abcd" and "ab"
     };
+    const float top = 100 - (100 - 2 * lh()) / 2;  // of the two lines centred
     const Case cases[] = {
-        {TextAlignment::Left, VerticalTextAlignment::Top, Vec2(0, 76), Vec2(0, 52)},
-        {TextAlignment::Center, VerticalTextAlignment::Center, Vec2(30, 50), Vec2(40, 26)},
-        {TextAlignment::Right, VerticalTextAlignment::Bottom, Vec2(60, 24), Vec2(80, 0)},
+        {TextAlignment::Left, VerticalTextAlignment::Top, Vec2(0, 100 - lh()), Vec2(0, 100 - 2 * lh())},
+        {TextAlignment::Center, VerticalTextAlignment::Center, Vec2((100 - w("abcd")) / 2, top - lh()),
+         Vec2((100 - w("ab")) / 2, top - 2 * lh())},
+        {TextAlignment::Right, VerticalTextAlignment::Bottom, Vec2(100 - w("abcd"), lh()), Vec2(100 - w("ab"), 0)},
     };
     for (const Case& c : cases) {
         LabelTTF* label = LabelTTF::create("abcd\nab", "Arial", 20, Size(100, 100), c.h, c.v);
         EXPECT_EQ(label->getContentSize(), Size(100, 100));
         ASSERT_EQ(label->getLines().size(), 2u);
-        EXPECT_EQ(label->getLines()[0].origin, c.first) << static_cast<int>(c.h);
-        EXPECT_EQ(label->getLines()[1].origin, c.second) << static_cast<int>(c.h);
+        EXPECT_NEAR(label->getLines()[0].origin.x, c.first.x, 1e-3f) << static_cast<int>(c.h);
+        EXPECT_NEAR(label->getLines()[0].origin.y, c.first.y, 1e-3f) << static_cast<int>(c.h);
+        EXPECT_NEAR(label->getLines()[1].origin.x, c.second.x, 1e-3f) << static_cast<int>(c.h);
+        EXPECT_NEAR(label->getLines()[1].origin.y, c.second.y, 1e-3f) << static_cast<int>(c.h);
     }
 }
 
 TEST_F(LabelTest, TtfChangesRelayoutAndRefuseABadFontSize) {
     LabelTTF* label = LabelTTF::create("ab", "Arial", 20);
     label->setString("abcd");
-    EXPECT_EQ(label->getContentSize(), Size(40, 24));
+    EXPECT_EQ(label->getContentSize(), nodetest::textSize("abcd", 20));
     label->setFontSize(10);
-    EXPECT_EQ(label->getContentSize(), Size(20, 12));
-    label->setDimensions(Size(15, 30));
+    EXPECT_EQ(label->getContentSize(), nodetest::textSize("abcd", 10));
+    label->setDimensions(Size(LabelTTF::measureWidth("abc", 10), 30));
     EXPECT_EQ(textsOf(label), (std::vector<std::string>{"abc", "d"}));
-    EXPECT_EQ(label->getContentSize(), Size(15, 30));
+    EXPECT_EQ(label->getContentSize(), Size(LabelTTF::measureWidth("abc", 10), 30));
     label->setColor(Color3B(1, 2, 3));
     EXPECT_EQ(label->getColor(), Color3B(1, 2, 3));
     EXPECT_EQ(LabelTTF::create("x", "Arial", 0), nullptr);

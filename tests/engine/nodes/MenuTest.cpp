@@ -216,7 +216,7 @@ TEST_F(MenuTest, LabelItemsGreyOutWhileDisabled) {
     LabelTTF* text = LabelTTF::create("Start", "Arial", 20);
     text->setColor(Color3B(10, 20, 30));
     MenuItemLabel* label = MenuItemLabel::create(text, backdrop_, menuSelector(&Backdrop::onItem));
-    EXPECT_EQ(label->getContentSize(), Size(50, 24));
+    EXPECT_EQ(label->getContentSize(), nodetest::textSize("Start", 20));
     label->setEnabled(false);
     EXPECT_EQ(text->getColor(), Color3B(126, 126, 126));
     label->activate();
@@ -224,7 +224,7 @@ TEST_F(MenuTest, LabelItemsGreyOutWhileDisabled) {
     label->setEnabled(true);
     EXPECT_EQ(text->getColor(), Color3B(10, 20, 30));
     label->setString("Go");
-    EXPECT_EQ(label->getContentSize(), Size(20, 24));
+    EXPECT_EQ(label->getContentSize(), nodetest::textSize("Go", 20));
     label->activate();
     EXPECT_EQ(backdrop_->journal.joined(), "item-1");
 }
@@ -242,7 +242,7 @@ TEST_F(MenuTest, ATogglesActivationAdvancesItsSelectionBeforeTheHandler) {
     tapAtDesignPoint(at);
     EXPECT_EQ(toggle->getSelectedIndex(), 1u);
     EXPECT_EQ(toggle->getSelectedItem()->getChildren()[0]->describe(), "text=\"Off\"");
-    EXPECT_EQ(toggle->getContentSize(), Size(30, 24));
+    EXPECT_EQ(toggle->getContentSize(), nodetest::textSize("Off", 20));
     tapAtDesignPoint(at);
     EXPECT_EQ(toggle->getSelectedIndex(), 0u);
     EXPECT_EQ(backdrop_->journal.joined(), "item9,item9");

@@ -11,6 +11,7 @@
 #include "engine/Layer.h"
 #include "engine/ProgressActions.h"
 #include "engine/ProgressTimer.h"
+#include "engine/Director.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -146,7 +147,8 @@ TEST_F(NodeKindsTest, AClippingNodesStencilFollowsItOntoAndOffTheStage) {
     EXPECT_TRUE(clip->getChildren().empty());
 }
 
-TEST_F(NodeKindsTest, ARenderTextureSavesARealPngOfItsPixelSize) {
+// A JPEG request used to write PNG bytes under the ".jpg" name and report success.
+TEST_F(NodeKindsTest, ARenderTextureHoldsWhatWasVisitedAndSavesRealPngAndJpegFiles) {
     mediatest::ScratchDir dir;
     FileUtils::getInstance()->setWritablePath(dir.path());
     Scene* scene = runScene();
@@ -158,36 +160,55 @@ TEST_F(NodeKindsTest, ARenderTextureSavesARealPngOfItsPixelSize) {
     EXPECT_EQ(rt->getPixels().size(), 60u * 40u * 4u);
     EXPECT_EQ(rt->pixelAt(0, 0), Color4B(0, 0, 0, 0));
 
-    scene->addChild(LayerColor::create(Color4B(0, 255, 0, 255)));
+    // A green strip of 10 points over the left third, on half-transparent red.
+    scene->addChild(LayerColor::create(Color4B(0, 255, 0, 255), 10, 20));
     rt->beginWithClear(1, 0, 0, 0.5f);
     EXPECT_TRUE(rt->isDrawing());
-    scene->visit();  // headless: the layer leaves the buffer as it is
+    scene->visit();
     rt->end();
+    EXPECT_EQ(Director::instance().getRenderer(), nullptr) << "the off-screen renderer is attached only meanwhile";
+    EXPECT_EQ(rt->pixelAt(5, 5), Color4B(0, 255, 0, 255));
+    EXPECT_EQ(rt->pixelAt(19, 39), Color4B(0, 255, 0, 255));
+    EXPECT_EQ(rt->pixelAt(20, 0), Color4B(255, 0, 0, 128));
     EXPECT_EQ(rt->pixelAt(59, 39), Color4B(255, 0, 0, 128));
 
     struct Case {
         const char* what;
         std::function<bool()> save;
         std::string path;
-        uint8_t alpha;
+        Image::Format format;
+        uint8_t alpha;  // of the red part
+        int tolerance;  // of every channel
     };
     const Case cases[] = {
-        {"png with alpha", [rt] { return rt->saveToFile("shot.png", ImageFormat::PNG); }, dir / "shot.png", 128},
-        {"png colour only", [rt] { return rt->saveToFile("opaque.png", ImageFormat::PNG, false); }, dir / "opaque.png", 255},
-        {"jpeg by format", [rt] { return rt->saveToFile("photo.jpg", ImageFormat::JPEG); }, dir / "photo.jpg", 128},
-        {"jpeg by path", [rt, &dir] { return rt->saveToFile(dir / "album.JPG"); }, dir / "album.JPG", 128},
+        {"png with alpha", [rt] { return rt->saveToFile("shot.png", ImageFormat::PNG); }, dir / "shot.png",
+         Image::Format::Png, 128, 0},
+        {"png colour only", [rt] { return rt->saveToFile("opaque.png", ImageFormat::PNG, false); },
+         dir / "opaque.png", Image::Format::Png, 255, 0},
+        {"jpeg by format", [rt] { return rt->saveToFile("photo.jpg", ImageFormat::JPEG); }, dir / "photo.jpg",
+         Image::Format::Jpeg, 255, 8},
+        {"jpeg by path", [rt, &dir] { return rt->saveToFile(dir / "album.JPG"); }, dir / "album.JPG",
+         Image::Format::Jpeg, 255, 8},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(c.save()) << c.what;
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.save());
+        const std::string bytes = mediatest::readFile(c.path);
         Image* image = new Image();
-        ASSERT_TRUE(image->initWithImageData(reinterpret_cast<const unsigned char*>(mediatest::readFile(c.path).data()),
-                                             mediatest::readFile(c.path).size()))
-            << c.what;
-        EXPECT_EQ(image->getFormat(), Image::Format::Png) << c.what;
-        EXPECT_EQ(image->getWidth(), 60) << c.what;
-        EXPECT_EQ(image->getHeight(), 40) << c.what;
-        EXPECT_EQ(image->getPixels()[0], 255) << c.what;
-        EXPECT_EQ(image->getPixels()[3], c.alpha) << c.what;
+        ASSERT_TRUE(image->initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()));
+        EXPECT_EQ(image->getFormat(), c.format);
+        EXPECT_EQ(image->getWidth(), 60);
+        EXPECT_EQ(image->getHeight(), 40);
+        const std::vector<unsigned char>& px = image->getPixels();
+        auto expectPixel = [&](int x, int y, Color4B want) {
+            const std::size_t at = (static_cast<std::size_t>(y) * 60 + static_cast<std::size_t>(x)) * 4;
+            EXPECT_NEAR(px[at], want.r, c.tolerance) << x << "," << y;
+            EXPECT_NEAR(px[at + 1], want.g, c.tolerance) << x << "," << y;
+            EXPECT_NEAR(px[at + 2], want.b, c.tolerance) << x << "," << y;
+            EXPECT_EQ(px[at + 3], want.a) << x << "," << y;
+        };
+        expectPixel(5, 20, Color4B(0, 255, 0, 255));
+        expectPixel(45, 20, Color4B(255, 0, 0, c.alpha));
         image->release();
     }
     EXPECT_FALSE(rt->saveToFile(dir / "no_such_folder/x.png"));
@@ -199,7 +220,7 @@ TEST_F(NodeKindsTest, ARenderTextureSavesARealPngOfItsPixelSize) {
 TEST_F(NodeKindsTest, DumpTreeShowsALabelsTextAndASpritesFrame) {
     loadSheet();
     Scene* scene = Scene::create();
-    LabelTTF* label = LabelTTF::create("Room \"1\"", "Arial", 20);
+    LabelTTF* label = LabelTTF::create("Room \"1\"", "Arial", 20, Size(80, 24), TextAlignment::Left);
     label->setPosition(100, 50);
     scene->addChild(label);
     scene->addChild(Sprite::createWithSpriteFrameName("btn_ok.png"), 1, 3);

@@ -5,12 +5,18 @@
 #include "engine/AnimationCache.h"
 #include "engine/ContentScale.h"
 #include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/EngineFixture.h"
 #include "engine/media/MediaTestSupport.h"
 
 namespace nodetest {
+
+// The size of a one-line TTF label of `text`: the engine font's advance by its line height.
+inline engine::Size textSize(const std::string& text, float fontSize) {
+    return engine::Size(engine::LabelTTF::measureWidth(text, fontSize), engine::LabelTTF::lineHeightFor(fontSize));
+}
 
 class NodesFixture : public enginetest::EngineFixture {
 protected:

@@ -54,7 +54,7 @@ TEST_F(TextFieldTest, TypedTextIsAppendedAndDeleteRemovesOneWholeCharacter) {
     TextFieldTTF* field = makeField();
     EXPECT_TRUE(field->isShowingPlaceHolder());
     EXPECT_EQ(field->getString(), "");
-    EXPECT_EQ(field->getContentSize(), Size(90, 24));  // the placeholder's size
+    EXPECT_EQ(field->getContentSize(), nodetest::textSize("Room code", 20));  // the placeholder's size
     ime().dispatchInsertText("x");
     EXPECT_EQ(field->getString(), "");  // not attached: nothing arrives
 
@@ -65,7 +65,7 @@ TEST_F(TextFieldTest, TypedTextIsAppendedAndDeleteRemovesOneWholeCharacter) {
     EXPECT_EQ(field->getString(), "a\xe4\xb8\xad\xe6\x96\x87");
     EXPECT_EQ(field->getCharCount(), 3u);
     EXPECT_EQ(ime().getContentText(), field->getString());
-    EXPECT_EQ(field->getContentSize(), Size(50, 24));
+    EXPECT_EQ(field->getContentSize(), nodetest::textSize("a\xe4\xb8\xad\xe6\x96\x87", 20));
 
     ime().dispatchDeleteBackward();
     EXPECT_EQ(field->getString(), "a\xe4\xb8\xad");

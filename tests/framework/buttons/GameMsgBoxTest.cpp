@@ -1,3 +1,4 @@
+#include "engine/LabelTTF.h"
 #include "framework/ui/GameMsgBox.h"
 
 #include "MsgBoxTestSupport.h"
@@ -111,15 +112,16 @@ TEST_F(GameMsgBoxTest, LargeBoxLinesAreRaisedByTheirCountOrWidth) {
         std::size_t lines;
         float firstY;
     };
-    // Font 32: line height h = 38.4; the first line's base is 210 raised by h/3, 2h/3 or 4h/3,
-    // and each line sits 8 plus its own height lower.
+    // Font 32: line height h (the engine font's); the first line's base is 210 raised by
+    // h/3, 2h/3 or 4h/3, and each line sits 8 plus its own height lower.
+    const float h = engine::LabelTTF::lineHeightFor(32);
     const Case cases[] = {
-        {"one!@two!@three", 3, 210 + 25.6f - 8 - 38.4f},
-        {"one!@two", 2, 210 + 12.8f - 8 - 38.4f},
-        {"a!@b!@c!@d", 4, 210 + 51.2f - 8 - 38.4f},
-        {"short", 1, 210 - 8 - 38.4f},
-        {std::string(30, 'a'), 1, 210 + 12.8f - 8 - 2 * 38.4f},  // wider than the area: wraps once
-        {std::string(60, 'a'), 1, 210 + 25.6f - 8 - 3 * 38.4f},  // wider than twice the area
+        {"one!@two!@three", 3, 210 + 2 * h / 3 - 8 - h},
+        {"one!@two", 2, 210 + h / 3 - 8 - h},
+        {"a!@b!@c!@d", 4, 210 + 4 * h / 3 - 8 - h},
+        {"short", 1, 210 - 8 - h},
+        {std::string(30, 'a'), 1, 210 + h / 3 - 8 - 2 * h},      // wider than the area: wraps once
+        {std::string(60, 'a'), 1, 210 + 2 * h / 3 - 8 - 3 * h},  // wider than twice the area
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -133,7 +135,7 @@ TEST_F(GameMsgBoxTest, LargeBoxLinesAreRaisedByTheirCountOrWidth) {
             EXPECT_EQ(lines[i]->getColor(), kSceneColor);
             EXPECT_FLOAT_EQ(lines[i]->getFontSize(), 32);
             if (i > 0) {
-                EXPECT_NEAR(lines[i]->getPositionY(), lines[i - 1]->getPositionY() - 8 - 38.4f, 1e-3);
+                EXPECT_NEAR(lines[i]->getPositionY(), lines[i - 1]->getPositionY() - 8 - h, 1e-3);
             }
         }
     }
@@ -214,34 +216,44 @@ TEST_F(GameMsgBoxTest, CountdownsShowTheSecondsLeftAndEndTheBoxAtZero) {
     EXPECT_EQ(screen->names(), std::vector<std::string>{"cancel"});
 }
 
-TEST_F(GameMsgBoxTest, CountdownBoxWithoutAUsableDelayStillCloses) {
+TEST_F(GameMsgBoxTest, CountdownTipWithoutADelayStaysUpAndAShortDelayStillCloses) {
+    // Without a delay a countdown tip (4, 6) is a waiting tip as type 3 is: plain text, no
+    // enlargement, up until the screen closes it. A delay below one second counts from 1.
     struct Case {
         MessageBoxType type;
         float delay;
-        float upAt;
-        float goneBy;
-        const char* label;
+        const char* label;  // the small look's text; null for the large look
+        float boxScale;
+        float goneBy;  // 0: still up after 10 s
     };
-    const Case cases[] = {{MSG_BOX_TIP_COUNTDOWN, 0, 2.9f, 3.2f, "wait (3)"},
-                          {MSG_BOX_TIP_COUNTDOWN_LARGE, 0, 2.9f, 3.2f, "wait (3)"},
-                          {MSG_BOX_TIP_COUNTDOWN, 0.5f, 0.9f, 1.2f, "wait (1)"},
-                          {MSG_BOX_CONFIRM_COUNTDOWN, 0.5f, 0.9f, 1.2f, nullptr}};
+    const Case cases[] = {{MSG_BOX_TIP_COUNTDOWN, 0, "wait", 1, 0},
+                          {MSG_BOX_TIP_COUNTDOWN_LARGE, 0, "wait", 1, 0},
+                          {MSG_BOX_TIP, 0, "wait", 1, 0},
+                          {MSG_BOX_TIP_COUNTDOWN, 0.5f, "wait (1)", 1, 1.2f},
+                          {MSG_BOX_TIP_COUNTDOWN_LARGE, 0.5f, "wait (1)", 1.3f, 1.2f},
+                          {MSG_BOX_CONFIRM_COUNTDOWN, 0.5f, nullptr, 1, 1.2f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " delay " << c.delay);
-        Show("wait", c.type, c.delay);
+        screen->calls.clear();
+        Show("wait", c.type, c.delay, /*withCancel=*/false);
         if (c.label) {
             EXPECT_EQ(box->m_pLabel->getString(), c.label);
         }
-        engine::stepSeconds(c.upAt);
+        EXPECT_FLOAT_EQ(box->getScale(), c.boxScale);
+        if (c.goneBy == 0) {
+            engine::stepSeconds(10);
+            ASSERT_TRUE(box->isRunning()) << "a waiting tip stays until the screen closes it";
+            EXPECT_EQ(box->m_pLabel->getString(), c.label) << "no countdown runs";
+            EXPECT_TRUE(screen->calls.empty());
+            box->CloseDialog(0);
+            EXPECT_FALSE(box->isRunning());
+            continue;
+        }
+        engine::stepSeconds(0.9f);
         EXPECT_TRUE(box->isRunning());
-        engine::stepSeconds(c.goneBy - c.upAt);
+        engine::stepSeconds(c.goneBy - 0.9f);
         EXPECT_FALSE(box->isRunning());
     }
-    Show("waiting", MSG_BOX_TIP, 0);
-    engine::stepSeconds(10);
-    EXPECT_TRUE(box->isRunning()) << "a waiting tip stays until the screen closes it";
-    box->CloseDialog(0);
-    EXPECT_FALSE(box->isRunning());
 }
 
 TEST_F(GameMsgBoxTest, TimedConfirmCallsBackWithTheBoxOrJustClosesWithoutACallback) {

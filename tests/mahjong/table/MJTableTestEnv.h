@@ -1,0 +1,181 @@
+#pragma once
+// Test environment of the mahjong table view: the scene environment of the framework's tests
+// (scratch writable folder, shipped assets, stepped clock), a running scene, a room list that
+// records the view's reports, a scene object that records the view's returns to the lobby,
+// and a table view connected over real sockets to a pair of scripted table servers (main and
+// second socket on 127.0.0.1) that speak the mahjong protocol through MJServerScript. The
+// engine's clock is stepped frame by frame; nothing sleeps.
+#include "engine/DumpTree.h"
+#include "engine/Input.h"
+#include "framework/scene/SpineTestEnv.h"
+#include "framework/ui/GameMsgBox.h"
+#include "framework/viewbase/ViewBaseTestEnv.h"
+#include "lobby/logic/QuamLogicLayer.h"
+#include "lobby/rooms/QuamRoomListLayer.h"
+#include "mahjong/hand/DREBMJ_SelfHandCard.h"
+#include "mahjong/hand/MJ_HuCard.h"
+#include "mahjong/hand/MJ_ListenCard.h"
+#include "mahjong/hand/MJ_OtherHandCard.h"
+#include "mahjong/hand/MJ_SendCard.h"
+#include "mahjong/ui/MJ_OtherDetailInfo.h"
+#include "mahjong/ui/MJ_OtherPlayerInfo.h"
+#include "mahjong/ui/MJ_PlayerGameInfo.h"
+#include "mahjong/voice/DREBMJ_VoiceTalkLayer.h"
+#include "mahjong/view/DREBMJ_GameView.h"
+#include "support/ChildrenDump.h"
+#include "support/MJServerScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace mjtable_test {
+
+using namespace fourmj_Zuqhimvelo;
+
+constexpr int kOwnUser = 70001;
+
+// The application scene's part the table view reaches: its returns to the lobby.
+class QuitScene : public GameSceneBase {
+public:
+    ZorvLoadingBase* CreateInstanceLoading() override { return nullptr; }
+    RoomListLayer* CreateInstanceRoomListLayer(int) override { return nullptr; }
+    GameViewBase* CreateInstanceGameView(ZorvLoadingBase*, int) override { return nullptr; }
+    int CallBackLoadResource(ZorvGameLayer*, int, int step) override { return step; }
+    void CallBackResetGameAuthenVersion(int, int) override {}
+    void QuitGameView(bool showRoomList) override { quits.push_back(showRoomList); }
+    std::vector<bool> quits;
+};
+
+// The view with its queue and sockets visible to the tests.
+class TestTableView : public DREBMJ_GameView {
+public:
+    explicit TestTableView(GameSceneBase* scene) : DREBMJ_GameView(scene, nullptr) {}
+    int QueueSize() const { return static_cast<int>(m_vcMsgQueue.size()); }
+    bool AllSocketConnected() const { return m_pAllSocket && m_pAllSocket->IsSocketConnectOK(); }
+};
+
+class MJTableTest : public spinetest::SpineTest {
+protected:
+    void SetUp() override {
+        SpineTest::SetUp();
+        GameViewBase::m_iLockMainMsgCount = 0;
+        GameViewBase::m_iLockMainMsgTime = 0;
+        std::memset(&QuamLogicLayer::m_UserInfo, 0, sizeof QuamLogicLayer::m_UserInfo);
+        std::memset(&QuamLogicLayer::m_GPSInfo, 0, sizeof QuamLogicLayer::m_GPSInfo);
+        QuamRoomListLayer::m_iIfCreateRoom = 0;
+        QuamRoomListLayer::m_iCreatRuleType = 0;
+        QuamRoomListLayer::m_iCreatPlayerType = 0;
+        QuamRoomListLayer::m_iCreatClubID = 0;
+        QuamRoomListLayer::m_iRoomCode = 0;
+        scene = RunHookedScene();  // deferred removals happen at the end of the frame
+        roomList = new viewbasetest::TestRoomList();
+        RoomListLayer::shareRoomListLayer(roomList);
+        quitScene = new QuitScene();
+    }
+    void TearDown() override {
+        DropView();
+        roomList->release();
+        quitScene->release();
+        SpineTest::TearDown();
+    }
+    void DropView() {
+        if (!view) return;
+        if (view->getParent()) view->removeFromParentAndCleanup(true);
+        view->release();
+        view = nullptr;
+    }
+
+    // Frames of engine time (the view is on the stage: the director updates it).
+    void Pump(int frames = 1) { engine::stepFrames(frames); }
+    bool Held() const { return GameViewBase::m_iLockMainMsgCount > 0 || GameViewBase::m_iLockMainMsgTime > 0; }
+    // Frames until every queued message was handled (at most `maxSeconds` of engine time).
+    void Settle(float maxSeconds = 5) {
+        const int limit = static_cast<int>(maxSeconds * 60);
+        int frames = 0;
+        do {
+            Pump();
+            ++frames;
+        } while ((view->QueueSize() > 0 || Held()) && frames < limit);
+    }
+    // Sends a message and lets the view take it: the bytes reach the socket on another thread,
+    // so frames run until the queue saw it and emptied again (or the time runs out).
+    template <class Send>
+    void Deliver(Send send) {
+        ASSERT_TRUE(send());
+        Pump(3);
+        Settle();
+    }
+
+    // A view aimed at the table servers, connected and authenticated on both sockets and on
+    // the stage.
+    void Connect() {
+        ASSERT_TRUE(table.IsListening());
+        GameGlobalInfo& g = GameViewBase::m_GlobalInfo;
+        g.iUserID = kOwnUser;
+        g.iNoLoginMode = 0;
+        g.iGameID = 13;
+        std::snprintf(g.szServerIP, sizeof g.szServerIP, "127.0.0.1");
+        g.wServerPort = static_cast<uint16_t>(table.MainPort());
+        view = new TestTableView(quitScene);
+        view->IniMainSocketAuthen();
+        ASSERT_TRUE(view->IsMainSocketConnect());
+        ASSERT_TRUE(table.main->Accept());
+        ASSERT_TRUE(table.mainScript->ExpectAuthen(nullptr));
+        ASSERT_TRUE(table.mainScript->SendAuthenRes(0, kOwnUser));
+        scene->addChild(view);
+        Pump();
+        ASSERT_TRUE(view->AllSocketConnected());
+        ASSERT_TRUE(table.all->Accept());
+        ASSERT_TRUE(table.allScript->ExpectAuthen(nullptr));
+    }
+    // The next request of the view (heartbeats skipped; it must be `Rec`), its bytes into
+    // *bytes.
+    template <class Rec>
+    Rec Request(std::string* bytes = nullptr) {
+        std::string msg;
+        Rec rec;
+        EXPECT_TRUE(mj.Next(&msg)) << "no request " << TableMsgName(Rec::kMsgId);
+        EXPECT_EQ(MJServerScript::IdOf(msg), Rec::kMsgId) << "wanted " << TableMsgName(Rec::kMsgId) << ", got "
+                                                          << TableMsgName(MJServerScript::IdOf(msg));
+        EXPECT_TRUE(ParseTableMsg(msg.data(), static_cast<int>(msg.size()), &rec));
+        if (bytes) *bytes = msg;
+        return rec;
+    }
+    // Whether the view sent nothing but heartbeats for a short real-time while.
+    bool NoRequest() { return mj.NothingBut(50); }
+
+    // A room-card room of four seats (room 345678, 8 games), the own player at seat 1 and two
+    // others at seats 2 and 3, seated: the game info, the sit request, the table information,
+    // the four player records (seat 0's empty) and the sit result with its ready request.
+    void SeatRoomCardTable(int maxPlayer = 4) {
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        QuamRoomListLayer::m_iRoomCode = 345678;
+        Deliver([&] { return mj.SendGameInfo(1); });
+        EXPECT_EQ(Request<SitReq>().iRoomCode, 345678);
+        Deliver([&] { return mj.SendTableInfo(MJServerScript::Room(345678, 8, maxPlayer)); });
+        Deliver([&] { return mj.SendPlayer(MJServerScript::Player(kOwnUser, 1, "自己", 10)); });
+        Deliver([&] { return mj.SendPlayer(MJServerScript::Player(70002, 2, "南风", -5)); });
+        Deliver([&] { return mj.SendPlayer(MJServerScript::Player(70003, 3, "西风", 0)); });
+        Deliver([&] { return mj.SendPlayer(MJServerScript::Player(0, 0, "")); });
+        Deliver([&] { return mj.SendSitDown(0, 1); });
+        Request<ReadyReq>();
+    }
+
+    // The view's direct children of the named types, in child order: "Type visible=1 <text>".
+    std::string TableDump(const std::vector<std::string>& types) const { return ChildrenDump(view, types, "fourmj_Zuqhimvelo::"); }
+    // Whether `node` is on the view.
+    bool OnView(const engine::Node* node) const { return node && node->getParent() == view; }
+
+    engine::Scene* scene = nullptr;
+    viewbasetest::TestRoomList* roomList = nullptr;
+    QuitScene* quitScene = nullptr;
+    TestTableView* view = nullptr;
+    TableServers table;
+    MJServerScript mj{*table.main};
+};
+
+}  // namespace mjtable_test
