@@ -51,6 +51,7 @@
 #include "partner/voice/KLETDDZ_VoiceTalkLayer.h"
 #include "widgets/GameSoundDDZ.h"
 #include "widgets/PlayerShow.h"
+#include "widgets/YULKQP_AniFace.h"
 
 namespace ns_yulkts_Zuqhimvelo {
 
@@ -875,9 +876,29 @@ void SRGameView::HandleGameUrgeCard(char* message, int length) {
         engine::log("SRGameView::HandleGameUrgeCard value[%d] from[%d] ignored", notice.cValue, from);
         return;
     }
-    // The thrown item's flight (the card tables' face effects) is drawn by the shared effect
-    // widgets; the table records which item flew where.
-    engine::log("SRGameView::HandleGameUrgeCard item[%d] from[%d] to[%d]", item, from, to);
+    // Each item flies between the seat panels, moved off the panel towards the table.
+    static const engine::Point kOffsets[kSeats] = {{0, 120}, {-20, 0}, {100, 110}, {-150, 80}};
+    const engine::Point start = PT::g_ptOtherPlayerInfoBG[from] + kOffsets[from];
+    const engine::Point end = PT::g_ptOtherPlayerInfoBG[to] + kOffsets[to];
+    ZorvGameLayer* effect = nullptr;
+    if (item == 1) {
+        YULKQP_AniFaceFlower* flower = YULKQP_AniFaceFlower::create();
+        flower->ShowFaceFlower(start, end);
+        effect = flower;
+    } else if (item == 2) {
+        YULKQP_AniFaceEgg* egg = YULKQP_AniFaceEgg::create();
+        egg->ShowFaceEgg(start, end);
+        effect = egg;
+    } else if (item == 3) {
+        YULKQP_AniFaceMoney* money = YULKQP_AniFaceMoney::create();
+        money->ShowFaceMoney(start, end);
+        effect = money;
+    } else {
+        YULKQP_AniFaceClap* clap = YULKQP_AniFaceClap::create();
+        clap->ShowFaceClap(start, end);
+        effect = clap;
+    }
+    addChild(effect, Z_THROWN_ITEM);
 }
 
 void SRGameView::HandlePlayerVoiceDate(char* message, int length) {

@@ -61,7 +61,7 @@ public:
     static constexpr int kSeats = 4;
     static constexpr int kSelfPos = 1;
     static constexpr int kGameID = 30;
-    enum { Z_TALK_TIP = 101, Z_DIALOG = 300, Z_RESULT = 200, Z_VOICE = 49, Z_CLOCK = 4 };
+    enum { Z_TALK_TIP = 101, Z_DIALOG = 300, Z_RESULT = 200, Z_VOICE = 49, Z_CLOCK = 4, Z_THROWN_ITEM = 100 };
     // Kinds of the leave notice (0xA004).
     enum {
         LEAVE_BACK_ONLINE = -1,

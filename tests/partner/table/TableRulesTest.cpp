@@ -8,6 +8,7 @@
 
 #include "framework/store/ZorvConf.h"
 #include "partner/ui/TalkLayer.h"
+#include "widgets/YULKQP_AniFace.h"
 #include "partner/ui/TalkTip.h"
 #include "partner/ui/YULKTS_OtherDetailInfo.h"
 #include "framework/store/ConfFile.h"
@@ -447,6 +448,18 @@ TEST_F(TableRulesTest, AQuickTalkEntryShowsInTheSendersBubbleAndTheUrgeButtonRes
     EXPECT_FALSE(view->m_pBtnUrge->IsButtonEnabled());
     engine::stepSeconds(10.1f);
     EXPECT_TRUE(view->m_pBtnUrge->IsButtonEnabled());
+
+    // Seat 3 throws an egg at seat 0: it flies and its layer goes when it has landed.
+    ASSERT_TRUE(partner.SendUrge(3, 2 + 10 * (0 + 1)));
+    Settle();
+    const auto eggs = [this] {
+        int count = 0;
+        for (engine::Node* child : view->getChildren()) count += dynamic_cast<YULKQP_AniFaceEgg*>(child) != nullptr;
+        return count;
+    };
+    EXPECT_EQ(eggs(), 1);
+    engine::stepSeconds(2);
+    EXPECT_EQ(eggs(), 0);
 }
 
 }  // namespace
