@@ -5,13 +5,9 @@
 // keys and "g_ptGameRank[]". Members start at zero and keep their values until the next read;
 // widgets read them and never write them. Engine thread only.
 #include "engine/Types.h"
+#include "framework/ui/LayoutKeys.h"
 
 namespace ns_yulkts_Zuqhimvelo {
-
-#define PT_TYPE_POINT engine::Point
-#define PT_TYPE_SIZE engine::Size
-#define PT_TYPE_INT int
-#define PT_TYPE_FLOAT float
 
 // The two layout files of a table visit: the base file (window size, message boxes) and the
 // game file (this table's positions).
@@ -23,8 +19,8 @@ struct PTLayoutFiles {
 
 class PT {
 public:
-    // Reads every key of PTKeys.inc from `file` with the typed getters of ZorvConf, then
-    // drops the file from the configuration cache. A missing point or size key leaves its
+    // Reads every key of PTKeys.inc from `file` with the layout-key walker
+    // (framework/ui/LayoutKeys.h), then drops the file from the configuration cache. A missing point or size key leaves its
     // member as it was; a missing int or float key stores 0 into its first entry. Sizes are
     // divided by the engine's content scale factor of the moment; a value with more items than
     // the member's entries fills only as many as it holds.
@@ -35,8 +31,8 @@ public:
     // else "yulkts_pt_base.conf" with "yulkts_pt_game_ip5.conf".
     static PTLayoutFiles ChooseLayoutFiles(bool wideScreen, const char* osTypeName);
 
-#define PT_ONE(kind, member) static PT_TYPE_##kind member;
-#define PT_ARR(kind, member, n, key) static PT_TYPE_##kind member[n];
+#define PT_ONE(kind, member) static LAYOUT_TYPE_##kind member;
+#define PT_ARR(kind, member, n, key) static LAYOUT_TYPE_##kind member[n];
 #include "partner/ui/PTKeys.inc"
 #undef PT_ONE
 #undef PT_ARR

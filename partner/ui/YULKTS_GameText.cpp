@@ -1,6 +1,6 @@
 #include "partner/ui/YULKTS_GameText.h"
 
-#include "framework/store/ZorvFileTools.h"
+#include "framework/store/ZorvTextTable.h"
 
 namespace ns_yulkts_Zuqhimvelo {
 
@@ -14,18 +14,12 @@ void YULKTS_GameText::ReadGameText() {
 }
 
 void YULKTS_GameText::ReadString(const char* file) {
-    g_szGameText.emplace_back();
-    ZorvFileTools reader(file, false);
-    std::string line;
-    while (reader.GetLine(line)) {
-        if (!line.empty()) g_szGameText.push_back(line);
-    }
+    std::vector<std::string> read;
+    ReadTextTable(file, read);  // the placeholder and the lines
+    g_szGameText.insert(g_szGameText.end(), read.begin(), read.end());
 }
 
-const char* YULKTS_GameText::GetText(int n) {
-    if (n < 0 || static_cast<std::size_t>(n) >= g_szGameText.size()) return "";
-    return g_szGameText[static_cast<std::size_t>(n)].c_str();
-}
+const char* YULKTS_GameText::GetText(int n) { return TextTableEntry(g_szGameText, n); }
 
 void YULKTS_GameText::Clear() {
     g_szGameText.clear();

@@ -4,57 +4,22 @@
 #include <cstring>
 
 #include "engine/Log.h"
-#include "framework/net/GameMsgHead.h"
+#include "framework/net/FieldVisitor.h"
 #include "partner/rules/SRJudgeCard.h"
 
 namespace ns_yulkts_Zuqhimvelo {
 
 namespace {
 
-// The plain fields (numbers, texts, raw bytes) of the partner visitors below, over a byte
-// writer or reader. They are the same for every table game; the partner's own fields
-// (seats, card bytes, capped counts) are added by the two visitors.
-template <class Self, class Bytes>
-class PlainFields {
+// The partner table's fields on top of the shared plain ones: raw byte arrays, capped counts
+// and card lists (a count byte and its cards for the teammate's hand).
+class PartnerFieldWriter : public FieldWriterBase<PartnerFieldWriter> {
 public:
-    PlainFields(Bytes& bytes, const char* name) : m_Bytes(bytes), m_szName(name) {}
+    using FieldWriterBase::FieldWriterBase;
 
-    template <class T, std::size_t N> void I8s(int offset, T (&values)[N]) {
-        for (std::size_t i = 0; i < N; ++i) self().I8(offset + static_cast<int>(i), values[i]);
-    }
-    template <class T, std::size_t N> void I32s(int offset, T (&values)[N]) {
-        for (std::size_t i = 0; i < N; ++i) self().I32(offset + 4 * static_cast<int>(i), values[i]);
-    }
-
-protected:
-    Self& self() { return *static_cast<Self*>(this); }
-    // The first failure of a message is logged (the format's first value is its name).
-    template <class... Args> void Fail(const char* format, Args... args) {
-        if (m_Bytes.Ok()) engine::log(format, m_szName, args...);
-        m_Bytes.Fail();
-    }
-
-    Bytes& m_Bytes;
-    const char* m_szName;
-};
-
-class PartnerFieldWriter : public PlainFields<PartnerFieldWriter, ByteWriter> {
-public:
-    using PlainFields::PlainFields;
-
-    template <class T> void I8(int offset, const T& v) { m_Bytes.WriteI8(offset, static_cast<int>(v)); }
-    template <class T> void U8(int offset, const T& v) { m_Bytes.WriteU8(offset, static_cast<int>(v)); }
-    template <class T> void I32(int offset, const T& v) { m_Bytes.WriteI32(offset, static_cast<int>(v)); }
-    void F32(int offset, float v) { m_Bytes.WriteF32(offset, v); }
-    template <std::size_t N> void Text(int offset, int fieldSize, const char (&text)[N]) {
-        m_Bytes.WriteText(offset, fieldSize, text, static_cast<int>(N) - 1);
-    }
     template <std::size_t N> void Bytes(int offset, const unsigned char (&bytes)[N]) {
         m_Bytes.WriteBytes(offset, bytes, static_cast<int>(N));
     }
-    void Check(bool, const char*) {}
-
-    void Seat(int offset, signed char seat, SeatRule) { m_Bytes.WriteI8(offset, seat); }
     void Count(int offset, int count, int) { m_Bytes.WriteU8(offset, count); }
     void Cards(int offset, int capacity, const std::vector<int>& cards) {
         if (static_cast<int>(cards.size()) > capacity) {
@@ -78,29 +43,13 @@ private:
     }
 };
 
-class PartnerFieldReader : public PlainFields<PartnerFieldReader, ByteReader> {
+class PartnerFieldReader : public FieldReaderBase<PartnerFieldReader> {
 public:
-    using PlainFields::PlainFields;
+    static constexpr int kSeatCount = kPartnerSeatCount;
+    using FieldReaderBase::FieldReaderBase;
 
-    template <class T> void I8(int offset, T& v) { v = static_cast<T>(m_Bytes.ReadI8(offset)); }
-    template <class T> void U8(int offset, T& v) { v = static_cast<T>(m_Bytes.ReadU8(offset)); }
-    template <class T> void I32(int offset, T& v) { v = static_cast<T>(m_Bytes.ReadI32(offset)); }
-    void F32(int offset, float& v) { v = m_Bytes.ReadF32(offset); }
-    template <std::size_t N> void Text(int offset, int fieldSize, char (&text)[N]) {
-        m_Bytes.ReadText(offset, fieldSize, text, static_cast<int>(N));
-    }
     template <std::size_t N> void Bytes(int offset, unsigned char (&bytes)[N]) {
         m_Bytes.ReadBytes(offset, bytes, static_cast<int>(N));
-    }
-    void Check(bool condition, const char* what) {
-        if (!condition) Fail("ParseTableMsg:%s rule[%s] broken", what);
-    }
-
-    void Seat(int offset, signed char& seat, SeatRule rule) {
-        seat = m_Bytes.ReadI8(offset);
-        const bool player = seat >= 0 && seat < kPartnerSeatCount;
-        if (rule == SEAT_ANY || player || (rule == SEAT_OR_NONE && seat == -1)) return;
-        Fail("ParseTableMsg:%s seat[%d] at +%d out of range", seat & 0xFF, offset);
     }
     void Count(int offset, int& count, int cap) {
         count = m_Bytes.ReadU8(offset);
@@ -204,34 +153,12 @@ const char* TableMsgName(unsigned short id) {
 
 template <class Rec>
 std::string BuildTableMsg(const Rec& rec) {
-    std::string msg(static_cast<std::size_t>(Rec::kMsgSize), '\0');
-    ByteWriter bytes(&msg[0], Rec::kMsgSize);
-    WriteGameMsgHead(bytes, Rec::kMsgId);
-    PartnerFieldWriter io(bytes, TableMsgName(Rec::kMsgId));
-    Rec::Fields(io, rec);
-    return bytes.Ok() ? msg : std::string();
+    return WriteFieldMsg<PartnerFieldWriter>(rec, TableMsgName(Rec::kMsgId));
 }
 
 template <class Rec>
 bool ParseTableMsg(const char* msg, int length, Rec* out) {
-    if (!out) return false;
-    const char* name = TableMsgName(Rec::kMsgId);
-    ByteReader bytes(msg, length);
-    if (bytes.Length() < Rec::kMinSize) {
-        engine::log("ParseTableMsg:%s length[%d] below minimum[%d]", name, bytes.Length(), Rec::kMinSize);
-        return false;
-    }
-    const unsigned short id = ReadGameMsgId(bytes);
-    if (id != Rec::kMsgId) {
-        engine::log("ParseTableMsg:%s id[0x%04X] is not [0x%04X]", name, id, Rec::kMsgId);
-        return false;
-    }
-    Rec rec;
-    PartnerFieldReader io(bytes, name);
-    Rec::Fields(io, rec);
-    if (!bytes.Ok()) return false;
-    *out = rec;
-    return true;
+    return ReadFieldMsg<PartnerFieldReader>(msg, length, out, TableMsgName(Rec::kMsgId));
 }
 
 #define PARTNER_TABLE_MSG(Rec)                                \

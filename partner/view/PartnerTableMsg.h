@@ -34,14 +34,19 @@
 //   io.Bytes(offset, array)                raw bytes, as many as the array holds
 //   io.Seat(offset, member, rule)          a seat byte: SEAT_PLAYER 0..3, SEAT_OR_NONE also
 //                                          255 (read as -1), SEAT_ANY not checked
+//   io.Seat32(offset, member, rule)        the same as an i32
 //   io.Cards(offset, capacity, list)       a card list of `capacity` bytes
 //   io.CountedCards(countOffset, offset, capacity, list)  a count byte and that many card
 //                                          bytes from `offset` (capped as above)
 //   io.Count(offset, member, cap)          a count byte, capped at `cap` on receipt
 //   io.Check(condition, what)              a rule the received values must keep
-// Namespace ns_yulkts_Zuqhimvelo. Pure functions; any thread.
+// The plain fields, seats and checks are the table codecs' shared visitors
+// (framework/net/FieldVisitor.h); this codec adds the rest. Namespace ns_yulkts_Zuqhimvelo.
+// Pure functions; any thread.
 #include <string>
 #include <vector>
+
+#include "framework/net/FieldVisitor.h"
 
 namespace ns_yulkts_Zuqhimvelo {
 
@@ -88,8 +93,6 @@ constexpr unsigned short CARD_MSG_GAME_URGE_CARD = 0xA042;
 constexpr unsigned short GAME_MSG_ACTIVE_MONEY_NOTICE = 0xFFA3;
 constexpr unsigned short GAME_MSG_YB_INFO_NOTICE = 0xFFA7;
 
-enum SeatRule { SEAT_PLAYER, SEAT_OR_NONE, SEAT_ANY };
-
 constexpr int kPartnerSeatCount = 4;
 constexpr int kPartnerHandCards = 27;  // dealt to each seat
 constexpr int kPartnerListCards = 33;  // the longest card list of a notice
@@ -100,14 +103,6 @@ constexpr int kPartnerResultSize = 196;
 // The declaration values besides a called card byte.
 constexpr int kDeclareNone = 0;
 constexpr int kDeclareAlone = 999;
-
-// The id, the size a builder writes and the shortest message a parser accepts.
-template <unsigned short Id, int Size, int MinSize = Size>
-struct TableMsgInfo {
-    static constexpr unsigned short kMsgId = Id;
-    static constexpr int kMsgSize = Size;
-    static constexpr int kMinSize = MinSize;
-};
 
 // The name of a message id, for the log ("" for an id of no table message).
 const char* TableMsgName(unsigned short id);
@@ -562,9 +557,8 @@ struct PlayerVoiceDate : TableMsgInfo<CARD_MSG_PLAYER_VOICE_DATE, 272, 17> {
     char szFileID[256] = {};
 
     template <class IO, class R> static void Fields(IO& io, R& r) {
-        io.I32(12, r.iSeatNum);
+        io.Seat32(12, r.iSeatNum, SEAT_PLAYER);
         io.Text(16, 256, r.szFileID);
-        io.Check(r.iSeatNum >= 0 && r.iSeatNum < kPartnerSeatCount, "seat");
     }
 };
 
