@@ -216,6 +216,7 @@ TEST_F(HandFlowTest, AHandIsPlayedFromTheFirstLeadToTheResultAndContinued) {
     EXPECT_EQ(bytes.substr(17), std::string(35, '\0'));
     EXPECT_EQ(RowCards(1), Sorted(kStraight));
     EXPECT_EQ(OwnCards(), Without(OwnDeal(), kStraight));
+    ExpectTableDrawn("partner_first_lead");
     // The rest keep their places and slide together in 8 steps (one ran in the tap's frame).
     EXPECT_TRUE(hand->IsClosing());
     const float kingTarget = hand->m_vcMoveTargetX[static_cast<std::size_t>(IndexOf(12))];
@@ -285,6 +286,7 @@ TEST_F(HandFlowTest, AHandIsPlayedFromTheFirstLeadToTheResultAndContinued) {
     EXPECT_TRUE(view->m_pOtherPlayerInfo[3]->m_bBanker) << "shown when the banner ends";
     EXPECT_FALSE(view->m_pOtherPlayerInfo[2]->m_bBanker);
     ASSERT_NO_FATAL_FAILURE(OtherPlays(1, {}));
+    ExpectTableDrawn("partner_partner_revealed");
 
     // Nothing beats the bomb: the notice, a hint that refuses, and the pass.
     ASSERT_NO_FATAL_FAILURE(AskOwnTurn(false));
@@ -365,6 +367,7 @@ TEST_F(HandFlowTest, AHandIsPlayedFromTheFirstLeadToTheResultAndContinued) {
     EXPECT_EQ(RowCards(0), (std::vector<int>{48, 49}));
     EXPECT_TRUE(view->m_pSendCard[0]->m_bShowRest);
     EXPECT_TRUE(Held());
+    ExpectTableDrawn("partner_hand_result");
     ASSERT_TRUE(Tap(view->m_pResultLayer->m_pBtnContinue));
     ASSERT_TRUE(partner.ExpectReady());
     Pump(2);
