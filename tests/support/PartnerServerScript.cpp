@@ -35,7 +35,16 @@ enum : unsigned short {
     kFriendOneLog = 0xA041,
     kUrge = 0xA042,
     kVoice = 0xA044,
+    kReportAsk = 0xA015,
+    kReport = 0xA017,
+    kShowAsk = 0xA018,
+    kShow = 0xA01A,
+    kClock = 0xA01F,
 };
+
+void PutBytes(std::string& msg, size_t offset, const std::vector<int>& values) {
+    for (size_t i = 0; i < values.size(); ++i) msg[offset + i] = static_cast<char>(values[i]);
+}
 
 }  // namespace
 
@@ -265,6 +274,42 @@ bool PartnerServerScript::SendUrge(int seat, int value) {
     msg[13] = static_cast<char>(value);
     return m_Server.SendFrame(msg);
 }
+
+bool PartnerServerScript::SendReportAsk(int seat, const std::vector<int>& counts, const std::vector<int>& values) {
+    std::string msg = FS::Msg(kReportAsk, 24);
+    msg[12] = static_cast<char>(seat);
+    msg[13] = static_cast<char>(counts.size());
+    PutBytes(msg, 14, counts);
+    PutBytes(msg, 19, values);
+    return m_Server.SendFrame(msg);
+}
+
+bool PartnerServerScript::SendReportNotice(int kind, int seat, const std::vector<int>& counts,
+                                           const std::vector<int>& values, const std::vector<int>& cards) {
+    std::string msg = FS::Msg(kReport, 60);
+    msg[12] = static_cast<char>(kind);
+    msg[13] = static_cast<char>(seat);
+    msg[14] = static_cast<char>(counts.size());
+    PutBytes(msg, 15, counts);
+    PutBytes(msg, 20, values);
+    PutCards(msg, 25, cards);
+    return m_Server.SendFrame(msg);
+}
+
+bool PartnerServerScript::SendShowAsk(int seat) {
+    std::string msg = FS::Msg(kShowAsk, 16);
+    msg[12] = static_cast<char>(seat);
+    return m_Server.SendFrame(msg);
+}
+
+bool PartnerServerScript::SendShowNotice(int seat, const std::vector<int>& cards) {
+    std::string msg = FS::Msg(kShow, 48);
+    PutCards(msg, 12, cards);
+    msg[45] = static_cast<char>(seat);
+    return m_Server.SendFrame(msg);
+}
+
+bool PartnerServerScript::SendClockStop() { return m_Server.SendFrame(FS::Msg(kClock, 16)); }
 
 bool PartnerServerScript::SendVoice(int seat, const std::string& fileId) {
     std::string msg = FS::Msg(kVoice, 16);

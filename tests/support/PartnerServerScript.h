@@ -114,6 +114,14 @@ public:
     bool SendFriendOneLog(const std::string& body28);
     bool SendSnapshot(const Snapshot& snapshot);
     bool SendUrge(int seat, int value);
+    // Reports and shown cards: report values are byte faces (17 for either joker).
+    bool SendReportAsk(int seat, const std::vector<int>& counts, const std::vector<int>& values);
+    bool SendReportNotice(int kind, int seat, const std::vector<int>& counts, const std::vector<int>& values,
+                          const std::vector<int>& cards);
+    bool SendShowAsk(int seat);
+    bool SendShowNotice(int seat, const std::vector<int>& cards);
+    // 0xA01F with byte 0: the clock stops.
+    bool SendClockStop();
     bool SendVoice(int seat, const std::string& fileId);
     // Any message as it stands (hostile ones).
     bool SendRaw(const std::string& message) { return m_Server.SendFrame(message); }

@@ -28,6 +28,7 @@
 #include "partner/ui/SRResultLayer.h"
 #include "partner/ui/SRTopUI.h"
 #include "partner/cards/ReplayCards.h"
+#include "partner/cards/SRShowCard.h"
 #include "partner/ui/YULKTS_GameText.h"
 #include "partner/view/SRGameView.h"
 #include "support/PartnerServerScript.h"

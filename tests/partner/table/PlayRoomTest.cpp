@@ -145,6 +145,14 @@ TEST_F(PlayHandTest, TheDealHoldsTheQueueAndTheBankerCallsACardHeldOnce) {
     EXPECT_EQ(RowCards(1), std::vector<int>{kCalled});
     EXPECT_TRUE(hand->GetCard(IndexOf(kCalled))->bGoldMark);
     EXPECT_EQ(Marks(1)->PointValue(), kCalledByte);
+    EXPECT_EQ(TableDump({"SRTopUI", "GameClock", "PlayerGameInfo"}),
+              "SRTopUI visible=1 room=456789 hand=1/8 base=-1 call=109\n"
+              "GameClock visible=0 position=1 seconds=0 kind=0\n"
+              "PlayerGameInfo visible=1 marks: point109\n"
+              "PlayerGameInfo visible=1 marks:\n"
+              "PlayerGameInfo visible=1 marks:\n"
+              "PlayerGameInfo visible=1 marks:\n")
+        << "the deal cleared the ready marks; the own declaration shows";
 }
 
 }  // namespace
@@ -220,8 +228,8 @@ TEST_F(HandFlowTest, AHandIsPlayedFromTheFirstLeadToTheResultAndContinued) {
     // The rest keep their places and slide together in 8 steps (one ran in the tap's frame).
     EXPECT_TRUE(hand->IsClosing());
     const float kingTarget = hand->m_vcMoveTargetX[static_cast<std::size_t>(IndexOf(12))];
-    EXPECT_NE(hand->GetCard(IndexOf(12))->fX, kingTarget);
-    EXPECT_LT(std::abs(hand->GetCard(IndexOf(12))->fX - kingTarget), std::abs(kingX - kingTarget));
+    EXPECT_NEAR(hand->GetCard(IndexOf(12))->fX, kingX + (kingTarget - kingX) / 8, 0.01f)
+        << "one eighth of the way from where the king lay before the play";
     Pump(12);
     EXPECT_FALSE(hand->IsClosing());
     const float w = PT::g_sizeSingleCard.width * PT::g_fSelfHandScale;

@@ -314,3 +314,145 @@ TEST_F(RoomFlowTest, APlayByThePlayerResetsTheCountOfAutomaticPlays) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace partnertable_test;
+
+class RoomEventsTest : public PartnerTableTest {
+protected:
+    void DealAndLead() {
+        ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable());
+        ASSERT_TRUE(partner.SendDeal({2, 3, 4, 5, 6, 7, 8}, kOwnSeat, 0));
+        Settle();
+        ASSERT_TRUE(partner.AskPlay(3, true));
+        ASSERT_TRUE(partner.NotifyPlay(3, {33}));
+        Settle();
+    }
+};
+
+TEST_F(RoomEventsTest, ReportedAndShownCardsLieInTheShowAreaOfTheirSeat) {
+    ASSERT_NO_FATAL_FAILURE(DealAndLead());
+    // Seat 0 (position 3) reports and shows three cards; the clock runs at its seat.
+    ASSERT_TRUE(partner.SendReportNotice(1, 0, {1}, {17}, {47, 13, 48}));
+    Settle();
+    SRShowCard* area = view->m_pShowCard;
+    ASSERT_TRUE(area->isRunning() && area->isVisible());
+    EXPECT_EQ(area->getPositionInPixels(), PT::g_ptSRShowCardBg[3]);
+    EXPECT_EQ(Sorted(area->GetCardNums()), (std::vector<int>{13, 47, 48}));
+    EXPECT_TRUE(area->GetCard(0)->bSmall);
+    EXPECT_EQ(view->m_pGameClock->m_iPosition, 3);
+    EXPECT_EQ(static_cast<int>(view->m_pGameClock->m_eType), CLOCK_TYPE_REPORT);
+    EXPECT_EQ(view->m_TableItem.iShowCardPos, 3);
+    // Playing a shown card takes it off the area.
+    ASSERT_TRUE(partner.AskPlay(0, false));
+    ASSERT_TRUE(partner.NotifyPlay(0, {48}));
+    Settle();
+    EXPECT_EQ(Sorted(area->GetCardNums()), (std::vector<int>{13, 47}));
+    // Another seat shows two cards: the area moves there and the queue waits 1.2 s.
+    ASSERT_TRUE(partner.SendShowNotice(1, {9, 24}));
+    Pump();
+    for (int i = 0; i < 60 && area->getPositionInPixels() != PT::g_ptSRShowCardBg[0]; ++i) Pump();
+    EXPECT_EQ(Sorted(area->GetCardNums()), (std::vector<int>{9, 24}));
+    EXPECT_GT(GameViewBase::m_iLockMainMsgTime, 1000);
+    Settle();
+    // The own report turn keeps the report values and runs the clock at the own seat; the
+    // clock stops on the server's word.
+    ASSERT_TRUE(partner.SendReportAsk(kOwnSeat, {2}, {3}));
+    Settle();
+    EXPECT_EQ(view->SelfHand()->m_iReportNum, 1);
+    EXPECT_EQ(view->m_pGameClock->m_iPosition, 1);
+    EXPECT_TRUE(view->m_pGameClock->isVisible());
+    ASSERT_TRUE(partner.SendClockStop());
+    Settle();
+    EXPECT_FALSE(view->m_pGameClock->isVisible());
+    // A show notice of no card, or of the own seat, leaves no area.
+    ASSERT_TRUE(partner.SendShowNotice(kOwnSeat, {2}));
+    Settle();
+    EXPECT_FALSE(area->isRunning());
+}
+
+TEST_F(RoomEventsTest, TheBackgroundDropsTheTableAndTheForegroundReconnectsToItsSnapshot) {
+    ASSERT_NO_FATAL_FAILURE(DealAndLead());
+    view->CallBackGameEnterBackGround();
+    Pump();
+    EXPECT_FALSE(view->IsMainSocketConnect());
+    EXPECT_TRUE(table.main->WaitPeerClosed());
+    EXPECT_EQ(view->GetPlayerNode(1), nullptr);
+    EXPECT_FALSE(view->m_pHandCard[1]->getParent());
+    EXPECT_FALSE(view->m_pOtherPlayerInfo[2]->getParent());
+    EXPECT_EQ(view->m_pGameClock, nullptr);
+
+    view->CallBackGameEnterForeGround();
+    ASSERT_TRUE(view->IsMainSocketConnect());
+    ASSERT_TRUE(table.main->Accept());
+    ASSERT_TRUE(table.mainScript->ExpectAuthen(nullptr));
+    ASSERT_TRUE(table.mainScript->SendAuthenRes(0, kOwnUser));
+    Pump();
+    ASSERT_TRUE(table.all->Accept());
+    for (int seat : {kOwnSeat, 3, 0, 1}) ASSERT_TRUE(partner.SendPlayer(MakePlayer(seat)));
+    PartnerServerScript::Snapshot s;
+    s.iState = 4;
+    s.iRoomCode = kRoomCode;
+    s.iGamesLeft = 7;
+    s.iGamesTotal = kGames;
+    s.vcHand = {2, 3, 4, 5, 6, 7, 8};
+    s.vcTable = {33};
+    s.iLastSendSeat = 3;
+    s.iTurnSeat = 0;
+    for (int seat = 0; seat < 4; ++seat) s.iCardCount[seat] = seat == kOwnSeat ? 7 : 26;
+    ASSERT_TRUE(partner.SendSnapshot(s));
+    Settle();
+    EXPECT_EQ(OwnCards(), (std::vector<int>{2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(RowCards(2), std::vector<int>{33});
+    EXPECT_EQ(HandCount(3), 26);
+    ASSERT_NE(view->m_pGameClock, nullptr);
+    EXPECT_EQ(view->m_pGameClock->m_iPosition, 3);
+    EXPECT_EQ(view->SelfHand()->getParent(), view);
+}
+
+TEST_F(RoomEventsTest, ARoomCardTableWaitingForPlayersKeepsItsConnectionInTheBackground) {
+    ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable());
+    ASSERT_EQ(view->m_TableItem.iGameState, TABLE_PHASE_WAITING);
+    view->CallBackGameEnterBackGround();
+    Pump();
+    EXPECT_TRUE(view->IsMainSocketConnect());
+    EXPECT_NE(view->GetPlayerNode(2), nullptr);
+    view->CallBackGameEnterForeGround();
+    EXPECT_TRUE(partner.NoRequest()) << "no second authentication";
+}
+
+TEST_F(RoomEventsTest, AKickOutShowsItsTextAndLeavesForTheLobbyUnlessItOnlyWarns) {
+    ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable());
+    ASSERT_TRUE(table.mainScript->SendKickOut(2, 1, "维护通知"));
+    Pump(3);
+    ASSERT_TRUE(GameMsgBox::shareMessageBox()->isRunning());
+    EXPECT_EQ(GameMsgBox::shareMessageBox()->m_strMsg, "维护通知");
+    engine::stepSeconds(25);
+    EXPECT_TRUE(scene->quits.empty()) << "a warning only stays";
+    GameMsgBox::shareMessageBox()->CloseDialog(0);
+    Pump(2);
+    ASSERT_TRUE(table.mainScript->SendKickOut(1, 1, "您已被踢出"));
+    Pump(3);
+    EXPECT_EQ(GameMsgBox::shareMessageBox()->m_strMsg, "您已被踢出");
+    EXPECT_TRUE(Held());
+    engine::stepSeconds(21);
+    ASSERT_EQ(scene->quits.size(), 1u);
+    EXPECT_FALSE(scene->quits[0]);
+}
+
+TEST_F(RoomEventsTest, ALostConnectionSaysSoAndLeavesForTheLobbyTenSecondsLater) {
+    ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable());
+    table.main->Close();
+    Pump(3);
+    ASSERT_TRUE(GameMsgBox::shareMessageBox()->isRunning());
+    EXPECT_NE(GameMsgBox::shareMessageBox()->m_strMsg.find(YULKTS_GameText::GetText(17)), std::string::npos);
+    EXPECT_TRUE(Held());
+    engine::stepSeconds(9);
+    EXPECT_TRUE(scene->quits.empty());
+    engine::stepSeconds(2);
+    ASSERT_EQ(scene->quits.size(), 1u);
+    EXPECT_FALSE(scene->quits[0]);
+}
+
+}  // namespace
