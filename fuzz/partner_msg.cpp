@@ -2,12 +2,11 @@
 // each record in turn and parsed. A message that parses must build again, and the built bytes
 // must parse back to the same bytes; nothing may be read outside the input.
 #include "engine/Log.h"
+#include "fuzz/support/TableFuzz.h"
 #include "partner/view/PartnerTableMsg.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -15,18 +14,7 @@ using namespace ns_yulkts_Zuqhimvelo;
 
 template <class Rec>
 void Check(const uint8_t* data, size_t size) {
-    std::vector<char> msg(data, data + size);  // exactly the input: any overread is caught
-    if (msg.size() >= 6) {
-        msg[4] = static_cast<char>(Rec::kMsgId & 0xFF);
-        msg[5] = static_cast<char>(Rec::kMsgId >> 8);
-    }
-    Rec rec;
-    if (!ParseTableMsg(msg.data(), static_cast<int>(msg.size()), &rec)) return;
-    const std::string built = BuildTableMsg(rec);
-    if (built.empty()) std::abort();
-    Rec again;
-    if (!ParseTableMsg(built.data(), static_cast<int>(built.size()), &again)) std::abort();
-    if (BuildTableMsg(again) != built) std::abort();
+    CheckRoundTrip<Rec>(data, size);
 }
 
 }  // namespace

@@ -31,6 +31,7 @@
 #include "partner/cards/SRShowCard.h"
 #include "partner/ui/YULKTS_GameText.h"
 #include "partner/view/SRGameView.h"
+#include "support/ChildrenDump.h"
 #include "support/PartnerServerScript.h"
 
 #include <gtest/gtest.h>
@@ -298,25 +299,9 @@ protected:
     std::vector<int> RowCards(int pos) const { return Sorted(view->m_pSendCard[pos]->GetCardNums()); }
     PlayerGameInfo* Marks(int pos) const { return view->m_pPlayerGameInfo[pos]; }
 
-    // The view's scene dump reduced to its direct children of the named types, in child
-    // order, without the namespace and the node geometry: "Type visible=1 <description>".
+    // The view's direct children of the named types as the table shows them.
     std::string TableDump(const std::vector<std::string>& types) const {
-        std::istringstream lines(engine::dumpTree(view));
-        std::string line, out;
-        while (std::getline(lines, line)) {
-            if (line.compare(0, 2, "  ") != 0 || line[2] == ' ') continue;
-            std::string node = line.substr(2);
-            const std::string prefix = "ns_yulkts_Zuqhimvelo::";
-            if (node.compare(0, prefix.size(), prefix) == 0) node = node.substr(prefix.size());
-            const std::string type = node.substr(0, node.find(' '));
-            if (std::find(types.begin(), types.end(), type) == types.end()) continue;
-            const std::size_t visible = node.find("visible=");
-            const std::size_t described = node.find(' ', node.find("opacity="));
-            out += type + " " + node.substr(visible, 9);
-            if (described != std::string::npos) out += node.substr(described);
-            out += "\n";
-        }
-        return out;
+        return ChildrenDump(view, types, "ns_yulkts_Zuqhimvelo::");
     }
 
     PartnerTestScene* scene = nullptr;

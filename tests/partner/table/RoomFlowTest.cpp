@@ -29,7 +29,24 @@ Snapshot RoomSnapshot(int state) {
     return s;
 }
 
-class RoomFlowTest : public PartnerTableTest {};
+class RoomFlowTest : public PartnerTableTest {
+protected:
+    // A coin table of four with the own hand dealt (seat 3 the banker, base point 50).
+    void DealCoinTable() {
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        ASSERT_TRUE(partner.SendGameInfo(0));
+        Settle();
+        ASSERT_TRUE(partner.ExpectSit(nullptr));
+        ASSERT_TRUE(partner.SendSitDown(0, kOwnSeat, 0, 0));
+        for (int seat : {kOwnSeat, 3, 0, 1}) ASSERT_TRUE(partner.SendPlayer(MakePlayer(seat)));
+        Settle();
+        ASSERT_TRUE(partner.ExpectReady());
+        std::vector<int> cards;
+        for (int i = 0; i < 27; ++i) cards.push_back(i < 13 ? i + 2 * 15 : (i - 13) % 13 + 15);
+        ASSERT_TRUE(partner.SendDeal(cards, 3, 0, 50));
+        Settle();
+    }
+};
 
 // A snapshot per state: what the table shows and who acts.
 struct SnapshotCase {
@@ -237,18 +254,7 @@ TEST_F(RoomFlowTest, AnotherPlayerJoiningCancelsTheTableChange) {
 }
 
 TEST_F(RoomFlowTest, TheCoinClockRunningOutPassesThenPlaysTheLowestCardThenLeaves) {
-    ASSERT_NO_FATAL_FAILURE(Connect());
-    ASSERT_TRUE(partner.SendGameInfo(0));
-    Settle();
-    ASSERT_TRUE(partner.ExpectSit(nullptr));
-    ASSERT_TRUE(partner.SendSitDown(0, kOwnSeat, 0, 0));
-    for (int seat : {kOwnSeat, 3, 0, 1}) ASSERT_TRUE(partner.SendPlayer(MakePlayer(seat)));
-    Settle();
-    ASSERT_TRUE(partner.ExpectReady());
-    std::vector<int> cards;
-    for (int i = 0; i < 27; ++i) cards.push_back(i < 13 ? i + 2 * 15 : (i - 13) % 13 + 15);
-    ASSERT_TRUE(partner.SendDeal(cards, 3, 0, 50));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(DealCoinTable());
     EXPECT_EQ(view->m_pTopUI->m_iBasePoint, 50);
     ASSERT_TRUE(partner.AskPlay(3, true));
     ASSERT_TRUE(partner.NotifyPlay(3, {47}));
@@ -288,18 +294,7 @@ TEST_F(RoomFlowTest, TheCoinClockRunningOutPassesThenPlaysTheLowestCardThenLeave
 }
 
 TEST_F(RoomFlowTest, APlayByThePlayerResetsTheCountOfAutomaticPlays) {
-    ASSERT_NO_FATAL_FAILURE(Connect());
-    ASSERT_TRUE(partner.SendGameInfo(0));
-    Settle();
-    ASSERT_TRUE(partner.ExpectSit(nullptr));
-    ASSERT_TRUE(partner.SendSitDown(0, kOwnSeat, 0, 0));
-    for (int seat : {kOwnSeat, 3, 0, 1}) ASSERT_TRUE(partner.SendPlayer(MakePlayer(seat)));
-    Settle();
-    ASSERT_TRUE(partner.ExpectReady());
-    std::vector<int> cards;
-    for (int i = 0; i < 27; ++i) cards.push_back(i < 13 ? i + 2 * 15 : (i - 13) % 13 + 15);
-    ASSERT_TRUE(partner.SendDeal(cards, 3, 0, 50));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(DealCoinTable());
     ASSERT_TRUE(partner.AskPlay(kOwnSeat, true));
     Settle();
     engine::stepSeconds(25.5f);

@@ -276,6 +276,7 @@ TEST_F(PartnerTextsTest, TheSharedOwnHandNeverNamesAFreedHand) {
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(shared->GetCardCount(), 0) << "a live hand, made when none exists";
     EXPECT_EQ(SRSelfHandCard::SharedSRSelfHandCard(), shared);
+    shared->release();
 }
 
 // --- at the table ----------------------------------------------------------------------------
