@@ -305,6 +305,20 @@ TEST_F(MJSelfHandTest, ClaimOffersOnADiscard) {
     EXPECT_TRUE(NoRequest()) << "on the own turn nothing is sent";
 }
 
+TEST_F(MJSelfHandTest, ClaimBarSlidesInFromTheRightEdge) {
+    ASSERT_NO_FATAL_FAILURE(Seat());
+    Hand({T(0x15), T(0x15), T(0x01)}, false);
+    hand->ShowSpecialBtn(Offer(0, 0, 1, 1), T(0x15), 2, melds);
+    YULKMJ_SpecialActLayer* bar = hand->m_pSpecialActLayer;
+    EXPECT_EQ(bar->getPosition(), engine::Point(1280 + 520, 230)) << "three buttons start (3 + 1) x 130 off the edge";
+    engine::Node* peng = bar->getChildByTag(1);
+    ASSERT_NE(peng, nullptr);
+    EXPECT_EQ(peng->getPosition(), engine::Point(19 - 138 * 3, 0));
+    EXPECT_EQ(bar->getChildByTag(5)->getPosition(), engine::Point(19 - 138 * 3 + 2 * 138, 0));
+    Pump(7);
+    EXPECT_EQ(bar->getPosition(), engine::Point(1280 - 206, 230)) << "at rest after 0.11 s";
+}
+
 TEST_F(MJSelfHandTest, EachClaimButtonSendsItsRequest) {
     ASSERT_NO_FATAL_FAILURE(Seat());
     struct Case {
