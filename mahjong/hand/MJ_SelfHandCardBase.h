@@ -79,8 +79,8 @@ public:
 
     // The first raised tile, or null.
     SpriteCard* GetSelectedCard() const;
-    // The stand height of a tile of `slot`: the top edge of its unraised background (the
-    // play line a lifted tile crosses).
+    // The play line of a tile: the top edge of its background standing unraised on its slot
+    // (a lifted tile released above it is played).
     float GetHandCardBgUpPT(const SpriteCard* card) const;
 
     // --- fields, in order -----------------------------------------------------------------

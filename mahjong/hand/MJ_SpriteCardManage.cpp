@@ -122,21 +122,21 @@ void MJ_SpriteCardManage::RemoveCard(int card, bool reorder) {
     AfterChange(reorder);
 }
 
-void MJ_SpriteCardManage::RemoveHandCard() {
+void MJ_SpriteCardManage::DropAllTiles() {
     for (SpriteCard* card : m_vcCards) {
         DropSprites(*card);
         delete card;
     }
     m_vcCards.clear();
+}
+
+void MJ_SpriteCardManage::RemoveHandCard() {
+    DropAllTiles();
     ResetAllCardPosition();
 }
 
 void MJ_SpriteCardManage::RemoveAllCard() {
-    for (SpriteCard* card : m_vcCards) {
-        DropSprites(*card);
-        delete card;
-    }
-    m_vcCards.clear();
+    DropAllTiles();
     for (CPGSpriteInfo* meld : m_vcCPG) {
         DropMeldSprites(*meld);
         delete meld;

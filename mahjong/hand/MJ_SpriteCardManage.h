@@ -142,6 +142,8 @@ protected:
     static void DropSprite(engine::RefPtr<engine::Sprite>& slot);
     static void DropSprites(SpriteCard& card);
     static void DropMeldSprites(CPGSpriteInfo& meld);
+    // Every loose tile with its sprites, without laying out.
+    void DropAllTiles();
     // White, or the bao tint for the bao tile.
     static void TintBao(engine::Sprite* sprite, int card);
     void AfterChange(bool reorder);

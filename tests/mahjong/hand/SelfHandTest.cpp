@@ -125,6 +125,17 @@ protected:
         body[5] = static_cast<char>(addGang);
         return body;
     }
+    // Own-turn offers of gangs: tile index and kind pairs.
+    static SpecialCardsHuReq OwnGangs(const std::vector<std::pair<int, int>>& gangs) {
+        SpecialCardsHuReq own;
+        ClearSpecialCardsHuReq(own);
+        for (const auto& gang : gangs) {
+            own.m_iGangCard[own.m_iGangCount] = gang.first;
+            own.m_iGangType[own.m_iGangCount++] = gang.second;
+        }
+        SumSpecialCardsHuReq(own);
+        return own;
+    }
     static MJSpecialCardsServer Offer(int chi, int gang, int peng, int hu) {
         MJSpecialCardsServer offer;
         offer.cSeat = 2;
@@ -347,13 +358,7 @@ TEST_F(MJSelfHandTest, EachClaimButtonSendsItsRequest) {
         if (c.gangs.empty()) {
             hand->ShowSpecialBtn(c.offer, T(0x15), 0, melds);
         } else {
-            SpecialCardsHuReq own;
-            ClearSpecialCardsHuReq(own);
-            own.m_iGangCount = 1;
-            own.m_iGangCard[0] = T(c.gangs[0]);
-            own.m_iGangType[0] = c.gangs[1];
-            SumSpecialCardsHuReq(own);
-            hand->ShowSpecialBtn(own, nullptr);
+            hand->ShowSpecialBtn(OwnGangs({{T(c.gangs[0]), c.gangs[1]}}), nullptr);
         }
         const int resets = made->clockResets;
         PressBar(c.button);
@@ -366,14 +371,7 @@ TEST_F(MJSelfHandTest, EachClaimButtonSendsItsRequest) {
 TEST_F(MJSelfHandTest, TwoGangsAreChosenAmongTheGreyedHand) {
     ASSERT_NO_FATAL_FAILURE(Seat());
     Hand({0, 0, 0, 0, 5, 5, 5, 5, 9, 10, 11, 12, 13, 14}, true);
-    SpecialCardsHuReq own;
-    ClearSpecialCardsHuReq(own);
-    own.m_iGangCount = 2;
-    own.m_iGangCard[0] = 0;
-    own.m_iGangCard[1] = 5;
-    own.m_iGangType[0] = own.m_iGangType[1] = MJ_GANG_CONCEALED;
-    SumSpecialCardsHuReq(own);
-    hand->ShowSpecialBtn(own, nullptr);
+    hand->ShowSpecialBtn(OwnGangs({{0, MJ_GANG_CONCEALED}, {5, MJ_GANG_CONCEALED}}), nullptr);
     PressBar(2);
     EXPECT_TRUE(hand->m_bGangChoice);
     EXPECT_TRUE(NoRequest());
@@ -442,13 +440,7 @@ TEST_F(MJSelfHandTest, ChooserSwitchesItsTileWidthWithTheView) {
 TEST_F(MJSelfHandTest, TapOnTheRaisedTileClosesOwnTurnOffersAndDiscards) {
     ASSERT_NO_FATAL_FAILURE(Seat());
     Hand({0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, true);
-    SpecialCardsHuReq own;
-    ClearSpecialCardsHuReq(own);
-    own.m_iGangCount = 1;
-    own.m_iGangCard[0] = 0;
-    own.m_iGangType[0] = MJ_GANG_CONCEALED;
-    SumSpecialCardsHuReq(own);
-    hand->ShowSpecialBtn(own, nullptr);
+    hand->ShowSpecialBtn(OwnGangs({{0, MJ_GANG_CONCEALED}}), nullptr);
     Pump(12);
     ASSERT_TRUE(hand->IsClaimBarShown());
     Tap(Centre(13));
