@@ -166,6 +166,22 @@ TEST_F(MJHandTest, LaidDownHandSetsTheWinningTileApart) {
     EXPECT_EQ(FrameOf(row->m_vcCards[0]->pFace), "mj_cardnum_mahjong_2.png");
 }
 
+TEST_F(MJHandTest, TileWithoutAFrameIsSkippedNotTouched) {
+    MJ_SendCard* row = Stage(new MJ_SendCard(3, nullptr));
+    row->AddCard(40, false, false);  // no face frame "mj_cardnum_mahjong_41.png"
+    row->AddCard(2, false, false);
+    EXPECT_TRUE(row->m_vcCards[0]->pBackground);
+    EXPECT_FALSE(row->m_vcCards[0]->pFace);
+    EXPECT_TRUE(row->m_vcCards[1]->pFace);
+    MJ_OtherHandCard* hand = Stage(new MJ_OtherHandCard(5));  // a seat no row has
+    for (int i = 0; i < 3; ++i) hand->AddCard(i, false, false);
+    PengType peng;
+    peng.iCard = 1;
+    hand->AddPengCard(peng, false);
+    EXPECT_EQ(hand->getChildrenCount(), 0u);
+    EXPECT_EQ(hand->GetCPGPosition(0), engine::Point()) << "no row: (0, 0)";
+}
+
 TEST_F(MJHandTest, DiscardRowKeepsNineteenAndLosesAClaimedTileOnlyWhenLast) {
     MJ_SendCard* row = Stage(new MJ_SendCard(1, nullptr));
     for (int i = 1; i <= 20; ++i) row->AddCard(i % 34, false, false);
