@@ -76,6 +76,12 @@ void Director::setAnimationInterval(double seconds) {
     if (seconds > 0) animationInterval_ = seconds;
 }
 
+void Director::setGLDefaultValues() {
+    setAlphaBlending(true);
+    setDepthTest(false);
+    setProjection(projection_);
+}
+
 void Director::setNextScene(Scene* scene, bool cleanupRunning) {
     assignRetained(next_, scene);
     cleanupOnSwitch_ = cleanupRunning;

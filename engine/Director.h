@@ -76,6 +76,15 @@ public:
     double getAnimationInterval() const { return animationInterval_; }
     void setProjection(Projection projection) { projection_ = projection; }
     Projection getProjection() const { return projection_; }
+    // Drawing state a renderer follows: blending by alpha (default on) and depth testing
+    // (default off).
+    void setAlphaBlending(bool on) { alphaBlending_ = on; }
+    bool isAlphaBlending() const { return alphaBlending_; }
+    void setDepthTest(bool on) { depthTest_ = on; }
+    bool isDepthTest() const { return depthTest_; }
+    // Restores the drawing defaults (after the host recreated its GL context): alpha blending
+    // on, depth testing off, the projection in use applied again.
+    void setGLDefaultValues();
     // The renderer frames draw into (not owned; null: frames do not draw). A render texture
     // attaches one of its own while it draws, when none is attached.
     void setRenderer(Renderer* renderer) { renderer_ = renderer; }
@@ -127,6 +136,8 @@ private:
 
     double animationInterval_ = 1.0 / 60;
     Projection projection_ = Projection::ThreeD;
+    bool alphaBlending_ = true;
+    bool depthTest_ = false;
     bool paused_ = false;
     bool endRequested_ = false;
     bool ended_ = false;

@@ -1,257 +1,143 @@
 #include "engine/SkeletonAnimationData.h"
 
-#include <algorithm>
+#include <nlohmann/json.hpp>
+
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <utility>
 
 namespace engine {
 namespace {
 
-struct JsonValue {
-    enum class Type { Null, Bool, Number, String, Array, Object };
-    Type type = Type::Null;
-    double number = 0;
-    std::string text;
-    std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
-};
+using Json = nlohmann::json;
 
-class JsonReader {
+// Reads the skeleton JSON as a stream of events (no document tree is built): the names of the
+// animations in order and, for each, the largest number that a "time" member holds anywhere
+// inside it. Containers open at a value count as its depth (the top-level value has depth 0);
+// a value deeper than kMaxJsonDepth stops the parse. Checks of the skeleton's shape are kept
+// until the whole text has proved well-formed, so a syntax error is reported first.
+class SkeletonReader {
 public:
-    JsonReader(const char* data, std::size_t size) : p_(data), end_(data + size) {}
-
-    bool readDocument(JsonValue* out) {
-        if (!readValue(out, 0)) return false;
-        skipSpace();
-        return p_ == end_ || fail("text after the document");
+    bool null() { return value(); }
+    bool boolean(bool) { return value(); }
+    bool number_integer(Json::number_integer_t v) { return number(static_cast<double>(v)); }
+    bool number_unsigned(Json::number_unsigned_t v) { return number(static_cast<double>(v)); }
+    bool number_float(Json::number_float_t v, const Json::string_t&) {
+        if (!std::isfinite(v)) return fail("number out of range");
+        return number(v);
     }
-    const std::string& error() const { return error_; }
-
-private:
-    bool fail(const char* what) {
-        if (error_.empty()) error_ = what;
+    bool string(Json::string_t&) { return value(); }
+    bool binary(Json::binary_t&) { return value(); }
+    bool start_object(std::size_t) { return open(true); }
+    bool start_array(std::size_t) { return open(false); }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    bool key(Json::string_t& name) {
+        timeValueNext_ = false;
+        if (open_ == 1) {
+            animationsNext_ = name == "animations";
+        } else if (open_ == 2 && inAnimations_) {
+            data_.animations.push_back({name, 0});
+            largest_ = 0;
+        } else if (open_ >= 3 && inAnimations_) {
+            timeValueNext_ = name == "time";
+        }
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) {
+        // Number overflow is the library's out_of_range error 406; every other one is syntax.
+        if (ex.id == 406) return fail("number out of range");
+        std::string what = ex.what();
+        const std::size_t detail = what.find(": ");
+        error_ = "malformed JSON at byte " + std::to_string(position) +
+                 (detail == std::string::npos ? std::string() : what.substr(detail));
         return false;
     }
-    void skipSpace() {
-        while (p_ < end_ && (*p_ == ' ' || *p_ == '\t' || *p_ == '\n' || *p_ == '\r')) ++p_;
+
+    // The first refusal (syntax first, then shape), empty when the skeleton is accepted.
+    std::string refusal() const { return error_.empty() ? shapeError_ : error_; }
+    SkeletonData& data() { return data_; }
+
+private:
+    bool fail(const char* why) {
+        if (error_.empty()) error_ = why;
+        return false;
     }
-    bool literal(const char* word) {
-        const std::size_t n = std::strlen(word);
-        if (static_cast<std::size_t>(end_ - p_) < n || std::memcmp(p_, word, n) != 0) return fail("unknown word");
-        p_ += n;
+    void shapeFail(const char* why) {
+        if (shapeError_.empty()) shapeError_ = why;
+    }
+    // Every value passes here before it is taken.
+    bool value() {
+        if (open_ > kMaxJsonDepth) return fail("nested too deep");
+        if (open_ == 0) shapeFail("the skeleton is not an object");
+        if (open_ == 1 && animationsNext_) shapeFail("\"animations\" is not an object");
+        animationsNext_ = timeValueNext_ = false;
         return true;
     }
-
-    bool readValue(JsonValue* out, int depth) {
-        if (depth > kMaxJsonDepth) return fail("nested too deep");
-        skipSpace();
-        if (p_ >= end_) return fail("unexpected end");
-        switch (*p_) {
-        case '{': return readObject(out, depth);
-        case '[': return readArray(out, depth);
-        case '"': out->type = JsonValue::Type::String; return readString(&out->text);
-        case 't': out->type = JsonValue::Type::Bool; out->number = 1; return literal("true");
-        case 'f': out->type = JsonValue::Type::Bool; return literal("false");
-        case 'n': out->type = JsonValue::Type::Null; return literal("null");
-        default: out->type = JsonValue::Type::Number; return readNumber(&out->number);
-        }
-    }
-
-    // The items of an object or array up to `close`, each read by readItem().
-    template <class F>
-    bool readList(char close, F readItem) {
-        ++p_;  // the opening bracket
-        skipSpace();
-        if (p_ < end_ && *p_ == close) {
-            ++p_;
-            return true;
-        }
-        while (true) {
-            if (!readItem()) return false;
-            skipSpace();
-            if (p_ < end_ && *p_ == ',') {
-                ++p_;
-                continue;
-            }
-            if (p_ < end_ && *p_ == close) {
-                ++p_;
-                return true;
-            }
-            return fail(close == '}' ? "',' or '}' expected" : "',' or ']' expected");
-        }
-    }
-
-    bool readObject(JsonValue* out, int depth) {
-        out->type = JsonValue::Type::Object;
-        return readList('}', [this, out, depth] {
-            skipSpace();
-            std::pair<std::string, JsonValue> member;
-            if (p_ >= end_ || *p_ != '"') return fail("object key expected");
-            if (!readString(&member.first)) return false;
-            skipSpace();
-            if (p_ >= end_ || *p_ != ':') return fail("':' expected");
-            ++p_;
-            if (!readValue(&member.second, depth + 1)) return false;
-            out->members.push_back(std::move(member));
-            return true;
-        });
-    }
-
-    bool readArray(JsonValue* out, int depth) {
-        out->type = JsonValue::Type::Array;
-        return readList(']', [this, out, depth] {
-            JsonValue item;
-            if (!readValue(&item, depth + 1)) return false;
-            out->items.push_back(std::move(item));
-            return true;
-        });
-    }
-
-    bool readHex4(uint32_t* out) {
-        if (end_ - p_ < 4) return fail("short \\u escape");
-        uint32_t v = 0;
-        for (int i = 0; i < 4; ++i) {
-            const char c = *p_++;
-            v <<= 4;
-            if (c >= '0' && c <= '9') v |= static_cast<uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f') v |= static_cast<uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') v |= static_cast<uint32_t>(c - 'A' + 10);
-            else return fail("bad \\u escape");
-        }
-        *out = v;
-        return true;
-    }
-
-    static void appendUtf8(uint32_t cp, std::string* out) {
-        if (cp < 0x80) {
-            *out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            *out += static_cast<char>(0xC0 | (cp >> 6));
-            *out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            *out += static_cast<char>(0xE0 | (cp >> 12));
-            *out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *out += static_cast<char>(0x80 | (cp & 0x3F));
+    bool number(double v) {
+        const bool isTime = timeValueNext_;
+        if (!value()) return false;
+        if (!isTime || v <= largest_) return true;
+        largest_ = v;
+        // A time beyond what a float holds would make the animation endless.
+        if (v > std::numeric_limits<float>::max()) {
+            shapeFail("keyframe time out of range");
         } else {
-            *out += static_cast<char>(0xF0 | (cp >> 18));
-            *out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            *out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *out += static_cast<char>(0x80 | (cp & 0x3F));
+            data_.animations.back().duration = static_cast<float>(v);
         }
-    }
-
-    bool readEscape(std::string* out) {
-        if (p_ >= end_) return fail("unterminated string");
-        const char c = *p_++;
-        switch (c) {
-        case '"': case '\\': case '/': *out += c; return true;
-        case 'b': *out += '\b'; return true;
-        case 'f': *out += '\f'; return true;
-        case 'n': *out += '\n'; return true;
-        case 'r': *out += '\r'; return true;
-        case 't': *out += '\t'; return true;
-        case 'u': break;
-        default: return fail("bad escape");
-        }
-        uint32_t cp = 0;
-        if (!readHex4(&cp)) return false;
-        if (cp >= 0xDC00 && cp <= 0xDFFF) return fail("lone low surrogate");
-        if (cp >= 0xD800 && cp <= 0xDBFF) {
-            uint32_t low = 0;
-            if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') return fail("lone high surrogate");
-            p_ += 2;
-            if (!readHex4(&low)) return false;
-            if (low < 0xDC00 || low > 0xDFFF) return fail("bad surrogate pair");
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-        }
-        appendUtf8(cp, out);
         return true;
     }
-
-    bool readString(std::string* out) {
-        ++p_;  // the opening quote
-        while (p_ < end_) {
-            const char c = *p_++;
-            if (c == '"') return true;
-            if (static_cast<unsigned char>(c) < 0x20) return fail("control character in string");
-            if (c != '\\') {
-                *out += c;
-            } else if (!readEscape(out)) {
-                return false;
+    bool open(bool isObject) {
+        if (open_ > kMaxJsonDepth) return fail("nested too deep");
+        if (open_ == 0 && !isObject) shapeFail("the skeleton is not an object");
+        if (open_ == 1 && animationsNext_) {
+            if (isObject) {
+                // A later "animations" member replaces an earlier one.
+                data_.animations.clear();
+                inAnimations_ = true;
+            } else {
+                shapeFail("\"animations\" is not an object");
             }
         }
-        return fail("unterminated string");
+        animationsNext_ = timeValueNext_ = false;
+        ++open_;
+        return true;
     }
-
-    bool readNumber(double* out) {
-        const char* start = p_;
-        auto digits = [this]() {
-            const char* from = p_;
-            while (p_ < end_ && *p_ >= '0' && *p_ <= '9') ++p_;
-            return p_ > from;
-        };
-        if (p_ < end_ && *p_ == '-') ++p_;
-        if (p_ < end_ && *p_ == '0') ++p_;
-        else if (!digits()) return fail("bad number");
-        if (p_ < end_ && *p_ == '.') {
-            ++p_;
-            if (!digits()) return fail("bad number");
-        }
-        if (p_ < end_ && (*p_ == 'e' || *p_ == 'E')) {
-            ++p_;
-            if (p_ < end_ && (*p_ == '+' || *p_ == '-')) ++p_;
-            if (!digits()) return fail("bad number");
-        }
-        const std::string text(start, p_);
-        const double v = std::strtod(text.c_str(), nullptr);
-        if (!std::isfinite(v)) return fail("number out of range");
-        *out = v;
+    bool close() {
+        --open_;
+        if (open_ == 1) inAnimations_ = false;
+        timeValueNext_ = false;
         return true;
     }
 
-    const char* p_;
-    const char* end_;
+    int open_ = 0;                // containers open around the next value
+    bool animationsNext_ = false;  // the next value is the top level's "animations"
+    bool inAnimations_ = false;    // inside the "animations" object
+    bool timeValueNext_ = false;   // the next value is a "time" inside an animation
+    double largest_ = 0;           // the current animation's largest time so far
+    SkeletonData data_;
     std::string error_;
+    std::string shapeError_;
 };
-
-// The largest "time" of any keyframe inside `v`.
-double largestTime(const JsonValue& v) {
-    double best = 0;
-    for (const auto& m : v.members) {
-        if (m.first == "time" && m.second.type == JsonValue::Type::Number) best = std::max(best, m.second.number);
-        best = std::max(best, largestTime(m.second));
-    }
-    for (const JsonValue& item : v.items) best = std::max(best, largestTime(item));
-    return best;
-}
 
 }  // namespace
 
 bool parseSkeletonJson(const char* data, std::size_t size, SkeletonData* out, std::string* error) {
-    JsonValue root;
-    JsonReader reader(data, data ? size : 0);
     auto refuse = [error](const std::string& why) {
         if (error) *error = why;
         return false;
     };
-    if (!reader.readDocument(&root)) return refuse(reader.error());
-    if (root.type != JsonValue::Type::Object) return refuse("the skeleton is not an object");
-    SkeletonData parsed;
-    for (const auto& m : root.members) {
-        if (m.first != "animations") continue;
-        if (m.second.type != JsonValue::Type::Object) return refuse("\"animations\" is not an object");
-        parsed.animations.clear();
-        for (const auto& a : m.second.members) {
-            // A time beyond what a float holds would make the animation endless.
-            const double duration = largestTime(a.second);
-            if (duration > std::numeric_limits<float>::max()) return refuse("keyframe time out of range");
-            parsed.animations.push_back({a.first, static_cast<float>(duration)});
-        }
+    if (!data) size = 0;
+    SkeletonReader reader;
+    try {
+        const char* begin = data ? data : "";
+        Json::sax_parse(begin, begin + size, &reader);
+    } catch (const std::exception& e) {
+        return refuse(std::string("the JSON reader failed: ") + e.what());
     }
-    *out = std::move(parsed);
+    const std::string why = reader.refusal();
+    if (!why.empty()) return refuse(why);
+    *out = std::move(reader.data());
     return true;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // Readers of a skeleton animation's files (outside data).
 //
-// Skeleton JSON: a JSON object whose "animations" member, when present, is an object of
-// animations by name, each holding timelines of keyframes. An animation's duration is the
-// largest "time" of any keyframe anywhere inside it (0 when none has one). Malformed JSON,
-// nesting deeper than kMaxJsonDepth, a top level that is not an object or "animations" that is
-// not an object refuse the whole file with an error text. Animations keep their file order.
+// Skeleton JSON (read with nlohmann-json's event parser, no document tree): a JSON object
+// whose "animations" member, when present, is an object of animations by name, each holding
+// timelines of keyframes. An animation's duration is the largest "time" of any keyframe
+// anywhere inside it (0 when none has one). Malformed JSON ("malformed JSON at byte N: ..."),
+// a number beyond a double, nesting deeper than kMaxJsonDepth, a top level that is not an
+// object, "animations" that is not an object or a keyframe time beyond a float refuse the
+// whole file with an error text. Animations keep their file order; a later "animations"
+// member replaces an earlier one.
 //
 // Atlas: pages are blocks separated by blank lines; the first line of each block names the
 // page image. Only the page names are read.

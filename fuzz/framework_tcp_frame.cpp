@@ -24,7 +24,7 @@ bool ReferenceRead(const std::string& stream, int receiveSize, std::vector<std::
     while (stream.size() - at >= 4) {
         const unsigned char* head = reinterpret_cast<const unsigned char*>(stream.data() + at);
         size_t length = (static_cast<size_t>(head[2]) << 8) | head[3];
-        if (head[0] != 3 || length <= 4 || length - 4 > static_cast<size_t>(receiveSize)) return true;
+        if (head[0] != 3 || length <= 4 || length > 2 * static_cast<size_t>(receiveSize)) return true;
         if (stream.size() - at < length) return false;
         frames->push_back(stream.substr(at + 4, length - 4));
         at += length;

@@ -19,12 +19,6 @@ public:
     // first ones, extra items are ignored.
     static void GetPositionInfo(const char* file);
 
-    // The layout file of the table for a frame of widthPx x heightPx pixels: the wide layout
-    // when the longer side exceeds 1.65 times the shorter one; otherwise the tablet layout on
-    // an "ipad" system type, else the wide layout again (the table's design resolution is the
-    // same on every screen; only tablets get their own file).
-    static const char* ChooseLayoutFile(float widthPx, float heightPx, const char* osTypeName);
-
 #define PT_ONE(kind, member) static LAYOUT_TYPE_##kind member;
 #define PT_ARR(kind, member, n, key) static LAYOUT_TYPE_##kind member[n];
 #include "ddz/ui/PTKeys.inc"

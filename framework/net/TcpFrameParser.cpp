@@ -2,9 +2,19 @@
 
 #include <cstring>
 
+namespace {
+
+// The most bytes kept pending: the longest incomplete frame, or an incomplete head.
+size_t MostPending(int receiveSize) {
+    const size_t tail = 2 * static_cast<size_t>(receiveSize) - 1;
+    return tail > TCP_FRAME_HEAD_LEN - 1 ? tail : TCP_FRAME_HEAD_LEN - 1;
+}
+
+}  // namespace
+
 TcpFrameParser::TcpFrameParser(int receiveSize)
     : m_iReceiveSize(receiveSize > 0 ? receiveSize : 1),
-      m_pBuff(std::make_unique<char[]>(2 * static_cast<size_t>(m_iReceiveSize) + TCP_FRAME_HEAD_LEN - 1)),
+      m_pBuff(std::make_unique<char[]>(MostPending(m_iReceiveSize) + static_cast<size_t>(m_iReceiveSize))),
       m_iPendingLen(0),
       m_iBadTag(0),
       m_iBadLength(0) {}
@@ -23,7 +33,7 @@ TcpFrameParser::ParseResult TcpFrameParser::Parse(int length, MessageHandler han
         if (head[0] != TCP_FRAME_TAG || frameLength <= TCP_FRAME_HEAD_LEN) {
             return Broken(PARSE_BAD_HEAD, head, frameLength);
         }
-        if (frameLength - TCP_FRAME_HEAD_LEN > m_iReceiveSize) {
+        if (frameLength > MaxFrameLength()) {
             return Broken(PARSE_TOO_LONG, head, frameLength);
         }
         if (frameLength > left) break;
@@ -33,8 +43,8 @@ TcpFrameParser::ParseResult TcpFrameParser::Parse(int length, MessageHandler han
         frame += frameLength;
         left -= frameLength;
     }
-    // The tail is shorter than its frame, so at most R + 3 bytes: it fits in front of the
-    // next receive.
+    // The tail is an incomplete head or shorter than its frame: it fits in front of the next
+    // receive.
     if (left > 0 && frame != m_pBuff.get()) std::memmove(m_pBuff.get(), frame, static_cast<size_t>(left));
     m_iPendingLen = left;
     return PARSE_OK;

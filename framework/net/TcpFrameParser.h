@@ -9,12 +9,14 @@
 //   +4  ...    the message, length - 4 bytes
 //
 // The parser judges a frame only on bytes that have arrived: fewer than 4 bytes of a head
-// stay pending. A head whose first byte is not 3 or whose length is 4 or less is broken,
-// and so is one announcing a message longer than the receive size R (the longest message
-// a receiver accepts, judged as soon as the head is in, before the body arrives).
+// stay pending. A head whose first byte is not 3 or whose length is 4 or less is broken.
+// Frames of up to 2R bytes (R the receive size, the most bytes one receive brings; head
+// included) are received whatever pieces they arrive in; a head announcing a longer frame
+// is refused as soon as it is in, before the body arrives, since no such frame could ever be
+// held. Whether a message fits what its consumer keeps is the consumer's judgement.
 //
-// Buffer: one area of (R + 3) + R bytes. The incomplete frame kept from earlier receives
-// (at most R + 3 bytes) sits at its start and the next receive writes right behind it, so
+// Buffer: one area of (2R - 1) + R bytes (at least 3 + R). The incomplete frame kept from
+// earlier receives (at most 2R - 1 bytes) sits at its start and the next receive writes right behind it, so
 // received bytes are parsed in place and only the incomplete tail is ever moved.
 //
 // Not thread safe: one owner (the engine thread) drives it.
@@ -31,7 +33,7 @@ public:
         PARSE_OK,        // every complete frame delivered; the rest is pending
         PARSE_STOPPED,   // the handler asked to stop
         PARSE_BAD_HEAD,  // first byte not 3, or length of 4 or less
-        PARSE_TOO_LONG,  // the message is longer than the receive size
+        PARSE_TOO_LONG,  // the frame is longer than MaxFrameLength()
     };
     // Takes one complete message; `message` is valid during the call. Returning false stops
     // the parse at once: the parser then touches nothing of itself again in that call, so
@@ -43,8 +45,10 @@ public:
     TcpFrameParser(const TcpFrameParser&) = delete;
     TcpFrameParser& operator=(const TcpFrameParser&) = delete;
 
-    // R: the most bytes one receive may bring, and the longest message accepted.
+    // R: the most bytes one receive may bring.
     int ReceiveSize() const { return m_iReceiveSize; }
+    // 2R: the longest frame received, its 4-byte head included.
+    int MaxFrameLength() const { return 2 * m_iReceiveSize; }
     // Where the next receive writes (room for ReceiveSize() bytes).
     char* ReceiveArea() { return m_pBuff.get() + m_iPendingLen; }
     // Parses `length` (at most ReceiveSize()) new bytes written into ReceiveArea().

@@ -103,6 +103,7 @@ void GameSceneBase::CallBackQuitGameShowRoomList() { ShowRoomList(); }
 int GameSceneBase::CallBackChangeScene(int) { return 0; }
 void GameSceneBase::CallBackChangeGameID(int&) {}
 void GameSceneBase::HandleMainSocketNetMsg(char*, int) {}
+std::string GameSceneBase::ParseCommandLine(char*) { return std::string(); }
 int GameSceneBase::CallBackQuitAllGame() { return 1; }
 
 bool GameSceneBase::JudgeIP5Conf() { return FrameRatioAbove(1.65f); }

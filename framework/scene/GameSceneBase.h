@@ -9,6 +9,8 @@
 // Ownership: the scene holds one reference on each view in its statics (the creation
 // reference of what the Create... operations return); a view is released when it is
 // replaced, and everything when the scene is destroyed. Engine thread only.
+#include <string>
+
 #include "framework/scene/UserLoginData.h"
 #include "framework/scene/ZorvGameScene.h"
 
@@ -68,6 +70,9 @@ public:
     // Leaves the table view: to the room list (true), else back to the lobby in lobby mode
     // or out of the application.
     virtual void QuitGameView(bool showRoomList);
+    // Start-up options of desktop builds from their command line; nothing calls it on the
+    // device. The base reads none and answers an empty text.
+    virtual std::string ParseCommandLine(char* commandLine);
     virtual int CallBackQuitAllGame();
 
     // --- switching ------------------------------------------------------------------------

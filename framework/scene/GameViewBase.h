@@ -127,8 +127,9 @@ public:
     // INetLogic. Main socket: the scene sees the message, urgent kick-outs and the network
     // test are handled at once, CallBackFirstHandleMainSocketNetMsg may take the rest, what
     // is left is queued. Second socket: broadcasts (0xFF30) to CallBackShowBullInfo unless
-    // ignored, the rest to CallBackHandleAllSocketNetMsg. Messages shorter than 12 bytes are
-    // dropped (logged); the connection stays. Returns 1.
+    // ignored, the rest to CallBackHandleAllSocketNetMsg. Messages shorter than 12 bytes, and
+    // longer than a queue entry (TCP_SOCK_BUFF_SIZE), are dropped (logged); the connection
+    // stays. Returns 1.
     int CallbackTCPReadData(int socketIndex, char* message, int length) override;
     // `count` network-test requests in a row stayed unanswered.
     virtual void CallBackNetDelayTime();

@@ -24,8 +24,6 @@ const int kRequestSize = 156;
 const int kLastMarkedLogType = 1999;
 const int kAnswerStates = 8;
 
-
-
 }  // namespace
 
 GameLogicLayer::GameLogicLayer() : ZorvGameLayer(nullptr) {
@@ -42,20 +40,31 @@ GameLogicLayer* GameLogicLayer::shareGameLogicLayer() {
     return layer;
 }
 
+int GameLogicLayer::HighestState(const std::string& key) const {
+    int highest = engine::UserDefault::getInstance()->getIntegerForKey(key.c_str(), 0);
+    for (const PendingReport& report : m_vcPendingReport) {
+        if (report.strKey == key && report.iState > highest) highest = report.iState;
+    }
+    return highest;
+}
+
 bool GameLogicLayer::RecordGameState(int logType, int state, int subGameId) {
     int userId = GameSceneBase::m_pGameScene ? GameSceneBase::m_pGameScene->m_stUserLoginData.iUserID : 0;
+    std::string key;
     if (logType <= kLastMarkedLogType) {
-        char key[96];
-        std::snprintf(key, sizeof key, "key_int_record%d_%d_%d", userId, subGameId, logType);
-        engine::UserDefault* settings = engine::UserDefault::getInstance();
-        int sent = settings->getIntegerForKey(key, 0);
+        char text[96];
+        std::snprintf(text, sizeof text, "key_int_record%d_%d_%d", userId, subGameId, logType);
+        key = text;
+        int sent = HighestState(key);
         if (sent >= state) {
             engine::log("RoomListLayer::SendRecord iLogType[%d]iState[%d]SubGameID[%d] <= iLocalState[%d]", logType, state,
                         subGameId, sent);
             return false;
         }
-        settings->setIntegerForKey(key, state);
-        settings->flush();
+    }
+    if (!std::strstr(m_szLogHttpUrl, "http")) {
+        engine::log("GameLogicLayer::RecordGameState iLogType[%d]: no web address, not sent", logType);
+        return false;
     }
     char record[kRequestSize];
     ByteWriter body(record, kRequestSize);
@@ -64,16 +73,32 @@ bool GameLogicLayer::RecordGameState(int logType, int state, int subGameId) {
     body.WriteI32(152, subGameId);
     int now = static_cast<int>(engine::clock().timeOfDay().seconds);
     if (!RoomListLayer::FillTXWebMsgHead(kMsgRecordGameState, now, record, kRequestSize)) {
-        engine::log("GameLogicLayer::RecordGameState: the request head cannot be signed");
+        engine::log("GameLogicLayer::RecordGameState iLogType[%d]: the request head cannot be signed, not sent", logType);
+        return false;
     }
+    m_vcPendingReport.push_back({key, state});
     ZorvWebClient::shareWebClient()->AsyncGetWebsiteContent(m_szLogHttpUrl, this, kMsgRecordGameState, record,
                                                             kRequestSize);
     return true;
 }
 
 void GameLogicLayer::CallBackAsyncHttpRes(char* data, int iLen, char*, int iMsgType, int iRt) {
-    if ((iMsgType != kMsgRecordGameState && iMsgType != kMsgRecordGameState2) || iRt != 0) return;
-    if (!data || iLen < 4) return;
+    if (iMsgType != kMsgRecordGameState && iMsgType != kMsgRecordGameState2) return;
+    if (iMsgType == kMsgRecordGameState && !m_vcPendingReport.empty()) {
+        PendingReport report = m_vcPendingReport.front();
+        m_vcPendingReport.pop_front();
+        if (iRt != 0) {
+            engine::log("GameLogicLayer::CallBackAsyncHttpRes report failed rt[%d], state[%d] not stored", iRt,
+                        report.iState);
+        } else if (!report.strKey.empty()) {
+            engine::UserDefault* settings = engine::UserDefault::getInstance();
+            if (settings->getIntegerForKey(report.strKey.c_str(), 0) < report.iState) {
+                settings->setIntegerForKey(report.strKey.c_str(), report.iState);
+                settings->flush();
+            }
+        }
+    }
+    if (iRt != 0 || !data || iLen < 4) return;
     ByteReader answer(data, iLen);
     int rt = answer.ReadI32(0);
     engine::log("GameLogicLayer::CallBackAsyncHttpRes rt[%d]", rt);

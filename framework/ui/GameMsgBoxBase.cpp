@@ -44,9 +44,9 @@ engine::Node* Picture(engine::Node* made, const char* frame) {
     return empty;
 }
 
-// Whole seconds of a countdown: the delay's, at least one; no delay counts from the default.
+// Whole seconds of a countdown of `delay` (> 0): at least one, so that a delay below one
+// second still ends the box instead of counting down from 0 for ever.
 int CountFrom(float delay) {
-    if (!(delay > 0)) return kDefaultWaitSeconds;
     const int seconds = static_cast<int>(delay);
     return seconds < 1 ? 1 : seconds;
 }
@@ -228,6 +228,7 @@ void GameMsgBoxBase::StartTimers(engine::Node* background, int type, float delay
         scheduleOnce(engine::scheduleSelector(&GameMsgBoxBase::Timer), wait);
         return;
     }
+    if (!(delay > 0)) return;
     if (type == MSG_BOX_TIP_COUNTDOWN_LARGE || type == MSG_BOX_TIP_COUNTDOWN) {
         m_iCountDown = CountFrom(delay);
         m_pLabel->setString(CountDownText());
@@ -235,7 +236,6 @@ void GameMsgBoxBase::StartTimers(engine::Node* background, int type, float delay
         if (type == MSG_BOX_TIP_COUNTDOWN_LARGE) setScale(kEnlargedScale);
         return;
     }
-    if (!(delay > 0)) return;
     if (type == MSG_BOX_CONFIRM_COUNTDOWN) {
         m_iCountDown = CountFrom(delay);
         m_pCountDownLabel = ZorvLableText::lableTextWithString(std::to_string(m_iCountDown).c_str(), kCountDownFontSize,

@@ -11,13 +11,13 @@
 //                                                the cancel handling runs
 //   3 small, no buttons                          delay > 0: automatic close after the delay;
 //                                                without one it waits for CloseDialog
-//   4 small, enlarged to 1.3, no buttons         the text shows "%s (%d)" counting the seconds
-//                                                down; at zero automatic close
+//   4 small, no buttons                          delay > 0: enlarged to 1.3, the text shows
+//                                                "%s (%d)" counting the seconds down; at zero
+//                                                automatic close; without one it stays as 3 does
 //   5 small, no buttons                          after the delay's whole seconds (3 s without a
 //                                                delay) the confirm callback runs and the box closes
 //   6 small, no pop-in, no buttons               as 4, without the enlargement
-// A countdown box (4, 6) given no delay counts down from 3 s, and every countdown lasts at
-// least one second, so such a box never stays up for ever.
+// A countdown (2, 4, 6) of a delay below one second counts from 1, so it still ends.
 //
 // Callbacks are menu selectors on the operate layer (not retained), called with the layer
 // as argument on its next 0.05 s task tick; an automatic close means cancel when the

@@ -13,6 +13,7 @@
 #include "engine/UserDefault.h"
 #include "framework/net/ByteReader.h"
 #include "framework/net/ByteWriter.h"
+#include "framework/net/ZorvFileDowndloader.h"
 #include "framework/net/ZorvWebClient.h"
 #include "framework/platform/OsApiBase.h"
 #include "framework/scene/GameSceneBase.h"
@@ -251,7 +252,9 @@ void QuamLogicLayer::onEnter() {
 }
 
 void QuamLogicLayer::onExit() {
+    // Requests and downloads of the lobby that left reach nobody, even when they end later.
     ZorvWebClient::AsyncZorvGameLayerDestory(this);
+    ZorvFileDowndloader::AsyncZorvGameLayerDestory(this);
     ZorvGameLayer::onExit();
 }
 

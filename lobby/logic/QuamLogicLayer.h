@@ -41,7 +41,8 @@ public:
 
     // Loads the stored login values, then reports the start of the client (asynchronously).
     void onEnter() override;
-    // Drops this layer's queued web requests.
+    // Drops this layer's queued web requests and downloads: none of their answers or
+    // callbacks reaches it afterwards.
     void onExit() override;
 
     // --- Signed web requests ---------------------------------------------------------------

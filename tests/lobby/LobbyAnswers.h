@@ -1,10 +1,13 @@
 #pragma once
-// Answer records of the scripted web interface shared by the lobby tests, and the reverse of
-// the lobby's stored-value encryption.
-#include "framework/store/BaseGlobal.h"
-#include "framework/store/ZorvAes.h"
+// Answer records of the scripted web interface shared by the lobby tests, and the stored form
+// of the lobby's encrypted values, made independently of the code under test.
 #include "support/LobbyWebServer.h"
 
+#include <mbedtls/aes.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -48,19 +51,66 @@ inline std::string UserInfoAnswer(int length = 360) {
         .substr(0, static_cast<size_t>(length));
 }
 
-// The plain text of a stored value (hex of the AES wrapper's output); "" when it does not decode.
-inline std::string DecryptStored(const std::string& hex) {
-    std::vector<char> bytes(hex.size() / 2 + 1);
-    int length = 0;
-    if (!HexStringToCharArray(hex.c_str(), bytes.data(), &length, static_cast<int>(hex.size()),
-                              static_cast<int>(bytes.size())) ||
-        length < 16) {
-        return std::string();
+// The stored form of `plain` (lower-case hex), made here with mbed TLS's own AES block from
+// the format of the stored values (E one AES-128 block under the test deployment's key,
+// "TestKey0Dev1" and four fill bytes 0x5A; Z the zero block):
+//   n < 16:  E(Z)[0..n) + E(E(Z)[n..16) + plain)
+//   n >= 16: E(Z), then the whole blocks chained from Z (Ci = E(Pi ^ Ci-1)) with C1..Cm-1 as
+//            they are and the last one as E(Cm), or, with r bytes left over, Cm[0..r) +
+//            E(Cm[r..16) + (tail ^ Cm[0..r))).
+inline std::string SealedHex(const std::string& plain) {
+    const unsigned char key[16] = {'T', 'e', 's', 't', 'K', 'e', 'y', '0', 'D', 'e', 'v', '1', 0x5A, 0x5A, 0x5A, 0x5A};
+    mbedtls_aes_context aes;
+    mbedtls_aes_init(&aes);
+    mbedtls_aes_setkey_enc(&aes, key, 128);
+    typedef std::array<unsigned char, 16> Block;
+    auto e = [&aes](const Block& in) {
+        Block out{};
+        mbedtls_aes_crypt_ecb(&aes, MBEDTLS_AES_ENCRYPT, in.data(), out.data());
+        return out;
+    };
+    auto bytes = [](const unsigned char* p, std::size_t n) { return std::string(reinterpret_cast<const char*>(p), n); };
+    const std::size_t n = plain.size();
+    const Block ez = e(Block{});
+    std::string out;
+    if (n < 16) {
+        Block last{};
+        std::copy(ez.begin() + n, ez.end(), last.begin());
+        std::copy(plain.begin(), plain.end(), last.begin() + (16 - n));
+        out = bytes(ez.data(), n) + bytes(e(last).data(), 16);
+    } else {
+        out = bytes(ez.data(), 16);
+        const std::size_t m = n / 16, r = n % 16;
+        Block c{};
+        for (std::size_t i = 0; i < m; ++i) {
+            Block p{};
+            for (std::size_t j = 0; j < 16; ++j) p[j] = static_cast<unsigned char>(plain[16 * i + j]) ^ c[j];
+            c = e(p);
+            if (i + 1 < m) out += bytes(c.data(), 16);
+        }
+        if (r == 0) {
+            out += bytes(e(c).data(), 16);
+        } else {
+            Block last{};
+            std::copy(c.begin() + r, c.end(), last.begin());
+            for (std::size_t j = 0; j < r; ++j) last[16 - r + j] = static_cast<unsigned char>(plain[16 * m + j]) ^ c[j];
+            out += bytes(c.data(), r) + bytes(e(last).data(), 16);
+        }
     }
-    std::vector<char> plain(static_cast<size_t>(length));
-    unsigned plainLength = 0;
-    if (aes_dec_r(bytes.data(), length, "test", 4, plain.data(), &plainLength) != 0) return std::string();
-    return std::string(plain.data(), plainLength);
+    mbedtls_aes_free(&aes);
+    static const char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char b : out) {
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 15];
+    }
+    return hex;
+}
+
+// A stored value's hex text in lower case.
+inline std::string LowerHex(std::string hex) {
+    for (char& c : hex) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return hex;
 }
 
 }  // namespace lobbytest

@@ -118,4 +118,25 @@ TEST_F(YULK_GameMsgBoxTest, BoxIsReleasedAtTheEndOfTheFrameInWhichItLeaves) {
     offStage->release();
 }
 
+TEST_F(YULK_GameMsgBoxTest, CountdownTipWithoutADelayStaysUntilTheScreenClosesIt) {
+    for (MessageBoxType type : {MSG_BOX_TIP_COUNTDOWN, MSG_BOX_TIP_COUNTDOWN_LARGE}) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        YULK_GameMsgBox* box = YULK_GameMsgBox::create();
+        box->ShowMessage("waiting", type, screen, nullptr, nullptr, 0, 1, true);
+        engine::stepSeconds(10);
+        ASSERT_TRUE(box->isRunning());
+        EXPECT_EQ(box->m_pLabel->getString(), "waiting");
+        box->CloseDialog(0);
+        EXPECT_FALSE(box->isRunning());
+
+        box = YULK_GameMsgBox::create();
+        box->retain();
+        box->ShowMessage("closing", type, screen, nullptr, nullptr, 2, 1, true);
+        EXPECT_EQ(box->m_pLabel->getString(), "closing (2)");
+        engine::stepSeconds(2.1f);
+        EXPECT_FALSE(box->isRunning()) << "a given delay still counts down and closes";
+        box->release();
+    }
+}
+
 }  // namespace

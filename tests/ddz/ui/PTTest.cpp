@@ -1,5 +1,5 @@
-// The table layout reader: each kind of key, arrays filled in part, missing keys, the shipped
-// layout files and the choice of file by screen shape.
+// The table layout reader: each kind of key, arrays filled in part, missing keys and the
+// shipped layout files.
 #include "ddz/ui/PT.h"
 
 #include "engine/ContentScale.h"
@@ -118,29 +118,5 @@ TEST_F(PTTest, ShippedLayoutsHoldEveryKeyAndSeatTheTableInsideTheWindow) {
         for (float scale : PT::g_fSRPlayerHeadScale) EXPECT_GT(scale, 0) << file;
     }
 }
-
-struct ChoiceCase {
-    float width;
-    float height;
-    const char* osType;
-    const char* file;
-};
-
-class LayoutChoiceTest : public ::testing::TestWithParam<ChoiceCase> {};
-
-TEST_P(LayoutChoiceTest, WideScreensAndNonTabletsUseTheWideLayout) {
-    const ChoiceCase& c = GetParam();
-    EXPECT_STREQ(PT::ChooseLayoutFile(c.width, c.height, c.osType), c.file);
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutChoiceTest,
-                         ::testing::Values(ChoiceCase{1136, 640, "android", "ddz_pt_game_ip5.conf"},
-                                           ChoiceCase{640, 1136, "ipad", "ddz_pt_game_ip5.conf"},
-                                           ChoiceCase{960, 640, "android", "ddz_pt_game_ip5.conf"},
-                                           ChoiceCase{2048, 1536, "ipad", "ddz_pt_game_ipad.conf"},
-                                           ChoiceCase{1650, 1000, "ipad", "ddz_pt_game_ipad.conf"},
-                                           ChoiceCase{1651, 1000, "ipad", "ddz_pt_game_ip5.conf"},
-                                           ChoiceCase{1024, 768, nullptr, "ddz_pt_game_ip5.conf"},
-                                           ChoiceCase{0, 0, "ipad", "ddz_pt_game_ipad.conf"}));
 
 }  // namespace

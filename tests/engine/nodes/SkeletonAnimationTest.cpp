@@ -126,25 +126,50 @@ TEST_F(SkeletonAnimationTest, MissingOrRefusedFilesGiveNull) {
 }
 
 TEST_F(SkeletonAnimationTest, TheJsonReaderRefusesMalformedSkeletons) {
-    const std::string deep = std::string(100, '[') + std::string(100, ']');
-    const std::pair<std::string, const char*> refused[] = {
-        {"", "unexpected end"},
-        {"[1]", "the skeleton is not an object"},
-        {"{\"animations\": []}", "\"animations\" is not an object"},
-        {"{\"a\": 01}", "',' or '}' expected"},
-        {"{\"a\": \"\\ud800\"}", "lone high surrogate"},
-        {"{\"a\": \"tab\tinside\"}", "control character in string"},
-        {"{\"a\": 1e999}", "number out of range"},
-        {"{\"animations\": {\"a\": [{\"time\": 1e39}]}}", "keyframe time out of range"},
-        {"{\"a\": tru}", "unknown word"},
-        {"{\"a\": 1} x", "text after the document"},
-        {"{\"a\": " + deep + "}", "nested too deep"},
+    // A value may sit inside at most 64 containers: 63 arrays in the top-level object are
+    // fine, 64 are one too many.
+    auto nested = [](int arrays) {
+        return "{\"a\": " + std::string(static_cast<std::size_t>(arrays), '[') + "1" +
+               std::string(static_cast<std::size_t>(arrays), ']') + "}";
     };
-    for (const auto& c : refused) {
+    struct Case {
+        std::string text;
+        const char* error;     // the error text, or how it starts
+        const char* fragment;  // a part of the reason given after it ("": the error is exact)
+    };
+    const Case refused[] = {
+        {"", "malformed JSON at byte 1: ", "unexpected end of input"},
+        {"[1]", "the skeleton is not an object", ""},
+        {"7", "the skeleton is not an object", ""},
+        {"{\"animations\": []}", "\"animations\" is not an object", ""},
+        {"{\"animations\": 3}", "\"animations\" is not an object", ""},
+        {"{\"a\": 01}", "malformed JSON at byte 8: ", "unexpected number literal"},
+        {"{\"a\": \"\\ud800\"}", "malformed JSON at byte 14: ", "surrogate"},
+        {"{\"a\": \"tab\tinside\"}", "malformed JSON at byte 11: ", "control character"},
+        {"{\"a\": 1e999}", "number out of range", ""},
+        {"{\"animations\": {\"a\": [{\"time\": 1e39}]}}", "keyframe time out of range", ""},
+        {"{\"a\": tru}", "malformed JSON at byte 10: ", "invalid literal"},
+        {"{\"a\": 1} x", "malformed JSON at byte 10: ", "expected end of input"},
+        {"{\"a\": " + std::string(100, '[') + std::string(100, ']') + "}", "nested too deep", ""},
+        {nested(64), "nested too deep", ""},
+        {"[{}", "malformed JSON at byte 4: ", "unexpected end of input"},  // syntax is judged before shape
+    };
+    for (const Case& c : refused) {
         SkeletonData data;
         std::string error;
-        EXPECT_FALSE(parseSkeletonJson(c.first.data(), c.first.size(), &data, &error)) << c.first;
-        EXPECT_EQ(error, c.second) << c.first;
+        EXPECT_FALSE(parseSkeletonJson(c.text.data(), c.text.size(), &data, &error)) << c.text;
+        if (c.fragment[0] == '\0') {
+            EXPECT_EQ(error, c.error) << c.text;
+        } else {
+            EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << ": " << error;
+            EXPECT_NE(error.find(c.fragment), std::string::npos) << c.text << ": " << error;
+        }
+    }
+    {
+        SkeletonData data;
+        const std::string deepest = nested(63);
+        EXPECT_TRUE(parseSkeletonJson(deepest.data(), deepest.size(), &data, nullptr));
+        EXPECT_FALSE(parseSkeletonJson(nullptr, 5, &data, nullptr));
     }
     const std::string good =
         "{\"animations\": {\"\\u4e2d\\ud83d\\ude00\": {\"t\": [{\"time\": 2.5e-1}, {\"x\": {\"time\": -3}}]}}}";

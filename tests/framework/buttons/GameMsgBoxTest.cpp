@@ -216,34 +216,44 @@ TEST_F(GameMsgBoxTest, CountdownsShowTheSecondsLeftAndEndTheBoxAtZero) {
     EXPECT_EQ(screen->names(), std::vector<std::string>{"cancel"});
 }
 
-TEST_F(GameMsgBoxTest, CountdownBoxWithoutAUsableDelayStillCloses) {
+TEST_F(GameMsgBoxTest, CountdownTipWithoutADelayStaysUpAndAShortDelayStillCloses) {
+    // Without a delay a countdown tip (4, 6) is a waiting tip as type 3 is: plain text, no
+    // enlargement, up until the screen closes it. A delay below one second counts from 1.
     struct Case {
         MessageBoxType type;
         float delay;
-        float upAt;
-        float goneBy;
-        const char* label;
+        const char* label;  // the small look's text; null for the large look
+        float boxScale;
+        float goneBy;  // 0: still up after 10 s
     };
-    const Case cases[] = {{MSG_BOX_TIP_COUNTDOWN, 0, 2.9f, 3.2f, "wait (3)"},
-                          {MSG_BOX_TIP_COUNTDOWN_LARGE, 0, 2.9f, 3.2f, "wait (3)"},
-                          {MSG_BOX_TIP_COUNTDOWN, 0.5f, 0.9f, 1.2f, "wait (1)"},
-                          {MSG_BOX_CONFIRM_COUNTDOWN, 0.5f, 0.9f, 1.2f, nullptr}};
+    const Case cases[] = {{MSG_BOX_TIP_COUNTDOWN, 0, "wait", 1, 0},
+                          {MSG_BOX_TIP_COUNTDOWN_LARGE, 0, "wait", 1, 0},
+                          {MSG_BOX_TIP, 0, "wait", 1, 0},
+                          {MSG_BOX_TIP_COUNTDOWN, 0.5f, "wait (1)", 1, 1.2f},
+                          {MSG_BOX_TIP_COUNTDOWN_LARGE, 0.5f, "wait (1)", 1.3f, 1.2f},
+                          {MSG_BOX_CONFIRM_COUNTDOWN, 0.5f, nullptr, 1, 1.2f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "type " << c.type << " delay " << c.delay);
-        Show("wait", c.type, c.delay);
+        screen->calls.clear();
+        Show("wait", c.type, c.delay, /*withCancel=*/false);
         if (c.label) {
             EXPECT_EQ(box->m_pLabel->getString(), c.label);
         }
-        engine::stepSeconds(c.upAt);
+        EXPECT_FLOAT_EQ(box->getScale(), c.boxScale);
+        if (c.goneBy == 0) {
+            engine::stepSeconds(10);
+            ASSERT_TRUE(box->isRunning()) << "a waiting tip stays until the screen closes it";
+            EXPECT_EQ(box->m_pLabel->getString(), c.label) << "no countdown runs";
+            EXPECT_TRUE(screen->calls.empty());
+            box->CloseDialog(0);
+            EXPECT_FALSE(box->isRunning());
+            continue;
+        }
+        engine::stepSeconds(0.9f);
         EXPECT_TRUE(box->isRunning());
-        engine::stepSeconds(c.goneBy - c.upAt);
+        engine::stepSeconds(c.goneBy - 0.9f);
         EXPECT_FALSE(box->isRunning());
     }
-    Show("waiting", MSG_BOX_TIP, 0);
-    engine::stepSeconds(10);
-    EXPECT_TRUE(box->isRunning()) << "a waiting tip stays until the screen closes it";
-    box->CloseDialog(0);
-    EXPECT_FALSE(box->isRunning());
 }
 
 TEST_F(GameMsgBoxTest, TimedConfirmCallsBackWithTheBoxOrJustClosesWithoutACallback) {

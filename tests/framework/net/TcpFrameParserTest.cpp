@@ -58,21 +58,27 @@ TEST_P(FrameStreamTest, ThousandFramesInAnyCutsGiveTheSameMessagesInOrder) {
 INSTANTIATE_TEST_SUITE_P(Cuts, FrameStreamTest,
                          ::testing::Values(Chunking{"OneBytePerReceive", 4096, 300, 1},
                                            Chunking{"RandomPieces", 4096, 4096, 4096},
-                                           Chunking{"LongestMessagesSmallBuffer", 64, 64, 64}),
+                                           Chunking{"LongestMessagesSmallBuffer", 64, 64, 64},
+                                           Chunking{"FramesUpToTwiceTheReceiveSize", 64, 124, 64}),
                          [](const ::testing::TestParamInfo<Chunking>& info) { return info.param.name; });
 
-TEST(TcpFrameParser, MessageLongerThanReceiveSizeIsRefusedOnItsHeadAlone) {
+TEST(TcpFrameParser, FrameOfTwiceTheReceiveSizeIsHeldWhateverPieceItStartsIn) {
+    // 64-byte receives: a 128-byte frame (the longest) that starts late in a receive is kept
+    // pending over two more receives and delivered; a longer one is refused on its head alone.
     std::vector<std::string> got;
     TcpFrameParser parser(64);
-    std::string fits = loopback::Frame(std::string(64, 'a'));
-    EXPECT_EQ(parser.Feed(fits.data(), static_cast<int>(fits.size()), &Collect, &got), TcpFrameParser::PARSE_OK);
-    ASSERT_EQ(got.size(), 1u);
-
-    std::string head = loopback::Frame(std::string(65, 'b')).substr(0, 4);
-    EXPECT_EQ(parser.Feed(head.data(), 4, &Collect, &got), TcpFrameParser::PARSE_TOO_LONG);
-    EXPECT_EQ(parser.BadLength(), 69);
+    EXPECT_EQ(parser.MaxFrameLength(), 128);
+    const std::string longest(124, 'a');
+    std::string stream = loopback::Frame(std::string(59, 'f')) + loopback::Frame(longest);
+    EXPECT_EQ(parser.Feed(stream.data(), static_cast<int>(stream.size()), &Collect, &got), TcpFrameParser::PARSE_OK);
+    EXPECT_EQ(got, (std::vector<std::string>{std::string(59, 'f'), longest}));
     EXPECT_EQ(parser.PendingLength(), 0);
-    EXPECT_EQ(got.size(), 1u);
+
+    std::string head = loopback::Frame(std::string(125, 'b')).substr(0, 4);
+    EXPECT_EQ(parser.Feed(head.data(), 4, &Collect, &got), TcpFrameParser::PARSE_TOO_LONG);
+    EXPECT_EQ(parser.BadLength(), 129);
+    EXPECT_EQ(parser.PendingLength(), 0);
+    EXPECT_EQ(got.size(), 2u);
 }
 
 }  // namespace

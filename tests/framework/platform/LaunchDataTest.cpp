@@ -2,36 +2,20 @@
 // polled by the application scene.
 #include "app/GameScene.h"
 
-#include "JvmPlatformTest.h"
+#include "JvmAppTest.h"
 #include "engine/Director.h"
 #include "engine/LaunchData.h"
 #include "framework/scene/SceneTestSupport.h"
-#include "framework/scene/SpineTestEnv.h"
 #include "lobby/screens/GameLobbyLayer.h"
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
 using namespace platformtest;
 
-class LaunchThroughJniTest : public JvmPlatformTest {
+class LaunchThroughJniTest : public JvmAppTest {
 protected:
-    void SetUp() override {
-        JvmPlatformTest::SetUp();
-        fu->setResourceRoot(spinetest::assetsDir());
-        time = std::make_unique<SteppedTime>();
-        spinetest::ResetFrameworkState();
-        jvmtest::setAnswer("AndroidApi.GetScreenOrientation", "0");
-    }
-    void TearDown() override {
-        engine::resetEngine();
-        spinetest::ResetFrameworkState();
-        time.reset();
-        JvmPlatformTest::TearDown();
-    }
     // The application scene, run and entered (its pump started).
     GameScene* RunScene() {
         GameScene* scene = GameScene::create();
@@ -43,8 +27,6 @@ protected:
         ASSERT_TRUE(jvmtest::callStaticVoid(env, "com/vendrasol/common/AndroidApi", "nativeSendUserData",
                                             "(Ljava/lang/String;)V", str(data.c_str())));
     }
-
-    std::unique_ptr<SteppedTime> time;
 };
 
 TEST_F(LaunchThroughJniTest, LaunchDataOneFromJavaOpensTheLobby) {

@@ -205,6 +205,22 @@ TEST_F(GameSceneTest, GameIdsBuildTheirTableViewsAndNoneForOthers) {
     }
 }
 
+// Desktop builds may read start-up options from their command line through the scene's
+// ParseCommandLine slot; this application reads none and keeps its start-up options zero.
+class DesktopScene : public GameScene {
+public:
+    std::string ParseCommandLine(char* commandLine) override { return std::string("options:") + commandLine; }
+};
+
+TEST_F(GameSceneTest, CommandLineSlotIsTheApplicationsToFillAndEmptyHere) {
+    char line[] = "--game 21";
+    GameSceneBase* scene = RunScene();
+    EXPECT_EQ(scene->ParseCommandLine(line), "");
+    for (unsigned char byte : GameScene::m_stQuamGlobalSet) EXPECT_EQ(byte, 0);
+    GameSceneBase* desktop = RunScene<DesktopScene>();
+    EXPECT_EQ(desktop->ParseCommandLine(line), "options:--game 21");
+}
+
 // The lobby opens the club windows through the factory the scene registers, without naming
 // lobby_social; no game has a replay player yet.
 TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {

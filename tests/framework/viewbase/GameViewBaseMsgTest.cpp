@@ -88,20 +88,35 @@ TEST_F(GameViewBaseMsgTest, ShortFrameworkMessagesAreDroppedBeforeAnyFieldIsRead
     EXPECT_EQ(view->mainMsgs, std::vector<int>({0xA001})) << "the connection carries on";
 }
 
-TEST_F(GameViewBaseMsgTest, MessageLongerThanTheBuffersNeverReachesThem) {
+TEST_F(GameViewBaseMsgTest, MessageLongerThanAQueueEntryIsRefusedByTheViewAndTheConnectionStays) {
+    // The connection takes frames of up to 8,192 bytes; what does not fit the view's message
+    // buffer and queue entry (4,096 bytes) is the view's to refuse.
     Connect();
-    std::string big = Fw::Msg(0xA001, TCP_SOCK_BUFF_SIZE + 1);
-    ASSERT_TRUE(table->main->SendFrame(big));
-    Pump(2);
-    EXPECT_TRUE(view->firstMsgs.empty());
-    ASSERT_EQ(view->kicks.size(), 1u) << "the connection is dropped as broken";
+    storetest::LogCapture log;
+    ASSERT_TRUE(table->main->SendFrame(Fw::Msg(0xA001, TCP_SOCK_BUFF_SIZE + 1)));
+    ASSERT_TRUE(table->all->SendFrame(Fw::Msg(0xA005, 2 * TCP_SOCK_BUFF_SIZE - 4)));  // the longest frame
+    ASSERT_TRUE(table->mainScript->SendMsg(0xA002));
+    ASSERT_TRUE(table->allScript->SendMsg(0xA006));
+    ASSERT_TRUE(PumpUntil([&] { return !view->mainMsgs.empty() && !view->allMsgs.empty(); }));
+    EXPECT_TRUE(log.contains("CallbackTCPReadData: message of 4097 bytes dropped socket[0]"));
+    EXPECT_TRUE(log.contains("CallbackTCPReadData: message of 8188 bytes dropped socket[1]"));
+    EXPECT_TRUE(view->kicks.empty()) << "no connection is dropped";
+    EXPECT_EQ(view->mainMsgs, std::vector<int>({0xA002}));
+    EXPECT_EQ(view->allMsgs, std::vector<int>({0xA006}));
+    EXPECT_TRUE(view->IsMainSocketConnect());
+    EXPECT_TRUE(view->AllSocketConnected());
+
+    // A frame longer than any connection holds is refused on its head: the socket is lost.
+    ASSERT_TRUE(table->main->SendFrame(Fw::Msg(0xA001, 2 * TCP_SOCK_BUFF_SIZE - 3)));
+    ASSERT_TRUE(PumpUntil([&] { return !view->kicks.empty(); }));
+    ASSERT_EQ(view->kicks.size(), 1u);
     EXPECT_EQ(view->kicks[0].code, 1001);
 
     char longMsg[TCP_SOCK_BUFF_SIZE + 8] = {0};
     view->SendMsgToAllSocket(longMsg, 0xA0FF, TCP_SOCK_BUFF_SIZE + 1);  // refused before any copy
     ASSERT_TRUE(table->allScript->SendMsg(0xA005));
     Pump();
-    EXPECT_EQ(view->allMsgs, std::vector<int>({0xA005}));
+    EXPECT_EQ(view->allMsgs, std::vector<int>({0xA006, 0xA005}));
 }
 
 TEST_F(GameViewBaseMsgTest, LostMainAndSecondSocketsReportTheirCodes) {

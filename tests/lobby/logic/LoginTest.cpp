@@ -6,7 +6,9 @@
 
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
+#include "framework/net/ZorvFileDowndloader.h"
 #include "lobby/logic/QuamWebMsg.h"
+#include "support/ScriptedWebServer.h"
 
 #include <cstring>
 #include <ctime>
@@ -14,7 +16,8 @@
 
 namespace {
 
-using lobbytest::DecryptStored;
+using lobbytest::LowerHex;
+using lobbytest::SealedHex;
 using lobbytest::LobbyTest;
 using lobbytest::LogCapture;
 using lobbytest::readFile;
@@ -93,8 +96,8 @@ TEST_F(Login, BlockingLoginRunsBothStepsAndKeepsTheAnswersAndTheEncryptedOpenVal
     EXPECT_EQ(MJLB_LocalReplayManager::GetInstance()->GetLastUserID(), 10086);
 
     // Stored encrypted with the deployment's test key, in both stores.
-    EXPECT_EQ(DecryptStored(Stored("quam_user_open_id")), "oid-new");
-    EXPECT_EQ(DecryptStored(Stored("quam_user_open_key")), kOpenKey);
+    EXPECT_EQ(LowerHex(Stored("quam_user_open_id")), SealedHex("oid-new"));
+    EXPECT_EQ(LowerHex(Stored("quam_user_open_key")), SealedHex(kOpenKey));
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("quam_user_open_key"), Stored("quam_user_open_key"));
     EXPECT_EQ(Stored("quam_user_open_key").find("openkey"), std::string::npos);
 
@@ -153,6 +156,13 @@ TEST_F(Login, AsynchronousLoginRunsBothStepsThroughTheAnswerDispatch) {
     EXPECT_EQ(web.Count(TXMSG_USER_INFO), 1);
 }
 
+TEST(StoredValueFormat, SealedFormMatchesBytesMadeWithoutTheLibrary) {
+    // Made with the openssl command line (AES-128-ECB, no padding) under the same key.
+    EXPECT_EQ(SealedHex("oid-new"), "dc54f22abe4767387390c034e093610f4370ee71df3efa");
+    EXPECT_EQ(SealedHex("openkey-secret-0123456789"),
+              "dc54f22abe4767f7d055e33bbc4fb22ccc3de5b050f3a5ac2bd6134c5214b1cb729c7f4a9e7391ddae");
+}
+
 TEST_F(Login, GuestRegistrationKeepsItsIdAndTokenEncryptedForTheNextStart) {
     QuamLogicLayer* logic = Logic(true);
     web.Answer(TXMSG_RAND_REG_USER, LobbyAnswer().I32(0).I32(777).Raw("guest-token-0123456789").Bytes());
@@ -164,8 +174,8 @@ TEST_F(Login, GuestRegistrationKeepsItsIdAndTokenEncryptedForTheNextStart) {
     EXPECT_TRUE(request.bBodySignOk);
     EXPECT_EQ(QuamLogicLayer::m_UserInfo.iUserID, 777);
     EXPECT_STREQ(QuamLogicLayer::m_UserInfo.szUserToken, "guest-token-0123456789");
-    EXPECT_EQ(DecryptStored(Stored("quam_rand_reg_id")), "777");
-    EXPECT_EQ(DecryptStored(Stored("quam_rand_reg_token")), "guest-token-0123456789");
+    EXPECT_EQ(LowerHex(Stored("quam_rand_reg_id")), SealedHex("777"));
+    EXPECT_EQ(LowerHex(Stored("quam_rand_reg_token")), SealedHex("guest-token-0123456789"));
 
     QuamLogicLayer::ClearUserLoginInfo();
     logic->LoadRandRegUserInfo();
@@ -319,7 +329,7 @@ TEST_F(Login, LoginHistoryIsWrittenInTheWritableFolderNotOnExternalStorage) {
     GetConfValue(value, "his_username", history.c_str(), section, "", sizeof value);
     EXPECT_STREQ(value, "player31");
     GetConfValue(value, "his_userpwd", history.c_str(), section, "", sizeof value);
-    EXPECT_EQ(DecryptStored(value), "pass-word-31");
+    EXPECT_EQ(LowerHex(value), SealedHex("pass-word-31"));
     EXPECT_EQ(readFile(history).find("pass-word-31"), std::string::npos);
     GetConfValue(value, "his_logintime", history.c_str(), section, "", sizeof value);
     EXPECT_EQ(std::string(value), std::to_string(time.Clock().timeOfDay().seconds));
@@ -353,6 +363,42 @@ TEST_F(Login, EnteringTheStageLoadsTheStoredValuesAndReportsTheClientStart) {
     ASSERT_EQ(request.strRecord.size(), 148u);
     EXPECT_EQ(I32At(request.strRecord, 144), 6);
     logic->removeFromParent();
+}
+
+TEST_F(Login, DownloadsOfTheLobbyThatLeftTheStageReachNobody) {
+    // The lobby starts two downloads; it leaves while the first is under way. The first is
+    // stopped (its partial file stays for a later resume), the second is never asked for.
+    QuamLogicLayer* logic = Logic();
+    web.SetDefault(TXMSG_CLIENT_START, OkAnswer());
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::instance().runWithScene(scene);
+    engine::Director::instance().mainLoop(engine::kDefaultFrameTime);
+    scene->addChild(logic);
+
+    ScriptedWebServer files;
+    const std::string body(3000, 'd');
+    files.Push(ScriptedWebServer::Answer().Send(ScriptedWebServer::OkText(body).substr(0, 1000)).WaitGate());
+    files.Push(ScriptedWebServer::Ok("witness"));
+    const std::string dest = writable() + "res/";
+    ZorvFileDowndloader* downloader = ZorvFileDowndloader::shareFileDownloader();
+    auto download = [&](const char* name, IDownloadListener* layer) {
+        return downloader->SingleFileDownload(files.Url(name).c_str(), dest.c_str(), layer, false, false, nullptr,
+                                              nullptr);
+    };
+    ASSERT_EQ(download("first.bin", logic), 1);
+    ASSERT_EQ(download("second.bin", logic), 1);
+    ASSERT_TRUE(files.WaitRequest(nullptr));
+    logic->removeFromParent();
+    // Downloads run in order: once a later one of another layer is done, the lobby's are over.
+    ZorvGameLayer* witness = new ZorvGameLayer(nullptr);
+    ASSERT_EQ(download("witness.bin", witness), 1);
+    files.OpenGate();
+    EXPECT_TRUE(PumpUntil([&] { return fu->isFileExist(dest + "witness.bin"); }));
+    witness->release();
+    EXPECT_FALSE(fu->isFileExist(dest + "first.bin"));
+    EXPECT_FALSE(fu->isFileExist(dest + "second.bin"));
+    EXPECT_EQ(readFile(dest + "witness.bin"), "witness");
+    EXPECT_EQ(files.Requests(), 2) << "the second download of the lobby is never asked for";
 }
 
 }  // namespace

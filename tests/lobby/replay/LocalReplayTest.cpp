@@ -4,6 +4,7 @@
 
 #include "lobby/replay/MJLB_LocalReplayManager.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -32,6 +33,18 @@ QuamZhanJiAccount Round(int index, int replayId, int base) {
     round.iRoundIndex = index;
     for (int i = 0; i < 4; ++i) round.iAccount[i] = base + i;
     return round;
+}
+
+// `count` little-endian i32 of `bytes` from `offset` (an empty list when they are not all there).
+std::vector<int> I32s(const std::string& bytes, std::size_t offset, std::size_t count) {
+    std::vector<int> values;
+    if (offset + 4 * count > bytes.size()) return values;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.data() + offset + 4 * i);
+        values.push_back(static_cast<int>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                          static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24));
+    }
+    return values;
 }
 
 std::vector<int> RoomNumbers(MJLB_LocalReplayData* data) {
@@ -64,8 +77,24 @@ TEST_F(LocalReplay, RoomGamesAndRoundsReadBackAsWrittenWithRoundsInRoundIndexOrd
     Store()->WriteLocalReplayOneGameData(5, 1001, Round(10, 100110, 100), 0);
     Store()->WriteLocalReplayOneGameData(5, 1001, Round(1, 100101, 10), 0);
     Store()->WriteLocalReplayData(5, 1002, Game(89, 1700000200), 0);
-    EXPECT_EQ(readFile(File("Replay/5/1001/0.dat")).size(), 20u + 4 * 36u);
-    EXPECT_EQ(readFile(File("Replay/5/1001/10.dat")).size(), 16u + 4 * 4u);
+    // The files as the store's format has them: 0.dat = table id, game id, time, room game
+    // number, n, then n times (account, nickname[32]); <round>.dat = time, replay id, round
+    // index, n, then n accounts.
+    const std::string room = readFile(File("Replay/5/1001/0.dat"));
+    ASSERT_EQ(room.size(), 20u + 4 * 36u);
+    EXPECT_EQ(I32s(room, 0, 5), (std::vector<int>{88, 21, 1700000100, 1001, 4}));
+    const char* names[4] = {"east", "south", "west", ""};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const std::size_t at = 20 + 36 * static_cast<std::size_t>(i);
+        EXPECT_EQ(I32s(room, at, 1), std::vector<int>{(i + 1) * 10});
+        EXPECT_EQ(room.substr(at + 4, 32), std::string(names[i]) + std::string(32 - std::strlen(names[i]), '\0'));
+    }
+    const std::string tenth = readFile(File("Replay/5/1001/10.dat"));
+    ASSERT_EQ(tenth.size(), 16u + 4 * 4u);
+    EXPECT_EQ(I32s(tenth, 0, 8), (std::vector<int>{1700000010, 100110, 10, 4, 100, 101, 102, 103}));
+    EXPECT_EQ(I32s(readFile(File("Replay/5/1001/1.dat")), 0, 8),
+              (std::vector<int>{1700000001, 100101, 1, 4, 10, 11, 12, 13}));
 
     for (bool reloaded : {false, true}) {
         SCOPED_TRACE(reloaded ? "read back from the files" : "in memory");
@@ -118,6 +147,34 @@ TEST_F(LocalReplay, TwentyFiveRoomFoldersArePrunedToTheTwentyLargestNumbers) {
     for (int room = 1; room <= 5; ++room) EXPECT_FALSE(fu->isDirectoryExist(File("Replay/5/" + std::to_string(room))));
     EXPECT_FALSE(fu->isDirectoryExist(File("Replay/5/old-x")));
     EXPECT_TRUE(fu->isFileExist(File("Replay/5/6/0.dat")));
+}
+
+// Rooms whose game file was never written (the game cut short by a kill, or the write
+// failing on a full disk) hold only rounds. They never count towards the 20 kept rooms, so
+// they cannot push out finished ones; they go only once a newer room has finished.
+TEST_F(LocalReplay, UnfinishedRoomsNeverPushOutFinishedOnes) {
+    for (int room = 1; room <= 5; ++room) {
+        Store()->WriteLocalReplayData(5, room, Game(room, room), 0);
+        Store()->WriteLocalReplayOneGameData(5, room, Round(1, room * 100 + 1, room), 0);
+    }
+    for (int room = 6; room <= 25; ++room) Store()->WriteLocalReplayOneGameData(5, room, Round(1, room * 100 + 1, 0), 0);
+
+    MJLB_LocalReplayData* personal = Reloaded(5)->GetLocalReplayData(0);
+    EXPECT_EQ(RoomNumbers(personal), (std::vector<int>{5, 4, 3, 2, 1}));
+    ASSERT_NE(personal->GetGameData(3), nullptr);
+    EXPECT_EQ(RoundIndexes(personal->GetGameData(3)), (std::vector<int>{1}));
+    for (int room = 1; room <= 25; ++room) {
+        EXPECT_TRUE(fu->isDirectoryExist(File("Replay/5/" + std::to_string(room)))) << room;
+    }
+
+    // Room 26 finishes: the unfinished rooms older than it go, the finished ones stay.
+    Store()->WriteLocalReplayData(5, 26, Game(26, 26), 0);
+    personal = Reloaded(5)->GetLocalReplayData(0);
+    EXPECT_EQ(RoomNumbers(personal), (std::vector<int>{26, 5, 4, 3, 2, 1}));
+    for (int room = 6; room <= 25; ++room) {
+        EXPECT_FALSE(fu->isDirectoryExist(File("Replay/5/" + std::to_string(room)))) << room;
+    }
+    EXPECT_TRUE(fu->isFileExist(File("Replay/5/1/1.dat")));
 }
 
 TEST_F(LocalReplay, ClubListFileNamesEveryClubOnceNewestFirst) {

@@ -13,12 +13,7 @@ import java.nio.charset.Charset;
  */
 public final class AndroidApi {
     static {
-        String library = System.getProperty("vendrasol.gamecore");
-        if (library != null) {
-            System.load(library);
-        } else {
-            System.loadLibrary("gamecore");
-        }
+        StandInHost.loadNativeLibrary();
     }
 
     private AndroidApi() {}

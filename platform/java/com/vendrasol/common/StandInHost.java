@@ -60,6 +60,20 @@ public final class StandInHost {
         for (Thread t : started) t.join();
     }
 
+    /**
+     * Loads the native library, as the host application does at start: the file named by the
+     * system property "vendrasol.gamecore" when it is set, otherwise "gamecore" from the
+     * library path. Loading it again is harmless.
+     */
+    static void loadNativeLibrary() {
+        String library = System.getProperty("vendrasol.gamecore");
+        if (library != null) {
+            System.load(library);
+        } else {
+            System.loadLibrary("gamecore");
+        }
+    }
+
     static String call(String method, String... args) {
         synchronized (StandInHost.class) {
             calls.add(method + "(" + String.join("|", nonNull(args)) + ")");
