@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/UserDefault.h"
+#include "engine/Values.h"
 #include "framework/net/GameMsgHead.h"
 #include "framework/scene/CodeVersion.h"
 #include "framework/scene/GameSceneBase.h"
@@ -58,6 +59,7 @@
 #include "mahjong/voice/DREBMJ_VoiceTalkLayer.h"
 #include "mahjong/voice/YULKMJ_VoiceTalkLogic.h"
 #include "mahjong/voice/YULKMJ_YYBtn.h"
+#include "services/WXAddFriendsLayer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -970,7 +972,12 @@ void DREBMJ_GameView::CallBackCheckShowPlayerInfo() {}
 
 void DREBMJ_GameView::CallBackKickOutServerNotice(int) {}
 
-void DREBMJ_GameView::CallBackWXJiaWoBtn(engine::Ref*) {}
+void DREBMJ_GameView::CallBackWXJiaWoBtn(engine::Ref* object) {
+    if (getChildByTag(TAG_ADD_FRIENDS)) return;
+    engine::String* text = dynamic_cast<engine::String*>(object);
+    if (!text) return;
+    if (WXAddFriendsLayer* guide = WXAddFriendsLayer::CreateView(1, text->getCString())) addChild(guide, Z_ADD_FRIENDS, TAG_ADD_FRIENDS);
+}
 
 void DREBMJ_GameView::CallBackSetGameClock(int, int, bool) {}
 

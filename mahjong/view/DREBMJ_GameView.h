@@ -95,6 +95,7 @@ public:
         Z_SENDING_CARD = 50,
         Z_ROOM_BAR = 69,
         Z_DETAIL_PANEL = 70,
+        Z_ADD_FRIENDS = 300,
         Z_TOP_LABEL = 100,
         Z_VERSION = 101,
         Z_TOP_BAR = 102,
@@ -148,7 +149,8 @@ public:
     virtual void CallBackOtherPlayerLoginAgain(int) {}
     virtual void CallBackAgainLogin(char*, int) {}
     virtual void CallBackUrgrCard(char*, int) {}
-    // "CALL_BACK_WX_JIAWO_BTN": the follow-account text for the add-friends dialog.
+    // "CALL_BACK_WX_JIAWO_BTN": the follow-account text (a string object) opens the add-friends
+    // guide (z 300, tag 10) unless one is open.
     virtual void CallBackWXJiaWoBtn(engine::Ref* object);
     virtual void CallBackGameResultServer(char*, int) {}
     virtual void CallBackSetGameClock(int position, int seconds, bool flag);
