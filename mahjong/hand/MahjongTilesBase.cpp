@@ -34,6 +34,10 @@ const int kMinDiffBgTiles = 4;
 
 bool Sane(float value) { return std::isfinite(value) && std::fabs(value) <= MahjongTilesBase::kMaxCoordinate; }
 
+// A ratio compounds over the row: beyond +-kMaxRatio the last positions would leave any
+// finite place.
+bool SaneRatio(float ratio) { return std::isfinite(ratio) && std::fabs(ratio) <= MahjongTilesBase::kMaxRatio; }
+
 bool AllSane(std::initializer_list<float> values) {
     for (float value : values) {
         if (!Sane(value)) return false;
@@ -164,7 +168,7 @@ void MahjongTilesBase::ReadLines(const char* file, const char* section, int coun
         switch (kind) {
             case MJ_TILES_SAME_BG: {
                 std::sscanf(value, "{%f,%f},%f,%255s", &stepX, &stepY, &ratio, name);
-                if (!AllSane({stepX, stepY, ratio})) break;
+                if (!AllSane({stepX, stepY}) || !SaneRatio(ratio)) break;
                 auto* info = new MahjongTilesSameBgInfo;
                 info->m_strBgName = name;
                 info->m_fRatio = ratio;
@@ -175,7 +179,7 @@ void MahjongTilesBase::ReadLines(const char* file, const char* section, int coun
                 std::sscanf(value, "{%f,%f},%f,{%f,%f},%255s", &stepX, &stepY, &ratio, &wordX, &wordY, name);
                 float skewX = 0, skewY = 0, scaleX = 1, scaleY = 1, rotation = 0;
                 std::sscanf(word, "{%f,%f},{%f,%f},%f,%255s", &skewX, &skewY, &scaleX, &scaleY, &rotation, format);
-                if (!AllSane({stepX, stepY, ratio, wordX, wordY, skewX, skewY, scaleX, scaleY, rotation})) break;
+                if (!AllSane({stepX, stepY, wordX, wordY, skewX, skewY, scaleX, scaleY, rotation}) || !SaneRatio(ratio)) break;
                 auto* info = new MahjongTilesSameBgWithWordInfo;
                 info->m_strBgName = name;
                 info->m_fRatio = ratio;

@@ -23,7 +23,7 @@
 // Refused input (logged, never read past): a section declaring more than kMaxTileNum
 // positions stays empty (the gap table has that many places); kind 2 and 3 lines in rows of
 // fewer than 4 positions (their formulas divide by the half row less one); numbers that are
-// not finite or lie beyond +-kMaxCoordinate; frame formats other than text with exactly one
+// not finite or lie beyond +-kMaxCoordinate, ratios beyond +-kMaxRatio; frame formats other than text with exactly one
 // "%d". A hostile entry count is read up to kMaxEntries lines.
 //
 // Ownership: the row owns its entries; sprites it makes belong to the caller (RefPtr, not
@@ -109,6 +109,7 @@ public:
     static constexpr int kMaxTileNum = 20;       // places of the gap table
     static constexpr int kMaxEntries = 64;       // lines read of one section at most
     static constexpr float kMaxCoordinate = 1.0e6f;
+    static constexpr float kMaxRatio = 2.0f;
 
     // Defaults, then analyzeFile(file, section).
     MahjongTilesBase(const char* file, const char* section);

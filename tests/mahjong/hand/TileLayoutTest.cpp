@@ -95,6 +95,14 @@ TEST_F(MJHandTest, LayoutReaderTakesAndRefusesSections) {
          Section("tilesTypeNum = 2,14,0,0\ntilesType_1 = 0,{0,0}\ntilesInfo_1 = {nan,0},1,mj_lie_self_back.png\n"
                  "tilesType_2 = 0,{0,0}\ntilesInfo_2 = {10,0},inf,mj_lie_self_back.png\n"),
          14, {}, nullptr},
+        {"a ratio that compounds past any place refuses its line",
+         Section("tilesTypeNum = 2,20,0,0\ntilesType_1 = 0,{0,0}\ntilesInfo_1 = {10,0},1000,mj_lie_self_back.png\n"
+                 "tilesType_2 = 0,{0,0}\ntilesInfo_2 = {10,0},0.9,mj_lie_self_back.png\n"),
+         20, {0},
+         [](MahjongTilesBase& row) {
+             const auto* info = static_cast<const MahjongTilesSameBgInfo*>(row.GetEntry(0));
+             EXPECT_FLOAT_EQ(info->m_fRatio, 0.9f);
+         }},
         {"a face format that is no single %d gives no faces",
          Section("tilesTypeNum = 1,14,0,0\ntilesType_1 = 1,{0,0}\ntilesInfo_1 = {10,0},1,{0,0},mj_lie_self.png\n"
                  "tilesInfo_1_word = {0,0},{1,1},0,%s%n_%d.png\n"),
