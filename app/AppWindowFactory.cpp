@@ -19,4 +19,4 @@ ZorvGameLayer* AppWindowFactory::CreateClubLogicLayer() {
     return window;
 }
 
-ZorvGameLayer* AppWindowFactory::ShareReplayView(int) { return nullptr; }
+IReplayPlayer* AppWindowFactory::ShareReplayView(int) { return nullptr; }

@@ -11,5 +11,5 @@ public:
 
     ZorvGameLayer* CreateClubLayer() override;
     ZorvGameLayer* CreateClubLogicLayer() override;
-    ZorvGameLayer* ShareReplayView(int gameId) override;
+    IReplayPlayer* ShareReplayView(int gameId) override;
 };

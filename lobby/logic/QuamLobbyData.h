@@ -211,3 +211,9 @@ struct ProxyInfo {
     char szAddress[64];
     int iPort;
 };
+
+// One head-picture address of a player (web type 46).
+struct UserHeadUrl {
+    int iUserID;
+    char szHeadUrl[200];  // at most 199 characters
+};

@@ -613,6 +613,23 @@ int QuamLogicLayer::JoinRoomReq(int roomCode) {
     return 0;
 }
 
+int QuamLogicLayer::GetUserHeadUrls(const std::vector<int>& ids, int answerSize, std::vector<UserHeadUrl>* out) {
+    out->clear();
+    for (const std::string& list : JoinHeadUrlIdLists(ids)) {
+        QuamWebRecord record(TXMSG_USER_HEAD_URLS, QUAM_HEAD_URLS_REQ_SIZE);
+        record.Body().WriteText(QUAM_WEB_HEAD_SIZE, QUAM_HEAD_URLS_ID_TEXT_MAX + 1, list.c_str());
+        std::vector<UserHeadUrl> entries;
+        int rt = Request("GetUserHeadUrls", record, answerSize,
+                         [&entries](const char* d, int n) { return ReadUserHeadUrlsRes(d, n, &entries); });
+        if (rt != 0) {
+            out->clear();
+            return rt;
+        }
+        out->insert(out->end(), entries.begin(), entries.end());
+    }
+    return 0;
+}
+
 int QuamLogicLayer::GetServerConf() {
     QuamWebRecord record(TXMSG_SERVER_CONF);
     QuamLobbyInfo lobby = m_LobbyInfo;

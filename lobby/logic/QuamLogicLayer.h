@@ -82,6 +82,11 @@ public:
     // Room lookup by code (type 11): the room's code, game, centre and server go into the
     // user record.
     int JoinRoomReq(int roomCode);
+    // Head-picture addresses (type 46) of `ids` (those above 0), as blocking requests with
+    // answers of up to `answerSize` bytes (one request per id list of at most 59
+    // characters): 0 with the answered entries appended to `out`; on any failure non-zero
+    // and `out` empty.
+    int GetUserHeadUrls(const std::vector<int>& ids, int answerSize, std::vector<UserHeadUrl>* out);
     // Server switches and share texts (type 32).
     int GetServerConf();
     // Free room cards (type 48): 0; -1 transport failure; -2 the server refused.
