@@ -6,68 +6,11 @@
 
 #include "ddz/view/DdzTableMsg.h"
 #include "support/FrameworkServerScript.h"
-#include "support/Loopback.h"
 #include "support/localserver/LocalGames.h"
 
 namespace {
 
 using namespace localservertest;
-
-// A client of raw frames on the test's thread, which serves the server while it waits.
-class RawClient {
-public:
-    RawClient(LocalServer& server, int port) : m_Server(server), m_iSocket(loopback::Connect(port)) {}
-    ~RawClient() { loopback::Close(m_iSocket); }
-
-    bool SendBytes(const std::string& bytes) { return loopback::SendAll(m_iSocket, bytes); }
-    bool SendMsg(const std::string& msg) { return SendBytes(loopback::Frame(msg)); }
-    bool Authenticate(const LocalAccount& account) {
-        std::string auth = FrameworkServerScript::Msg(0xFFA0, 68);
-        FrameworkServerScript::PutI32(auth, 12, account.iUserID);
-        account.strToken.copy(&auth[20], account.strToken.size());
-        std::string answer;
-        return SendMsg(auth) && Next(&answer) && FrameworkServerScript::GetId(answer) == 0xFFA1 && answer[12] == 0;
-    }
-    // The next message, serving the server between reads; false when none came or the
-    // connection ended.
-    bool Next(std::string* msg) {
-        for (int i = 0; i < 200; ++i) {
-            if (m_strInput.size() >= 4) {
-                size_t length = (static_cast<unsigned char>(m_strInput[2]) << 8) | static_cast<unsigned char>(m_strInput[3]);
-                if (m_strInput.size() >= length) {
-                    *msg = m_strInput.substr(4, length - 4);
-                    m_strInput.erase(0, length);
-                    return true;
-                }
-            }
-            m_Server.Poll();
-            if (loopback::ReadSome(m_iSocket, &m_strInput, 1) == 0) return false;
-        }
-        return false;
-    }
-    // The next message that is not the game-info answer of the entry.
-    bool NextAnswer(std::string* msg) {
-        while (Next(msg)) {
-            if (FrameworkServerScript::GetId(*msg) != ns_ddz_Zuqhimvelo::TABLE_MSG_GAME_INFO_RES) return true;
-        }
-        return false;
-    }
-    // Whether the server closed the connection (serving it meanwhile).
-    bool Closed() {
-        for (int i = 0; i < 200; ++i) {
-            m_Server.Poll();
-            std::string dropped;
-            int got = loopback::ReadSome(m_iSocket, &dropped, 1);
-            if (got == 0 || got == -1) return true;
-        }
-        return false;
-    }
-
-private:
-    LocalServer& m_Server;
-    int m_iSocket;
-    std::string m_strInput;
-};
 
 struct KickOut {
     int kind = -1;

@@ -17,6 +17,8 @@
 #include "framework/viewbase/ViewBaseTestEnv.h"
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/rooms/QuamRoomListLayer.h"
+#include "support/FrameworkServerScript.h"
+#include "support/Loopback.h"
 #include "support/localserver/LocalServer.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,9 @@ inline std::string ShippedAuthCode() {
     return code;
 }
 
+// The game-info answer every table sends a player who enters (0xA001 in all three games).
+constexpr unsigned short kGameInfoRes = 0xA001;
+
 // Whether `node` and every node above it are visible.
 inline bool Shown(const engine::Node* node) {
     for (; node; node = node->getParent())
@@ -54,6 +59,70 @@ inline void Tap(ZorvButton* button) {
     const engine::Size& size = item->getContentSize();
     engine::tapAtDesignPoint(item->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
 }
+
+// A client of raw frames on the test's thread, which serves the server while it waits and
+// moves the stepped clock `stepMs` on between its reads (0: time stands still).
+class RawClient {
+public:
+    RawClient(LocalServer& server, int port, int stepMs = 0)
+        : m_Server(server), m_iSocket(loopback::Connect(port)), m_iStepMs(stepMs) {}
+    ~RawClient() { loopback::Close(m_iSocket); }
+
+    bool SendBytes(const std::string& bytes) { return loopback::SendAll(m_iSocket, bytes); }
+    bool SendMsg(const std::string& msg) { return SendBytes(loopback::Frame(msg)); }
+    bool Authenticate(const LocalAccount& account) {
+        std::string auth = FrameworkServerScript::Msg(0xFFA0, 68);
+        FrameworkServerScript::PutI32(auth, 12, account.iUserID);
+        account.strToken.copy(&auth[20], account.strToken.size());
+        std::string answer;
+        return SendMsg(auth) && Next(&answer) && FrameworkServerScript::GetId(answer) == 0xFFA1 && answer[12] == 0;
+    }
+    // The next message, serving the server between reads; false when none came or the
+    // connection ended.
+    bool Next(std::string* msg) {
+        for (int i = 0; i < 200; ++i) {
+            if (m_strInput.size() >= 4) {
+                size_t length = (static_cast<unsigned char>(m_strInput[2]) << 8) | static_cast<unsigned char>(m_strInput[3]);
+                if (m_strInput.size() >= length) {
+                    *msg = m_strInput.substr(4, length - 4);
+                    m_strInput.erase(0, length);
+                    return true;
+                }
+            }
+            Serve();
+            if (loopback::ReadSome(m_iSocket, &m_strInput, 1) == 0) return false;
+        }
+        return false;
+    }
+    // The next message that is not the game-info answer of the entry.
+    bool NextAnswer(std::string* msg) {
+        while (Next(msg)) {
+            if (FrameworkServerScript::GetId(*msg) != kGameInfoRes) return true;
+        }
+        return false;
+    }
+    // Whether the server closed the connection (serving it meanwhile).
+    bool Closed() {
+        for (int i = 0; i < 200; ++i) {
+            Serve();
+            std::string dropped;
+            int got = loopback::ReadSome(m_iSocket, &dropped, 1);
+            if (got == 0 || got == -1) return true;
+        }
+        return false;
+    }
+
+private:
+    void Serve() {
+        m_Server.Poll();
+        if (m_iStepMs > 0 && engine::steppedClock()) engine::steppedClock()->advanceMs(m_iStepMs);
+    }
+
+    LocalServer& m_Server;
+    int m_iSocket;
+    int m_iStepMs;
+    std::string m_strInput;
+};
 
 class LocalServerTest : public spinetest::SpineTest {
 protected:

@@ -170,22 +170,35 @@ TEST_F(WebInterfaceTest, RoomListRoomLookupBookingCheckAndReplayAnswerALoggedInP
     ASSERT_EQ(logic->RandRegUser(), 0);
     ASSERT_EQ(logic->UserLoginSecond(false), 0);
 
-    // The room list: the Dou Di Zhu table server and its room-card room type, open all day.
+    // The room list: a table server and a room-card room type open all day for each game.
     std::vector<char> answer = Ask(40961, {0});
     RoomInfoLists lists;
     char error[128];
     ASSERT_EQ(RoomListLayer::ParseRoomInfo(answer.data(), static_cast<int>(answer.size()), &lists, error, sizeof error), 0);
-    ASSERT_EQ(lists.vcServer.size(), 1u);
-    EXPECT_EQ(lists.vcServer[0].iServerPort, server->GamePort(localserver::kDdzGameID));
-    EXPECT_EQ(lists.vcServer[0].dwServerIP, htonl(INADDR_LOOPBACK));
-    ASSERT_EQ(lists.vcRoomType.size(), 1u);
-    const HttpRoomTypeInfo& type = lists.vcRoomType[0];
-    EXPECT_EQ(type.iRoomTypeID / 10000, localserver::kDdzGameID);
-    EXPECT_EQ(type.iRoomKind, 1);
-    EXPECT_EQ(type.iValue[1], 160801) << "rounds 1, 8 and 16, base-100 digits";
-    EXPECT_EQ(type.iValue[2], 30201) << "for 1, 2 and 3 room cards";
-    ASSERT_EQ(lists.vcRoom.size(), 1u);
-    EXPECT_TRUE(RoomListLayer::IsRoomOpenAtHour(lists.vcRoom[0], 3));
+    struct Game {
+        int iGameID;
+        int iRounds[3];  // words 5, 7 and 8: the round options per player count
+        int iCosts;      // word 6
+    } games[] = {{localserver::kDdzGameID, {160801, 0, 0}, 30201}, {localserver::kMJGameID, {80401, 80401, 80401}, 30201}};
+    ASSERT_EQ(lists.vcServer.size(), 2u);
+    ASSERT_EQ(lists.vcRoomType.size(), 2u);
+    ASSERT_EQ(lists.vcRoom.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const Game& game = games[i];
+        SCOPED_TRACE(game.iGameID);
+        EXPECT_EQ(lists.vcServer[i].iServerPort, server->GamePort(game.iGameID));
+        EXPECT_EQ(lists.vcServer[i].dwServerIP, htonl(INADDR_LOOPBACK));
+        const HttpRoomTypeInfo& type = lists.vcRoomType[i];
+        EXPECT_EQ(type.iRoomTypeID / 10000, game.iGameID);
+        EXPECT_EQ(type.iRoomKind, 1);
+        EXPECT_EQ(type.iValue[1], game.iRounds[0]) << "rounds 1, 8 and 16 (mahjong 1, 4, 8), base-100 digits";
+        EXPECT_EQ(type.iValue[2], game.iCosts) << "for 1, 2 and 3 room cards";
+        EXPECT_EQ(type.iValue[3], game.iRounds[1]);
+        EXPECT_EQ(type.iValue[4], game.iRounds[2]);
+        EXPECT_EQ(lists.vcRoom[i].iServerID, lists.vcServer[i].iServerID);
+        EXPECT_EQ(lists.vcRoom[i].iRoomTypeID, type.iRoomTypeID);
+        EXPECT_TRUE(RoomListLayer::IsRoomOpenAtHour(lists.vcRoom[i], 3));
+    }
 
     // The room lookup: the standing room by its code; an unknown code is refused.
     ASSERT_EQ(logic->JoinRoomReq(server->OpenRoomCode(localserver::kDdzGameID)), 0);

@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "support/localserver/LocalDdzGame.h"
 #include "support/localserver/LocalGames.h"
+#include "support/localserver/LocalMJGame.h"
 
 namespace {
 
@@ -18,9 +19,13 @@ LocalServer::LocalServer(const LocalServerOptions& options) : m_Lobby(options.uS
     m_pDdzServer.reset(new LocalTableServer(m_Lobby, TablePort(options, kDdzGameID), "ddz"));
     m_pDdz.reset(new LocalDdzGame(*m_pDdzServer, m_Lobby, options.iPaceMs, options.uSeed));
     m_pDdzServer->SetGame(m_pDdz.get());
+    m_pMJServer.reset(new LocalTableServer(m_Lobby, TablePort(options, kMJGameID), "mahjong"));
+    m_pMJ.reset(new LocalMJGame(*m_pMJServer, m_Lobby, options.iPaceMs, options.uSeed + 1));
+    m_pMJServer->SetGame(m_pMJ.get());
 
     std::vector<LocalWebInterface::GameServer> servers;
     servers.push_back({kDdzGameID, FindLocalGame(kDdzGameID)->iServerID, m_pDdzServer->MainPort()});
+    servers.push_back({kMJGameID, FindLocalGame(kMJGameID)->iServerID, m_pMJServer->MainPort()});
     m_pWeb.reset(new LocalWebInterface(m_Lobby, servers, options.strBodySign, options.strHeadSign, options.iPort,
                                        options.strAuthCode));
 }
@@ -29,21 +34,26 @@ LocalServer::~LocalServer() {
     m_pWeb.reset();  // its thread ends before the state it answers from goes
 }
 
-bool LocalServer::IsListening() const { return m_pWeb && m_pWeb->IsListening() && m_pDdzServer->IsListening(); }
+bool LocalServer::IsListening() const {
+    return m_pWeb && m_pWeb->IsListening() && m_pDdzServer->IsListening() && m_pMJServer->IsListening();
+}
 
 std::string LocalServer::WebUrl() const { return "http://127.0.0.1:" + std::to_string(WebPort()) + "/interface"; }
 
 int LocalServer::GamePort(int gameId) const {
     if (gameId == localserver::kDdzGameID) return m_pDdzServer->MainPort();
+    if (gameId == localserver::kMJGameID) return m_pMJServer->MainPort();
     return 0;
 }
 
 int LocalServer::OpenRoomCode(int gameId) const {
     if (gameId == localserver::kDdzGameID) return m_pDdz->OpenRoomCode();
+    if (gameId == localserver::kMJGameID) return m_pMJ->OpenRoomCode();
     return 0;
 }
 
 void LocalServer::Poll() {
     const int64_t now = engine::clock().monotonicMs();
     m_pDdzServer->Poll(now);
+    m_pMJServer->Poll(now);
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 class LocalDdzGame;
+class LocalMJGame;
 
 struct LocalServerOptions {
     int iPort = 8080;      // the web interface; 0: free ports for every server
@@ -55,5 +56,7 @@ private:
     LocalLobby m_Lobby;
     std::unique_ptr<LocalTableServer> m_pDdzServer;
     std::unique_ptr<LocalDdzGame> m_pDdz;
+    std::unique_ptr<LocalTableServer> m_pMJServer;
+    std::unique_ptr<LocalMJGame> m_pMJ;
     std::unique_ptr<LocalWebInterface> m_pWeb;
 };

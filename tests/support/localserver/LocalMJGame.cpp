@@ -1,0 +1,977 @@
+#include "support/localserver/LocalMJGame.h"
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "mahjong/tiles/MJ_JudgeResult.h"
+#include "support/localserver/LocalGames.h"
+#include "support/localserver/LocalMJMate.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+using namespace fourmj_Zuqhimvelo;
+
+namespace {
+
+const int kHandTiles = 13;
+const int kVoteSeconds = 60;
+const int kSelfDrawnPay = 2;
+const int kDiscardPay = 3;
+const int kReplayVersion = 1;
+
+// Result kinds of the hand result and its replay record.
+const int kWonOnDiscard = 1;
+const int kWonSelfDrawn = 2;
+const int kDealtIn = 3;
+const int kDrawnHandKind = 4;
+
+// Replay record kinds.
+enum : char { REC_DEAL = 1, REC_DRAW = 2, REC_DISCARD = 3, REC_OPTIONS = 4, REC_ANSWER = 5, REC_CLAIM = 6,
+              REC_RESULT = 7, REC_VERSION = 8 };
+
+const char* const kMateNames[] = {"东风", "南风", "西风", "北风"};
+
+const char kTextUnknown[] = "无法识别的请求";
+const char kTextNotYourTurn[] = "还没轮到你出牌";
+const char kTextBadTile[] = "手里没有这张牌";
+const char kTextBadClaim[] = "不能这样吃碰杠胡";
+const char kTextNoRoom[] = "房间不存在或已满";
+const char kTextNoCards[] = "房卡不足";
+const char kTextBadOption[] = "没有这种房间";
+const char kTextNoLeave[] = "牌局进行中，不能离开";
+
+int64_t NowSeconds() { return engine::clock().timeOfDay().seconds; }
+
+char TileByte(int tile) { return MJ_JudgeResult::MakeCardNumToChar(tile); }
+
+void RemoveTiles(std::vector<int>& hand, int tile, int copies) {
+    for (int i = 0; i < copies; ++i) {
+        auto it = std::find(hand.begin(), hand.end(), tile);
+        if (it != hand.end()) hand.erase(it);
+    }
+}
+
+template <int N>
+MJTileList<N> TileList(const std::vector<int>& tiles) {
+    MJTileList<N> list;
+    for (int tile : tiles) list.Push(tile);
+    return list;
+}
+
+}  // namespace
+
+LocalMJGame::LocalMJGame(LocalTableServer& server, LocalLobby& lobby, int paceMs, unsigned seed)
+    : m_Server(server), m_Lobby(lobby), m_Script(server.MainServer()), m_iPaceMs(paceMs), m_Random(seed) {
+    OpenStandingRoom();
+}
+
+// --- sending and lookups ---------------------------------------------------------------------
+
+bool LocalMJGame::PlayerConnected(const Room& room) const {
+    const int user = m_Server.ConnectedUser();
+    if (user == 0) return false;
+    for (const Seat& seat : room.seats)
+        if (seat.bPlayer && seat.iUserID == user) return true;
+    return false;
+}
+
+template <class Rec>
+void LocalMJGame::ToPlayer(const Room& room, const Rec& rec) {
+    if (PlayerConnected(room)) m_Script.Send(rec);
+}
+
+LocalMJGame::Room* LocalMJGame::RoomOf(int userId) {
+    for (auto& entry : m_mapRoom)
+        if (entry.second.ePhase != PHASE_ENDED && SeatOf(entry.second, userId) >= 0) return &entry.second;
+    return nullptr;
+}
+
+int LocalMJGame::SeatOf(const Room& room, int userId) const {
+    for (int s = 0; s < room.iSeats; ++s)
+        if (room.seats[s].iUserID == userId && userId != 0) return s;
+    return -1;
+}
+
+int LocalMJGame::FreeSeat(const Room& room) const {
+    for (int s = 0; s < room.iSeats; ++s)
+        if (room.seats[s].iUserID == 0) return s;
+    return -1;
+}
+
+ClientPlayerInfo LocalMJGame::PlayerInfo(const Room& room, int seat) const {
+    const Seat& s = room.seats[seat];
+    ClientPlayerInfo info = MJServerScript::Player(s.iUserID, seat, s.strName.c_str(), s.iTotal);
+    info.cVoiceSex = static_cast<unsigned char>(s.iUserID % 2);
+    info.cReady = s.bReady ? 1 : 0;
+    info.cRoomOwner = seat == room.iOwnerSeat ? 1 : 0;
+    if (!s.bPlayer) {
+        const std::string ip = "10.1." + std::to_string(seat + 1) + "." + std::to_string(10 + s.iUserID % 200);
+        std::snprintf(info.szIP, sizeof info.szIP, "%s", ip.c_str());
+    }
+    return info;
+}
+
+MJTableInfo LocalMJGame::TableInfo(const Room& room) const {
+    MJTableInfo info = MJServerScript::Room(room.iCode, room.iGames, room.iSeats);
+    info.iOwnerUserID = room.seats[room.iOwnerSeat].iUserID;
+    info.cGamesPlayed = static_cast<signed char>(room.iPlayed);
+    info.cStartNowAllowed = 0;  // every room waits until it is full
+    return info;
+}
+
+ResultType LocalMJGame::MeldsOf(const Seat& seat) const {
+    ResultType melds = localmj::NoMelds();
+    for (const Meld& meld : seat.vcMelds) {
+        const int tile = meld.iTile[0];
+        if (meld.iKind == MJ_MELD_CHI && melds.m_iChiCount < MJ_MAX_MELDS) {
+            MJChiRecord& chi = melds.m_ChiRecord[melds.m_iChiCount++];
+            chi.m_cFromOther = 1;
+            chi.m_iType = tile / 9;
+            for (int i = 0; i < 3; ++i) chi.m_iValue[i] = meld.iTile[i] % 9 + 1;
+            chi.m_iPosition = meld.iFromSeat;
+        } else if (melds.m_iPengCount < MJ_MAX_MELDS) {
+            MJPengRecord& peng = melds.m_PengRecord[melds.m_iPengCount++];
+            peng.m_cFromOther = meld.iFromSeat >= 0 ? 1 : 0;
+            peng.m_iType = tile / 9;
+            peng.m_iValue = tile % 9 + 1;
+            peng.m_iGangType = meld.iKind == MJ_MELD_PENG ? MJ_PENG_PLAIN
+                               : meld.bConcealed          ? MJ_PENG_CONCEALED_GANG
+                                                          : MJ_PENG_EXPOSED_GANG;
+            peng.m_iPosition = meld.iFromSeat;
+        }
+    }
+    return melds;
+}
+
+// --- the loop --------------------------------------------------------------------------------
+
+void LocalMJGame::Schedule(Room& room, int64_t delayMs) {
+    std::uniform_int_distribution<int64_t> jitter(-delayMs / 4, delayMs / 4);
+    room.iActAtMs = m_iNowMs + std::max<int64_t>(1, delayMs + jitter(m_Random));
+}
+
+void LocalMJGame::Tick(int64_t nowMs) {
+    m_iNowMs = nowMs;
+    std::vector<int> due;
+    for (auto& entry : m_mapRoom) {
+        Room& room = entry.second;
+        if (room.iVoteSeat >= 0 && nowMs >= room.iVoteEndMs) {
+            room.iVotes = (1 << room.iSeats) - 1;
+            due.push_back(entry.first);
+        } else if (room.iActAtMs > 0 && nowMs >= room.iActAtMs) {
+            due.push_back(entry.first);
+        }
+    }
+    for (int code : due) {
+        auto it = m_mapRoom.find(code);
+        if (it == m_mapRoom.end()) continue;
+        it->second.iActAtMs = 0;
+        MateActs(it->second);
+    }
+    for (auto it = m_mapRoom.begin(); it != m_mapRoom.end();) {
+        it = it->second.ePhase == PHASE_ENDED ? m_mapRoom.erase(it) : std::next(it);
+    }
+}
+
+void LocalMJGame::MateActs(Room& room) {
+    if (room.iVoteSeat >= 0) {
+        for (int s = 0; s < room.iSeats; ++s) {
+            if ((room.iVotes & (1 << s)) || room.seats[s].bPlayer) continue;
+            Dissolve(room, s, 2);
+            if (room.ePhase != PHASE_ENDED && room.iVoteSeat >= 0) Schedule(room, m_iPaceMs);
+            return;
+        }
+        if (room.iVotes == (1 << room.iSeats) - 1) EndRoom(room, true);
+        return;
+    }
+    switch (room.ePhase) {
+    case PHASE_WAITING:
+    case PHASE_BETWEEN: {
+        int seat = FreeSeat(room);
+        if (room.iMatesToCome > 0 && seat >= 0) {
+            --room.iMatesToCome;
+            SeatMate(room, seat);
+            Schedule(room, m_iPaceMs);
+            return;
+        }
+        for (int s = 0; s < room.iSeats; ++s) {
+            if (room.seats[s].iUserID != 0 && !room.seats[s].bPlayer && !room.seats[s].bReady) {
+                Ready(room, s);
+                if (room.ePhase == PHASE_WAITING || room.ePhase == PHASE_BETWEEN) Schedule(room, m_iPaceMs / 2);
+                return;
+            }
+        }
+        return;
+    }
+    case PHASE_TURN: {
+        Seat& seat = room.seats[room.iTurn];
+        if (seat.bPlayer) return;
+        const ResultType melds = MeldsOf(seat);
+        if (room.iDrawn >= 0 && localmj::CanHu(seat.vcHand, melds)) {
+            Win(room, room.iTurn, -1, room.iDrawn);
+            return;
+        }
+        if (room.iDrawn >= 0 && !room.vcWall.empty()) {
+            if (localmj::CountOf(seat.vcHand, room.iDrawn) == 4) {
+                Gang(room, room.iTurn, room.iDrawn, false);
+                return;
+            }
+            for (const Meld& meld : seat.vcMelds) {
+                if (meld.iKind == MJ_MELD_PENG && meld.iTile[0] == room.iDrawn) {
+                    Gang(room, room.iTurn, room.iDrawn, true);
+                    return;
+                }
+            }
+        }
+        Discard(room, room.iTurn, localmj::ChooseDiscard(seat.vcHand, melds));
+        return;
+    }
+    case PHASE_CLAIMS:
+        // The player did not answer its claim options in time: it passes.
+        ResolveClaims(room, nullptr);
+        return;
+    case PHASE_ENDED:
+        return;
+    }
+}
+
+// --- rooms -----------------------------------------------------------------------------------
+
+LocalMJGame::Room& LocalMJGame::NewRoom(int seats, int games, int cost, int clubId) {
+    const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kMJGameID);
+    int code = m_Lobby.NewRoomCode(localserver::kMJGameID, info ? info->iServerID : 0);
+    Room& room = m_mapRoom[code];
+    room.iCode = code;
+    room.iSeats = seats;
+    room.iGames = games;
+    room.iCost = cost;
+    room.iClubID = clubId;
+    room.iRoomGameNo = m_iNextRoomGameNo++;
+    return room;
+}
+
+void LocalMJGame::OpenStandingRoom() {
+    const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kMJGameID);
+    int games = 1, cost = 0;
+    if (info) localserver::RoomOption(*info, 1, 0, &games, &cost);
+    Room& room = NewRoom(kMaxSeats, games, 0, 0);
+    room.iOwnerSeat = 1;
+    for (int s = 1; s < kMaxSeats; ++s) {
+        SeatMate(room, s);
+        room.seats[s].bReady = true;
+    }
+    m_iOpenRoomCode = room.iCode;
+    engine::log("LocalMJGame: room %d waits for a player", room.iCode);
+}
+
+void LocalMJGame::SeatMate(Room& room, int seat) {
+    Seat& s = room.seats[seat];
+    s = Seat();
+    s.iUserID = m_iNextMateID++;
+    s.strName = kMateNames[s.iUserID % 4];
+    ToPlayer(room, PlayerInfo(room, seat));
+}
+
+void LocalMJGame::SendSeating(Room& room, int ownSeat) {
+    ToPlayer(room, TableInfo(room));
+    ToPlayer(room, PlayerInfo(room, ownSeat));
+    for (int s = 0; s < room.iSeats; ++s)
+        if (s != ownSeat && room.seats[s].iUserID != 0) ToPlayer(room, PlayerInfo(room, s));
+    GameSitDownRes sit;
+    sit.cSeat = static_cast<signed char>(ownSeat);
+    ToPlayer(room, sit);
+}
+
+void LocalMJGame::CreateRoom(int userId, const MJCreateRoomReq& req) {
+    const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kMJGameID);
+    int rule = 0, seats = 4;
+    GetCreateRuleAndMaxPlayer(req.iRuleType, &rule, &seats);
+    const int playerOption = seats == 4 ? 0 : seats == 3 ? 1 : 2;
+    int games = 0, cost = 0;
+    if (!info || !localserver::RoomOption(*info, req.iCreateOption, playerOption, &games, &cost)) {
+        m_Server.SendError(kTextBadOption, false);
+        return;
+    }
+    LocalAccount account;
+    if (!m_Lobby.FindAccount(userId, &account) || account.iRoomCards < cost) {
+        m_Server.SendError(kTextNoCards, false);
+        return;
+    }
+    Room& room = NewRoom(seats, games, cost, req.iClubID);
+    Seat& own = room.seats[0];
+    own.iUserID = userId;
+    own.bPlayer = true;
+    own.strName = account.strNickName;
+    room.iOwnerSeat = 0;
+    room.iMatesToCome = seats - 1;
+    m_Lobby.SetSeatedRoom(userId, LocalSeatedRoom{localserver::kMJGameID, info->iServerID, room.iCode});
+    engine::log("LocalMJGame: user %d created room %d of %d games for %d", userId, room.iCode, games, seats);
+    SendSeating(room, 0);
+    Schedule(room, m_iPaceMs);
+}
+
+void LocalMJGame::SitDown(int userId, int code) {
+    auto it = m_mapRoom.find(code);
+    if (it == m_mapRoom.end() || (SeatOf(it->second, userId) < 0 && FreeSeat(it->second) < 0)) {
+        GameSitDownRes refused;
+        refused.cResult = 1;
+        m_Script.Send(refused);
+        m_Server.SendError(kTextNoRoom, false);
+        return;
+    }
+    Room& room = it->second;
+    int seat = SeatOf(room, userId);
+    if (seat < 0) {
+        LocalAccount account;
+        m_Lobby.FindAccount(userId, &account);
+        seat = FreeSeat(room);
+        Seat& s = room.seats[seat];
+        s = Seat();
+        s.iUserID = userId;
+        s.bPlayer = true;
+        s.strName = account.strNickName;
+        const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kMJGameID);
+        m_Lobby.SetSeatedRoom(userId, LocalSeatedRoom{localserver::kMJGameID, info ? info->iServerID : 0, room.iCode});
+        if (room.iCode == m_iOpenRoomCode) OpenStandingRoom();
+    }
+    engine::log("LocalMJGame: user %d sits in room %d at seat %d", userId, room.iCode, seat);
+    SendSeating(room, seat);
+    if (room.ePhase == PHASE_TURN || room.ePhase == PHASE_CLAIMS) SendSnapshot(room, seat);
+}
+
+void LocalMJGame::Ready(Room& room, int seat) {
+    if (room.ePhase != PHASE_WAITING && room.ePhase != PHASE_BETWEEN) return;
+    Seat& s = room.seats[seat];
+    if (s.bReady) return;
+    s.bReady = true;
+    PlayerReadyNotice ready;
+    ready.cSeat = static_cast<signed char>(seat);
+    ToPlayer(room, ready);
+    for (int i = 0; i < room.iSeats; ++i)
+        if (room.seats[i].iUserID == 0 || !room.seats[i].bReady) return;
+    StartHand(room);
+}
+
+void LocalMJGame::StartHand(Room& room) {
+    if (!room.bCharged) {
+        room.bCharged = true;
+        const Seat& owner = room.seats[room.iOwnerSeat];
+        int balance = 0;
+        if (owner.bPlayer && room.iCost > 0) m_Lobby.ChargeRoomCards(owner.iUserID, room.iCost, &balance);
+        MJAllGameStart start;
+        for (int s = 0; s < room.iSeats; ++s) start.iUserID[s] = room.seats[s].iUserID;
+        start.cMaxPlayer = static_cast<signed char>(room.iSeats);
+        start.cGameNum = static_cast<signed char>(room.iGames);
+        ToPlayer(room, start);
+    }
+    room.vcWall.clear();
+    for (int tile = 0; tile < MJ_TILE_KINDS; ++tile)
+        for (int copy = 0; copy < MJ_MAX_TILE_COPIES; ++copy) room.vcWall.push_back(tile);
+    std::shuffle(room.vcWall.begin(), room.vcWall.end(), m_Random);
+    ++room.iPlayed;
+    room.iHandTime = static_cast<int>(NowSeconds());
+    room.vcRecords.clear();
+    std::string version = {REC_VERSION, kReplayVersion, 0, static_cast<char>(room.iPlayed),
+                           static_cast<char>(room.iGames)};
+    for (int s = 0; s < kMaxSeats; ++s) version += static_cast<char>(room.seats[s].iUserID % 2);
+    version += static_cast<char>(room.iSeats);
+    version += '\0';
+    room.vcRecords.push_back(version);
+    std::string deal = {REC_DEAL, static_cast<char>(room.iOwnerSeat), static_cast<char>(room.iBanker), 0, 0, 0, 0, 0};
+    for (int s = 0; s < kMaxSeats; ++s) {
+        Seat& seat = room.seats[s];
+        seat.vcHand.clear();
+        seat.vcMelds.clear();
+        seat.vcDiscards.clear();
+        seat.bReady = false;
+        if (s < room.iSeats) {
+            seat.vcHand.assign(room.vcWall.end() - kHandTiles, room.vcWall.end());
+            room.vcWall.resize(room.vcWall.size() - kHandTiles);
+        }
+        for (int i = 0; i < kHandTiles; ++i) deal += i < static_cast<int>(seat.vcHand.size()) ? TileByte(seat.vcHand[i]) : '\0';
+    }
+    room.vcRecords.push_back(deal);
+    std::uniform_int_distribution<int> die(1, 6);
+    for (int s = 0; s < room.iSeats; ++s) {
+        if (!room.seats[s].bPlayer) continue;
+        MJDealCardsServer dealt;
+        dealt.cBankerSeat = static_cast<signed char>(room.iBanker);
+        dealt.stHandCards = TileList<13>(room.seats[s].vcHand);
+        for (signed char& d : dealt.cDice) d = static_cast<signed char>(die(m_Random));
+        dealt.cSecondSeat = static_cast<signed char>(room.iBanker);
+        ToPlayer(room, dealt);
+    }
+    room.iLastDiscard = room.iDiscarder = -1;
+    Draw(room, room.iBanker);
+}
+
+void LocalMJGame::Draw(Room& room, int seat) {
+    if (room.vcWall.empty()) {
+        EndHand(room, -1, -1, -1);  // a drawn hand
+        return;
+    }
+    Seat& s = room.seats[seat];
+    const int tile = room.vcWall.back();
+    room.vcWall.pop_back();
+    s.vcHand.push_back(tile);
+    const ResultType melds = MeldsOf(s);
+    const bool win = localmj::CanHu(s.vcHand, melds);
+    bool gang = localmj::CountOf(s.vcHand, tile) == 4;
+    for (const Meld& meld : s.vcMelds) gang = gang || (meld.iKind == MJ_MELD_PENG && meld.iTile[0] == tile);
+    MJSendCardServer draw;
+    draw.cSeat = static_cast<signed char>(seat);
+    draw.iLeftCount = static_cast<int>(room.vcWall.size());
+    for (int p = 0; p < room.iSeats; ++p) {
+        if (!room.seats[p].bPlayer) continue;
+        draw.iTile = p == seat ? tile : -1;
+        draw.cWin = p == seat && win ? 1 : 0;
+        ToPlayer(room, draw);
+    }
+    room.vcRecords.push_back(std::string{REC_DRAW, static_cast<char>(seat), TileByte(tile),
+                                         static_cast<char>(std::min<size_t>(room.vcWall.size(), 127)),
+                                         static_cast<char>(win), static_cast<char>(gang)});
+    room.ePhase = PHASE_TURN;
+    room.iTurn = seat;
+    room.iDrawn = tile;
+    room.iActAtMs = 0;
+    if (!s.bPlayer) Schedule(room, m_iPaceMs);
+}
+
+void LocalMJGame::Discard(Room& room, int seat, int tile) {
+    Seat& s = room.seats[seat];
+    RemoveTiles(s.vcHand, tile, 1);
+    s.vcDiscards.push_back(tile);
+    MJSendCardsNotice notice;
+    notice.cSeat = static_cast<signed char>(seat);
+    notice.iTile = tile;
+    ToPlayer(room, notice);
+    room.vcRecords.push_back(std::string{REC_DISCARD, static_cast<char>(seat), TileByte(tile)});
+    room.iLastDiscard = tile;
+    room.iDiscarder = seat;
+    room.iDrawn = -1;
+    room.bOffered = false;
+    // The player is offered what it can claim and answers; the seat-mates' claims wait for it.
+    for (int p = 0; p < room.iSeats; ++p) {
+        if (p == seat || !room.seats[p].bPlayer) continue;
+        MJSpecialCardsServer offer;
+        offer.cSeat = static_cast<signed char>(p);
+        offer.cChi = CanClaim(room, p, MJ_CLAIM_CHI) ? 1 : 0;
+        offer.cPeng = CanClaim(room, p, MJ_CLAIM_PENG) ? 1 : 0;
+        offer.cGang = CanClaim(room, p, MJ_CLAIM_GANG) ? 1 : 0;
+        offer.cHu = CanClaim(room, p, MJ_CLAIM_HU) ? 1 : 0;
+        if (!offer.cChi && !offer.cPeng && !offer.cGang && !offer.cHu) continue;
+        ToPlayer(room, offer);
+        room.vcRecords.push_back(std::string{REC_OPTIONS, static_cast<char>(p),
+                                             static_cast<char>(offer.cChi | offer.cPeng << 1 | offer.cGang << 2 |
+                                                               offer.cHu << 3)});
+        room.bOffered = true;
+    }
+    room.ePhase = PHASE_CLAIMS;
+    room.iTurn = -1;
+    Schedule(room, room.bOffered ? kClaimWaitMs : m_iPaceMs);
+}
+
+bool LocalMJGame::CanClaim(const Room& room, int seat, int kind) const {
+    const Seat& s = room.seats[seat];
+    const int tile = room.iLastDiscard;
+    if (tile < 0 || seat == room.iDiscarder) return false;
+    switch (kind) {
+    case MJ_CLAIM_HU: {
+        std::vector<int> hand = s.vcHand;
+        hand.push_back(tile);
+        return localmj::CanHu(hand, MeldsOf(s));
+    }
+    case MJ_CLAIM_PENG:
+        return localmj::CountOf(s.vcHand, tile) >= 2 && !room.vcWall.empty();
+    case MJ_CLAIM_GANG:
+        return localmj::CountOf(s.vcHand, tile) >= 3 && !room.vcWall.empty();
+    case MJ_CLAIM_CHI: {
+        int a = 0, b = 0;
+        return seat == Next(room, room.iDiscarder) && !room.vcWall.empty() && localmj::FindChi(s.vcHand, tile, &a, &b);
+    }
+    default:
+        return false;
+    }
+}
+
+void LocalMJGame::ResolveClaims(Room& room, const Claim* playerClaim) {
+    room.iActAtMs = 0;
+    // Hu first, from the seat after the discarder on; then peng or gang; then the player's chi.
+    for (int step = 1; step < room.iSeats; ++step) {
+        const int seat = (room.iDiscarder + step) % room.iSeats;
+        const bool player = room.seats[seat].bPlayer;
+        const bool wants = player ? playerClaim && playerClaim->iSeat == seat && playerClaim->iKind == MJ_CLAIM_HU
+                                  : CanClaim(room, seat, MJ_CLAIM_HU);
+        if (wants && CanClaim(room, seat, MJ_CLAIM_HU)) {
+            Win(room, seat, room.iDiscarder, room.iLastDiscard);
+            return;
+        }
+    }
+    for (int step = 1; step < room.iSeats; ++step) {
+        const int seat = (room.iDiscarder + step) % room.iSeats;
+        Claim claim;
+        claim.iSeat = seat;
+        if (room.seats[seat].bPlayer) {
+            if (!playerClaim || playerClaim->iSeat != seat) continue;
+            if (playerClaim->iKind != MJ_CLAIM_PENG && playerClaim->iKind != MJ_CLAIM_GANG) continue;
+            claim.iKind = playerClaim->iKind;
+        } else if (CanClaim(room, seat, MJ_CLAIM_GANG)) {
+            claim.iKind = MJ_CLAIM_GANG;
+        } else if (CanClaim(room, seat, MJ_CLAIM_PENG)) {
+            claim.iKind = MJ_CLAIM_PENG;
+        } else {
+            continue;
+        }
+        if (!CanClaim(room, seat, claim.iKind)) continue;
+        TakeDiscard(room, claim);
+        return;
+    }
+    if (playerClaim && playerClaim->iKind == MJ_CLAIM_CHI && playerClaim->iSeat == Next(room, room.iDiscarder)) {
+        TakeDiscard(room, *playerClaim);
+        return;
+    }
+    Draw(room, Next(room, room.iDiscarder));
+}
+
+void LocalMJGame::TakeDiscard(Room& room, const Claim& claim) {
+    Seat& s = room.seats[claim.iSeat];
+    const int tile = room.iLastDiscard;
+    Seat& giver = room.seats[room.iDiscarder];
+    if (!giver.vcDiscards.empty()) giver.vcDiscards.pop_back();
+    Meld meld;
+    meld.iFromSeat = room.iDiscarder;
+    MJSpecialCardsNotice notice;
+    notice.cSeat = static_cast<signed char>(claim.iSeat);
+    notice.cKind = static_cast<signed char>(claim.iKind);
+    notice.cFromSeat = static_cast<signed char>(room.iDiscarder);
+    std::string record = {REC_CLAIM, static_cast<char>(claim.iSeat), static_cast<char>(claim.iKind),
+                          static_cast<char>(room.iDiscarder), TileByte(tile), 0, 0, 0};
+    if (claim.iKind == MJ_CLAIM_CHI) {
+        RemoveTiles(s.vcHand, claim.iTiles[0], 1);
+        RemoveTiles(s.vcHand, claim.iTiles[1], 1);
+        meld.iKind = MJ_MELD_CHI;
+        meld.iTile[0] = claim.iTiles[0];
+        meld.iTile[1] = claim.iTiles[1];
+        meld.iTile[2] = tile;
+        for (int i = 0; i < 3; ++i) notice.iTile[i] = meld.iTile[i];
+        record[4] = TileByte(claim.iTiles[0]);
+        record[5] = TileByte(claim.iTiles[1]);
+        record[6] = TileByte(tile);
+    } else {
+        const bool gang = claim.iKind == MJ_CLAIM_GANG;
+        RemoveTiles(s.vcHand, tile, gang ? 3 : 2);
+        meld.iKind = gang ? MJ_MELD_GANG : MJ_MELD_PENG;
+        meld.iTile[0] = meld.iTile[1] = meld.iTile[2] = tile;
+        notice.iTile[0] = tile;
+        if (gang) ++s.iGangs;
+    }
+    s.vcMelds.push_back(meld);
+    ToPlayer(room, notice);
+    room.vcRecords.push_back(record);
+    room.iLastDiscard = -1;
+    if (claim.iKind == MJ_CLAIM_GANG) {
+        Draw(room, claim.iSeat);  // the replacement tile
+        return;
+    }
+    room.ePhase = PHASE_TURN;
+    room.iTurn = claim.iSeat;
+    room.iDrawn = -1;
+    room.iActAtMs = 0;
+    if (!s.bPlayer) Schedule(room, m_iPaceMs);
+}
+
+void LocalMJGame::Gang(Room& room, int seat, int tile, bool added) {
+    Seat& s = room.seats[seat];
+    RemoveTiles(s.vcHand, tile, added ? 1 : 4);
+    if (added) {
+        for (Meld& meld : s.vcMelds)
+            if (meld.iKind == MJ_MELD_PENG && meld.iTile[0] == tile) meld.iKind = MJ_MELD_GANG;
+    } else {
+        Meld meld;
+        meld.iKind = MJ_MELD_GANG;
+        meld.iTile[0] = meld.iTile[1] = meld.iTile[2] = tile;
+        meld.bConcealed = true;
+        s.vcMelds.push_back(meld);
+    }
+    ++s.iGangs;
+    MJSpecialCardsNotice notice;
+    notice.cSeat = static_cast<signed char>(seat);
+    notice.cKind = MJ_CLAIM_GANG;
+    notice.cFromSeat = -1;
+    notice.iTile[0] = tile;
+    notice.cGangFlag = added ? 1 : 0;
+    ToPlayer(room, notice);
+    room.vcRecords.push_back(std::string{REC_CLAIM, static_cast<char>(seat), MJ_CLAIM_GANG, static_cast<char>(-1),
+                                         TileByte(tile), 0, 0, static_cast<char>(added)});
+    Draw(room, seat);
+}
+
+void LocalMJGame::Win(Room& room, int winner, int from, int tile) {
+    Seat& s = room.seats[winner];
+    if (from >= 0) {
+        s.vcHand.push_back(tile);
+        Seat& giver = room.seats[from];
+        if (!giver.vcDiscards.empty()) giver.vcDiscards.pop_back();
+    }
+    MJSpecialCardsNotice notice;
+    notice.cSeat = static_cast<signed char>(winner);
+    notice.cKind = MJ_CLAIM_HU;
+    notice.cFromSeat = static_cast<signed char>(from);
+    notice.iTile[0] = tile;
+    ToPlayer(room, notice);
+    room.vcRecords.push_back(std::string{REC_CLAIM, static_cast<char>(winner), MJ_CLAIM_HU, static_cast<char>(from),
+                                         TileByte(tile), 0, 0, 0});
+    EndHand(room, winner, from, tile);
+}
+
+void LocalMJGame::EndHand(Room& room, int winner, int from, int tile) {
+    MJGameResultServer result;
+    int change[kMaxSeats] = {};
+    if (winner >= 0) {
+        Seat& w = room.seats[winner];
+        MJCardTable table;
+        const bool sevenPairs = MJ_JudgeResult::MakeCardTable(w.vcHand.data(), static_cast<int>(w.vcHand.size()), table) &&
+                                MJ_JudgeResult::JudgeQiDui(table, MeldsOf(w));
+        const int factor = sevenPairs ? 2 : 1;
+        for (int s = 0; s < room.iSeats; ++s) {
+            if (s == winner) continue;
+            const int pay = from < 0 ? kSelfDrawnPay * factor : (s == from ? kDiscardPay * factor : 0);
+            change[s] -= pay;
+            change[winner] += pay;
+        }
+        ++w.iWins;
+        if (from < 0) ++w.iSelfDrawn;
+        if (from >= 0) ++room.seats[from].iDealtIn;
+        result.cHuCardGiven[winner] = 1;
+        result.iHuCard[winner] = tile;
+        result.cWinSeat[0] = static_cast<signed char>(winner);
+        result.cWinner = static_cast<signed char>(winner);
+    } else {
+        result.cDrawnHand = 1;
+    }
+    const bool last = room.iPlayed >= room.iGames;
+    std::string record(52, '\0');
+    record[0] = REC_RESULT;
+    MJZhanJiEntry entry;
+    entry.iSerial = room.iRoomGameNo * 100 + room.iPlayed;
+    entry.iValue = 1;
+    LocalReplay replay;
+    for (int s = 0; s < room.iSeats; ++s) {
+        Seat& seat = room.seats[s];
+        replay.iScore[s] = seat.iTotal;  // the scores the hand started from
+        seat.iTotal += change[s];
+        result.iTotalScore[s] = seat.iTotal;
+        result.stHandCards[s] = TileList<14>(seat.vcHand);
+        result.iHandScore[s] = change[s];
+        const int kind = winner < 0 ? kDrawnHandKind
+                         : s == winner ? (from < 0 ? kWonSelfDrawn : kWonOnDiscard)
+                         : s == from   ? kDealtIn
+                                       : 0;
+        result.iResultKind[s] = kind;
+        record[7 + s] = static_cast<char>(kind);
+        for (int i = 0; i < 4; ++i) record[32 + 4 * s + i] = static_cast<char>((static_cast<unsigned>(change[s]) >> (8 * i)) & 0xFF);
+        entry.iScore[s] = change[s];
+        replay.iUserID[s] = seat.iUserID;
+        replay.strNickName[s] = seat.strName;
+    }
+    result.cRoomEnd = last ? 1 : 0;
+    ToPlayer(room, result);
+    room.vcRecords.push_back(record);
+    room.vcEntries.push_back(entry);
+    replay.iReplayCode = entry.iSerial;
+    replay.iTableID = room.iCode;
+    replay.iGameID = localserver::kMJGameID;
+    replay.iStartTime = room.iHandTime;
+    replay.vcRecords = room.vcRecords;
+    m_Lobby.AddReplay(replay);
+    engine::log("LocalMJGame: room %d hand %d of %d ended (%s), replay %d", room.iCode, room.iPlayed, room.iGames,
+                winner < 0 ? "drawn" : from < 0 ? "self-drawn" : "on a discard", replay.iReplayCode);
+
+    if (winner >= 0 && winner != room.iBanker) room.iBanker = Next(room, room.iBanker);
+    room.ePhase = PHASE_BETWEEN;
+    room.iTurn = -1;
+    if (last) {
+        EndRoom(room, false);
+        return;
+    }
+    Schedule(room, 2 * m_iPaceMs);
+}
+
+void LocalMJGame::EndRoom(Room& room, bool dissolved) {
+    const int now = static_cast<int>(NowSeconds());
+    MJZhanJi record;
+    record.iTime = now;
+    record.vcEntry = room.vcEntries;
+    MJClientAllGameEnd end;
+    end.iEndKind = dissolved ? 1 : 0;
+    end.iEndTime = now;
+    end.iOwnerSeat = room.iOwnerSeat;
+    for (int s = 0; s < room.iSeats; ++s) {
+        const Seat& seat = room.seats[s];
+        record.iTotalScore[s] = seat.iTotal;
+        end.iTotalScore[s] = seat.iTotal;
+        end.iRow36[s] = seat.iWins;
+        end.iRow52[s] = seat.iTotal;
+        end.iRow68[s] = seat.iDealtIn;
+        end.iRow564[s] = seat.iGangs;
+    }
+    if (room.iPlayed > 0) ToPlayer(room, record);
+    ToPlayer(room, end);
+    engine::log("LocalMJGame: room %d %s after %d hands", room.iCode, dissolved ? "dissolved" : "ended", room.iPlayed);
+    room.ePhase = PHASE_ENDED;
+    room.iActAtMs = 0;
+    room.iVoteSeat = -1;
+    m_Lobby.CloseRoomCode(room.iCode);
+    for (const Seat& seat : room.seats)
+        if (seat.bPlayer) m_Lobby.SetSeatedRoom(seat.iUserID, LocalSeatedRoom{});
+    if (room.iCode == m_iOpenRoomCode) OpenStandingRoom();
+}
+
+void LocalMJGame::Dissolve(Room& room, int seat, int kind) {
+    const int all = (1 << room.iSeats) - 1;
+    if (kind == 1) {
+        if (room.iPlayed == 0 && room.ePhase == PHASE_WAITING) {
+            EndRoom(room, true);
+            return;
+        }
+        if (room.iVoteSeat >= 0) return;
+        room.iVoteSeat = seat;
+        room.iVotes = 1 << seat;
+        room.iVoteEndMs = m_iNowMs + kVoteSeconds * 1000;
+        Schedule(room, m_iPaceMs);
+    } else {
+        if (room.iVoteSeat < 0 || (room.iVotes & (1 << seat))) return;
+        if (kind == 2) room.iVotes |= 1 << seat;
+    }
+    DissolveRoomNotice notice;
+    notice.iKind = kind;
+    notice.cSeat = static_cast<signed char>(seat);
+    notice.iSeconds = kind == 1 ? kVoteSeconds : 0;
+    ToPlayer(room, notice);
+    if (kind == 3) {
+        room.iVoteSeat = -1;
+        room.iVotes = 0;
+        if (room.ePhase == PHASE_TURN && !room.seats[room.iTurn].bPlayer) Schedule(room, m_iPaceMs);
+        if (room.ePhase == PHASE_CLAIMS) Schedule(room, room.bOffered ? kClaimWaitMs : m_iPaceMs);
+    } else if (room.iVotes == all) {
+        EndRoom(room, true);
+    }
+}
+
+void LocalMJGame::SendSnapshot(Room& room, int seat) {
+    MJAgainLogin snap;
+    snap.iGameType = 1;
+    const bool inHand = room.ePhase == PHASE_TURN || room.ePhase == PHASE_CLAIMS;
+    snap.iPhase = inHand ? MJ_AGAIN_IN_HAND : room.iPlayed > 0 ? MJ_AGAIN_BETWEEN_HANDS : MJ_AGAIN_WAITING;
+    snap.iOwnSeat = seat;
+    snap.cBankerSeat = static_cast<signed char>(inHand ? room.iBanker : -1);
+    snap.iLeftCount = static_cast<int>(room.vcWall.size());
+    if (room.ePhase == PHASE_CLAIMS && room.iDiscarder >= 0) {
+        snap.cLastSendSeat = static_cast<signed char>(room.iDiscarder);
+        snap.iLastSendTile = room.iLastDiscard;
+    }
+    for (int s = 0; s < room.iSeats && inHand; ++s) {
+        const Seat& other = room.seats[s];
+        if (s == seat) snap.stHandCards[s] = TileList<14>(other.vcHand);
+        snap.cHandCount[s] = static_cast<signed char>(other.vcHand.size());
+        snap.stDiscards[s] = TileList<MJAgainLogin::kDiscardRow>(other.vcDiscards);
+        snap.iMeldCount[s] = static_cast<int>(std::min<size_t>(other.vcMelds.size(), 4));
+        for (int m = 0; m < snap.iMeldCount[s]; ++m) {
+            const Meld& meld = other.vcMelds[static_cast<size_t>(m)];
+            snap.stMeld[s][m].iKind = meld.iKind;
+            for (int t = 0; t < 3; ++t) snap.stMeld[s][m].iTile[t] = meld.bConcealed && s != seat ? -1 : meld.iTile[t];
+            snap.stMeld[s][m].iFromSeat = meld.iFromSeat;
+        }
+    }
+    for (int s = 0; s < room.iSeats; ++s) snap.iDissolveAgree[s] = (room.iVotes & (1 << s)) ? 1 : 0;
+    snap.iDissolveSeat = room.iVoteSeat;
+    snap.iDissolveSeconds =
+        room.iVoteSeat >= 0 ? static_cast<int>(std::max<int64_t>(1, (room.iVoteEndMs - m_iNowMs) / 1000)) : 0;
+    ToPlayer(room, TableInfo(room));
+    for (int s = 0; s < room.iSeats; ++s)
+        if (room.seats[s].iUserID != 0) ToPlayer(room, PlayerInfo(room, s));
+    ToPlayer(room, snap);
+}
+
+// --- the player ------------------------------------------------------------------------------
+
+void LocalMJGame::OnPlayerEntered(int userId) {
+    Room* room = RoomOf(userId);
+    if (room && room->iPlayed > 0) {
+        SendSnapshot(*room, SeatOf(*room, userId));
+        return;
+    }
+    GameInfoRes info;
+    info.iGameType = 1;
+    m_Script.Send(info);
+}
+
+void LocalMJGame::OnPlayerGone(int userId) {
+    Room* room = RoomOf(userId);
+    engine::log("LocalMJGame: user %d left the table%s", userId, room ? " (the room keeps the seat)" : "");
+}
+
+void LocalMJGame::PlayerClaim(Room& room, int seat, const MJSpecialCardsReq& req) {
+    // Its own turn: a self-drawn win or a gang of its own tiles.
+    if (room.ePhase == PHASE_TURN && room.iTurn == seat) {
+        Seat& s = room.seats[seat];
+        const int tile = req.iTile[0];
+        if (req.cKind == MJ_CLAIM_HU && localmj::CanHu(s.vcHand, MeldsOf(s))) {
+            Win(room, seat, -1, room.iDrawn >= 0 ? room.iDrawn : s.vcHand.back());
+            return;
+        }
+        if (req.cKind == MJ_CLAIM_GANG && tile >= 0 && !room.vcWall.empty()) {
+            bool added = false;
+            for (const Meld& meld : s.vcMelds) added = added || (meld.iKind == MJ_MELD_PENG && meld.iTile[0] == tile);
+            if (req.cAddGang ? added && localmj::CountOf(s.vcHand, tile) >= 1 : localmj::CountOf(s.vcHand, tile) == 4) {
+                Gang(room, seat, tile, req.cAddGang != 0);
+                return;
+            }
+        }
+        if (req.cKind == MJ_CLAIM_PASS) return;  // it discards instead
+        m_Server.SendError(kTextBadClaim, true);
+        return;
+    }
+    // An answer to the claim options on a discard.
+    if (room.ePhase != PHASE_CLAIMS || !room.bOffered) {
+        m_Server.SendError(kTextNotYourTurn, true);
+        return;
+    }
+    Claim claim;
+    claim.iSeat = seat;
+    claim.iKind = req.cKind;
+    bool valid = req.cKind == MJ_CLAIM_PASS || CanClaim(room, seat, req.cKind);
+    if (valid && req.cKind == MJ_CLAIM_CHI) {
+        claim.iTiles[0] = req.iTile[0];
+        claim.iTiles[1] = req.iTile[1];
+        const std::vector<int>& hand = room.seats[seat].vcHand;
+        valid = localmj::IsChi(req.iTile[0], req.iTile[1], room.iLastDiscard) && localmj::CountOf(hand, req.iTile[0]) > 0 &&
+                localmj::CountOf(hand, req.iTile[1]) > (req.iTile[0] == req.iTile[1] ? 1 : 0);
+    }
+    if (!valid) {
+        m_Server.SendError(kTextBadClaim, true);
+        return;
+    }
+    room.vcRecords.push_back(std::string{REC_ANSWER, static_cast<char>(seat), static_cast<char>(req.cKind)});
+    ResolveClaims(room, &claim);
+}
+
+void LocalMJGame::OnTableMsg(int userId, const std::string& msg) {
+    const char* data = msg.data();
+    const int length = static_cast<int>(msg.size());
+    const unsigned short id = MJServerScript::IdOf(msg);
+    Room* room = RoomOf(userId);
+    const int seat = room ? SeatOf(*room, userId) : -1;
+    switch (id) {
+    case MJ_MSG_CREATE_ROOM_REQ: {
+        MJCreateRoomReq req;
+        if (!ParseTableMsg(data, length, &req)) break;
+        if (room) {
+            SendSeating(*room, seat);
+            if (room->iPlayed > 0) SendSnapshot(*room, seat);
+        } else {
+            CreateRoom(userId, req);
+        }
+        return;
+    }
+    case TABLE_MSG_SIT_REQ: {
+        SitReq req;
+        if (!ParseTableMsg(data, length, &req)) break;
+        SitDown(userId, room && req.iRoomCode == 0 ? room->iCode : req.iRoomCode);
+        return;
+    }
+    case TABLE_MSG_READY_REQ:
+        if (room) Ready(*room, seat);
+        return;
+    case MJ_MSG_GPS_INFO_REQ:
+        return;
+    case MJ_MSG_SEND_CARD_REQ: {
+        MJSendCardReq req;
+        if (!ParseTableMsg(data, length, &req)) break;
+        if (!room || room->ePhase != PHASE_TURN || room->iTurn != seat) {
+            m_Server.SendError(kTextNotYourTurn, true);
+        } else if (localmj::CountOf(room->seats[seat].vcHand, req.iTile) == 0) {
+            m_Server.SendError(kTextBadTile, true);
+        } else {
+            Discard(*room, seat, req.iTile);
+        }
+        return;
+    }
+    case MJ_MSG_SPECIAL_CARDS_REQ: {
+        MJSpecialCardsReq req;
+        if (!ParseTableMsg(data, length, &req)) break;
+        if (!room) {
+            m_Server.SendError(kTextNotYourTurn, true);
+        } else {
+            PlayerClaim(*room, seat, req);
+        }
+        return;
+    }
+    case TABLE_MSG_DISSOLVE_ROOM_REQ: {
+        DissolveRoomReq req;
+        if (!ParseTableMsg(data, length, &req)) break;
+        if (room) Dissolve(*room, seat, req.iKind);
+        return;
+    }
+    case TABLE_MSG_LEAVE_TABLE_REQ: {
+        LeaveTableReq req;
+        if (!ParseTableMsg(data, length, &req)) break;
+        if (!room) return;
+        if (room->iPlayed > 0) {
+            m_Server.SendError(kTextNoLeave, true);
+            return;
+        }
+        room->seats[seat] = Seat();
+        m_Lobby.SetSeatedRoom(userId, LocalSeatedRoom{});
+        m_Script.SendLeave(MJ_LEAVE_LEFT, seat, userId);
+        bool anyPlayer = false;
+        for (const Seat& s : room->seats) anyPlayer = anyPlayer || s.bPlayer;
+        if (!anyPlayer) EndRoom(*room, true);
+        return;
+    }
+    case MJ_MSG_URGE_CARD_REQ: {
+        MJUrgeCardReq req;
+        if (!ParseTableMsg(data, length, &req) || !room) break;
+        MJUrgeCardNotice notice;
+        notice.iPhrase = req.iPhrase;
+        notice.iSeat = seat;
+        ToPlayer(*room, notice);
+        return;
+    }
+    case MJ_MSG_FACE_CHAT: {
+        MJFaceChatReq req;
+        if (!ParseTableMsg(data, length, &req) || !room) break;
+        MJFaceChatNotice notice;
+        notice.cSeat = static_cast<signed char>(seat);
+        notice.cTargetSeat = req.cTargetSeat;
+        notice.cKind = req.cKind;
+        ToPlayer(*room, notice);
+        return;
+    }
+    case MJ_MSG_VOICE_DATE_REQ: {
+        MJVoiceDateReq req;
+        if (!ParseTableMsg(data, length, &req) || !room) break;
+        MJVoiceDateNotice notice;
+        notice.iSeat = seat;
+        std::memcpy(notice.szFileID, req.szFileID, sizeof notice.szFileID);
+        std::memcpy(notice.szFilePath, req.szFilePath, sizeof notice.szFilePath);
+        ToPlayer(*room, notice);
+        return;
+    }
+    case MJ_MSG_TEXT_CHAT_REQ: {
+        MJTextChatReq req;
+        if (!ParseTableMsg(data, length, &req) || !room) break;
+        MJTextChatNotice notice;
+        notice.iUserID = userId;
+        notice.iKind = req.iKind;
+        notice.iIndex = req.iIndex;
+        std::memcpy(notice.szText, req.szText, sizeof notice.szText);
+        ToPlayer(*room, notice);
+        return;
+    }
+    default:
+        break;
+    }
+    m_Server.SendError(kTextUnknown, true);
+}
