@@ -16,6 +16,7 @@
 #include "framework/ui/ZorvButton.h"
 #include "framework/viewbase/ViewBaseTestEnv.h"
 #include "lobby/logic/QuamLogicLayer.h"
+#include "lobby/replay/MJLB_LocalReplayManager.h"
 #include "lobby/rooms/QuamRoomListLayer.h"
 #include "support/FrameworkServerScript.h"
 #include "support/Loopback.h"
@@ -138,6 +139,7 @@ protected:
         QuamRoomListLayer::m_iCreatClubID = 0;
         QuamRoomListLayer::m_iRoomCode = 0;
         ns_ddz_Zuqhimvelo::SanRenDealCard::SetRandSeed(7);
+        MJLB_LocalReplayManager::DestroyInstance();
         scene = RunHookedScene();
         roomList = new viewbasetest::TestRoomList();
         RoomListLayer::shareRoomListLayer(roomList);
@@ -161,6 +163,7 @@ protected:
         }
         roomList->release();
         server.reset();
+        MJLB_LocalReplayManager::DestroyInstance();
         SpineTest::TearDown();
     }
 

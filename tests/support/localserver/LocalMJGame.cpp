@@ -15,7 +15,8 @@ using namespace fourmj_Zuqhimvelo;
 namespace {
 
 const int kHandTiles = 13;
-const int kVoteSeconds = 60;
+const int kFirstRoomGameNo = 13001;
+const int kFirstMateID = 913001;
 const int kSelfDrawnPay = 2;
 const int kDiscardPay = 3;
 const int kReplayVersion = 1;
@@ -30,18 +31,10 @@ const int kDrawnHandKind = 4;
 enum : char { REC_DEAL = 1, REC_DRAW = 2, REC_DISCARD = 3, REC_OPTIONS = 4, REC_ANSWER = 5, REC_CLAIM = 6,
               REC_RESULT = 7, REC_VERSION = 8 };
 
-const char* const kMateNames[] = {"东风", "南风", "西风", "北风"};
-
 const char kTextUnknown[] = "无法识别的请求";
 const char kTextNotYourTurn[] = "还没轮到你出牌";
 const char kTextBadTile[] = "手里没有这张牌";
 const char kTextBadClaim[] = "不能这样吃碰杠胡";
-const char kTextNoRoom[] = "房间不存在或已满";
-const char kTextNoCards[] = "房卡不足";
-const char kTextBadOption[] = "没有这种房间";
-const char kTextNoLeave[] = "牌局进行中，不能离开";
-
-int64_t NowSeconds() { return engine::clock().timeOfDay().seconds; }
 
 char TileByte(int tile) { return MJ_JudgeResult::MakeCardNumToChar(tile); }
 
@@ -62,57 +55,27 @@ MJTileList<N> TileList(const std::vector<int>& tiles) {
 }  // namespace
 
 LocalMJGame::LocalMJGame(LocalTableServer& server, LocalLobby& lobby, int paceMs, unsigned seed)
-    : m_Server(server), m_Lobby(lobby), m_Script(server.MainServer()), m_iPaceMs(paceMs), m_Random(seed) {
-    OpenStandingRoom();
+    : LocalRoomGame(server, lobby, localserver::kMJGameID, paceMs, seed, kFirstRoomGameNo, kFirstMateID),
+      m_Script(server.MainServer()) {
+    const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kMJGameID);
+    int games = 1, cost = 0;
+    if (info) localserver::RoomOption(*info, 1, 0, &games, &cost);
+    OpenStandingRoom(kMaxSeats, games);
 }
 
-// --- sending and lookups ---------------------------------------------------------------------
+// --- what the player is told -----------------------------------------------------------------
 
-bool LocalMJGame::PlayerConnected(const Room& room) const {
-    const int user = m_Server.ConnectedUser();
-    if (user == 0) return false;
-    for (const Seat& seat : room.seats)
-        if (seat.bPlayer && seat.iUserID == user) return true;
-    return false;
-}
-
-template <class Rec>
-void LocalMJGame::ToPlayer(const Room& room, const Rec& rec) {
-    if (PlayerConnected(room)) m_Script.Send(rec);
-}
-
-LocalMJGame::Room* LocalMJGame::RoomOf(int userId) {
-    for (auto& entry : m_mapRoom)
-        if (entry.second.ePhase != PHASE_ENDED && SeatOf(entry.second, userId) >= 0) return &entry.second;
-    return nullptr;
-}
-
-int LocalMJGame::SeatOf(const Room& room, int userId) const {
-    for (int s = 0; s < room.iSeats; ++s)
-        if (room.seats[s].iUserID == userId && userId != 0) return s;
-    return -1;
-}
-
-int LocalMJGame::FreeSeat(const Room& room) const {
-    for (int s = 0; s < room.iSeats; ++s)
-        if (room.seats[s].iUserID == 0) return s;
-    return -1;
-}
-
-ClientPlayerInfo LocalMJGame::PlayerInfo(const Room& room, int seat) const {
-    const Seat& s = room.seats[seat];
+ClientPlayerInfo LocalMJGame::PlayerInfo(const MJRoom& room, int seat) const {
+    const MJSeat& s = room.seats[seat];
     ClientPlayerInfo info = MJServerScript::Player(s.iUserID, seat, s.strName.c_str(), s.iTotal);
     info.cVoiceSex = static_cast<unsigned char>(s.iUserID % 2);
     info.cReady = s.bReady ? 1 : 0;
     info.cRoomOwner = seat == room.iOwnerSeat ? 1 : 0;
-    if (!s.bPlayer) {
-        const std::string ip = "10.1." + std::to_string(seat + 1) + "." + std::to_string(10 + s.iUserID % 200);
-        std::snprintf(info.szIP, sizeof info.szIP, "%s", ip.c_str());
-    }
+    if (!s.bPlayer) std::snprintf(info.szIP, sizeof info.szIP, "%s", MateIP(13, seat, s.iUserID).c_str());
     return info;
 }
 
-MJTableInfo LocalMJGame::TableInfo(const Room& room) const {
+MJTableInfo LocalMJGame::TableInfo(const MJRoom& room) const {
     MJTableInfo info = MJServerScript::Room(room.iCode, room.iGames, room.iSeats);
     info.iOwnerUserID = room.seats[room.iOwnerSeat].iUserID;
     info.cGamesPlayed = static_cast<signed char>(room.iPlayed);
@@ -120,7 +83,7 @@ MJTableInfo LocalMJGame::TableInfo(const Room& room) const {
     return info;
 }
 
-ResultType LocalMJGame::MeldsOf(const Seat& seat) const {
+ResultType LocalMJGame::MeldsOf(const MJSeat& seat) const {
     ResultType melds = localmj::NoMelds();
     for (const Meld& meld : seat.vcMelds) {
         const int tile = meld.iTile[0];
@@ -144,136 +107,16 @@ ResultType LocalMJGame::MeldsOf(const Seat& seat) const {
     return melds;
 }
 
-// --- the loop --------------------------------------------------------------------------------
-
-void LocalMJGame::Schedule(Room& room, int64_t delayMs) {
-    std::uniform_int_distribution<int64_t> jitter(-delayMs / 4, delayMs / 4);
-    room.iActAtMs = m_iNowMs + std::max<int64_t>(1, delayMs + jitter(m_Random));
+void LocalMJGame::SendGameInfo() {
+    GameInfoRes info;
+    info.iGameType = 1;
+    m_Script.Send(info);
 }
 
-void LocalMJGame::Tick(int64_t nowMs) {
-    m_iNowMs = nowMs;
-    std::vector<int> due;
-    for (auto& entry : m_mapRoom) {
-        Room& room = entry.second;
-        if (room.iVoteSeat >= 0 && nowMs >= room.iVoteEndMs) {
-            room.iVotes = (1 << room.iSeats) - 1;
-            due.push_back(entry.first);
-        } else if (room.iActAtMs > 0 && nowMs >= room.iActAtMs) {
-            due.push_back(entry.first);
-        }
-    }
-    for (int code : due) {
-        auto it = m_mapRoom.find(code);
-        if (it == m_mapRoom.end()) continue;
-        it->second.iActAtMs = 0;
-        MateActs(it->second);
-    }
-    for (auto it = m_mapRoom.begin(); it != m_mapRoom.end();) {
-        it = it->second.ePhase == PHASE_ENDED ? m_mapRoom.erase(it) : std::next(it);
-    }
-}
+void LocalMJGame::SendPlayer(Room& room, int seat) { ToPlayer(room, PlayerInfo(static_cast<MJRoom&>(room), seat)); }
 
-void LocalMJGame::MateActs(Room& room) {
-    if (room.iVoteSeat >= 0) {
-        for (int s = 0; s < room.iSeats; ++s) {
-            if ((room.iVotes & (1 << s)) || room.seats[s].bPlayer) continue;
-            Dissolve(room, s, 2);
-            if (room.ePhase != PHASE_ENDED && room.iVoteSeat >= 0) Schedule(room, m_iPaceMs);
-            return;
-        }
-        if (room.iVotes == (1 << room.iSeats) - 1) EndRoom(room, true);
-        return;
-    }
-    switch (room.ePhase) {
-    case PHASE_WAITING:
-    case PHASE_BETWEEN: {
-        int seat = FreeSeat(room);
-        if (room.iMatesToCome > 0 && seat >= 0) {
-            --room.iMatesToCome;
-            SeatMate(room, seat);
-            Schedule(room, m_iPaceMs);
-            return;
-        }
-        for (int s = 0; s < room.iSeats; ++s) {
-            if (room.seats[s].iUserID != 0 && !room.seats[s].bPlayer && !room.seats[s].bReady) {
-                Ready(room, s);
-                if (room.ePhase == PHASE_WAITING || room.ePhase == PHASE_BETWEEN) Schedule(room, m_iPaceMs / 2);
-                return;
-            }
-        }
-        return;
-    }
-    case PHASE_TURN: {
-        Seat& seat = room.seats[room.iTurn];
-        if (seat.bPlayer) return;
-        const ResultType melds = MeldsOf(seat);
-        if (room.iDrawn >= 0 && localmj::CanHu(seat.vcHand, melds)) {
-            Win(room, room.iTurn, -1, room.iDrawn);
-            return;
-        }
-        if (room.iDrawn >= 0 && !room.vcWall.empty()) {
-            if (localmj::CountOf(seat.vcHand, room.iDrawn) == 4) {
-                Gang(room, room.iTurn, room.iDrawn, false);
-                return;
-            }
-            for (const Meld& meld : seat.vcMelds) {
-                if (meld.iKind == MJ_MELD_PENG && meld.iTile[0] == room.iDrawn) {
-                    Gang(room, room.iTurn, room.iDrawn, true);
-                    return;
-                }
-            }
-        }
-        Discard(room, room.iTurn, localmj::ChooseDiscard(seat.vcHand, melds));
-        return;
-    }
-    case PHASE_CLAIMS:
-        // The player did not answer its claim options in time: it passes.
-        ResolveClaims(room, nullptr);
-        return;
-    case PHASE_ENDED:
-        return;
-    }
-}
-
-// --- rooms -----------------------------------------------------------------------------------
-
-LocalMJGame::Room& LocalMJGame::NewRoom(int seats, int games, int cost, int clubId) {
-    const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kMJGameID);
-    int code = m_Lobby.NewRoomCode(localserver::kMJGameID, info ? info->iServerID : 0);
-    Room& room = m_mapRoom[code];
-    room.iCode = code;
-    room.iSeats = seats;
-    room.iGames = games;
-    room.iCost = cost;
-    room.iClubID = clubId;
-    room.iRoomGameNo = m_iNextRoomGameNo++;
-    return room;
-}
-
-void LocalMJGame::OpenStandingRoom() {
-    const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kMJGameID);
-    int games = 1, cost = 0;
-    if (info) localserver::RoomOption(*info, 1, 0, &games, &cost);
-    Room& room = NewRoom(kMaxSeats, games, 0, 0);
-    room.iOwnerSeat = 1;
-    for (int s = 1; s < kMaxSeats; ++s) {
-        SeatMate(room, s);
-        room.seats[s].bReady = true;
-    }
-    m_iOpenRoomCode = room.iCode;
-    engine::log("LocalMJGame: room %d waits for a player", room.iCode);
-}
-
-void LocalMJGame::SeatMate(Room& room, int seat) {
-    Seat& s = room.seats[seat];
-    s = Seat();
-    s.iUserID = m_iNextMateID++;
-    s.strName = kMateNames[s.iUserID % 4];
-    ToPlayer(room, PlayerInfo(room, seat));
-}
-
-void LocalMJGame::SendSeating(Room& room, int ownSeat) {
+void LocalMJGame::SendSeating(Room& base, int ownSeat) {
+    MJRoom& room = static_cast<MJRoom&>(base);
     ToPlayer(room, TableInfo(room));
     ToPlayer(room, PlayerInfo(room, ownSeat));
     for (int s = 0; s < room.iSeats; ++s)
@@ -283,82 +126,66 @@ void LocalMJGame::SendSeating(Room& room, int ownSeat) {
     ToPlayer(room, sit);
 }
 
-void LocalMJGame::CreateRoom(int userId, const MJCreateRoomReq& req) {
-    const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kMJGameID);
-    int rule = 0, seats = 4;
-    GetCreateRuleAndMaxPlayer(req.iRuleType, &rule, &seats);
-    const int playerOption = seats == 4 ? 0 : seats == 3 ? 1 : 2;
-    int games = 0, cost = 0;
-    if (!info || !localserver::RoomOption(*info, req.iCreateOption, playerOption, &games, &cost)) {
-        m_Server.SendError(kTextBadOption, false);
-        return;
-    }
-    LocalAccount account;
-    if (!m_Lobby.FindAccount(userId, &account) || account.iRoomCards < cost) {
-        m_Server.SendError(kTextNoCards, false);
-        return;
-    }
-    Room& room = NewRoom(seats, games, cost, req.iClubID);
-    Seat& own = room.seats[0];
-    own.iUserID = userId;
-    own.bPlayer = true;
-    own.strName = account.strNickName;
-    room.iOwnerSeat = 0;
-    room.iMatesToCome = seats - 1;
-    m_Lobby.SetSeatedRoom(userId, LocalSeatedRoom{localserver::kMJGameID, info->iServerID, room.iCode});
-    engine::log("LocalMJGame: user %d created room %d of %d games for %d", userId, room.iCode, games, seats);
-    SendSeating(room, 0);
-    Schedule(room, m_iPaceMs);
-}
-
-void LocalMJGame::SitDown(int userId, int code) {
-    auto it = m_mapRoom.find(code);
-    if (it == m_mapRoom.end() || (SeatOf(it->second, userId) < 0 && FreeSeat(it->second) < 0)) {
-        GameSitDownRes refused;
-        refused.cResult = 1;
-        m_Script.Send(refused);
-        m_Server.SendError(kTextNoRoom, false);
-        return;
-    }
-    Room& room = it->second;
-    int seat = SeatOf(room, userId);
-    if (seat < 0) {
-        LocalAccount account;
-        m_Lobby.FindAccount(userId, &account);
-        seat = FreeSeat(room);
-        Seat& s = room.seats[seat];
-        s = Seat();
-        s.iUserID = userId;
-        s.bPlayer = true;
-        s.strName = account.strNickName;
-        const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kMJGameID);
-        m_Lobby.SetSeatedRoom(userId, LocalSeatedRoom{localserver::kMJGameID, info ? info->iServerID : 0, room.iCode});
-        if (room.iCode == m_iOpenRoomCode) OpenStandingRoom();
-    }
-    engine::log("LocalMJGame: user %d sits in room %d at seat %d", userId, room.iCode, seat);
-    SendSeating(room, seat);
-    if (room.ePhase == PHASE_TURN || room.ePhase == PHASE_CLAIMS) SendSnapshot(room, seat);
-}
-
-void LocalMJGame::Ready(Room& room, int seat) {
-    if (room.ePhase != PHASE_WAITING && room.ePhase != PHASE_BETWEEN) return;
-    Seat& s = room.seats[seat];
-    if (s.bReady) return;
-    s.bReady = true;
+void LocalMJGame::SendReady(Room& room, int seat) {
     PlayerReadyNotice ready;
     ready.cSeat = static_cast<signed char>(seat);
     ToPlayer(room, ready);
-    for (int i = 0; i < room.iSeats; ++i)
-        if (room.seats[i].iUserID == 0 || !room.seats[i].bReady) return;
-    StartHand(room);
 }
 
-void LocalMJGame::StartHand(Room& room) {
+void LocalMJGame::SendVote(Room& room, int kind, int seat, int seconds) {
+    DissolveRoomNotice notice;
+    notice.iKind = kind;
+    notice.cSeat = static_cast<signed char>(seat);
+    notice.iSeconds = seconds;
+    ToPlayer(room, notice);
+}
+
+void LocalMJGame::SendLeft(Room&, int seat, int userId) { m_Script.SendLeave(MJ_LEAVE_LEFT, seat, userId); }
+
+void LocalMJGame::MateActsInHand(Room& base) {
+    MJRoom& room = static_cast<MJRoom&>(base);
+    if (room.eStep == STEP_CLAIMS) {
+        ResolveClaims(room, nullptr);  // a player who did not answer its claim options passes
+        return;
+    }
+    MJSeat& seat = room.seats[room.iTurn];
+    if (seat.bPlayer) return;
+    const ResultType melds = MeldsOf(seat);
+    if (room.iDrawn >= 0 && localmj::CanHu(seat.vcHand, melds)) {
+        Win(room, room.iTurn, -1, room.iDrawn);
+        return;
+    }
+    if (room.iDrawn >= 0 && !room.vcWall.empty()) {
+        if (localmj::CountOf(seat.vcHand, room.iDrawn) == 4) {
+            Gang(room, room.iTurn, room.iDrawn, false);
+            return;
+        }
+        for (const Meld& meld : seat.vcMelds) {
+            if (meld.iKind == MJ_MELD_PENG && meld.iTile[0] == room.iDrawn) {
+                Gang(room, room.iTurn, room.iDrawn, true);
+                return;
+            }
+        }
+    }
+    Discard(room, room.iTurn, localmj::ChooseDiscard(seat.vcHand, melds));
+}
+
+void LocalMJGame::ResumeHand(Room& base) {
+    MJRoom& room = static_cast<MJRoom&>(base);
+    if (room.eStep == STEP_CLAIMS) {
+        Schedule(room, room.bOffered ? kClaimWaitMs : PaceMs());
+    } else if (room.iTurn >= 0 && !room.seats[room.iTurn].bPlayer) {
+        Schedule(room, PaceMs());
+    }
+}
+
+// --- the hand --------------------------------------------------------------------------------
+
+void LocalMJGame::StartHand(Room& base) {
+    MJRoom& room = static_cast<MJRoom&>(base);
     if (!room.bCharged) {
-        room.bCharged = true;
-        const Seat& owner = room.seats[room.iOwnerSeat];
         int balance = 0;
-        if (owner.bPlayer && room.iCost > 0) m_Lobby.ChargeRoomCards(owner.iUserID, room.iCost, &balance);
+        ChargeOnce(room, &balance);
         MJAllGameStart start;
         for (int s = 0; s < room.iSeats; ++s) start.iUserID[s] = room.seats[s].iUserID;
         start.cMaxPlayer = static_cast<signed char>(room.iSeats);
@@ -368,9 +195,8 @@ void LocalMJGame::StartHand(Room& room) {
     room.vcWall.clear();
     for (int tile = 0; tile < MJ_TILE_KINDS; ++tile)
         for (int copy = 0; copy < MJ_MAX_TILE_COPIES; ++copy) room.vcWall.push_back(tile);
-    std::shuffle(room.vcWall.begin(), room.vcWall.end(), m_Random);
-    ++room.iPlayed;
-    room.iHandTime = static_cast<int>(NowSeconds());
+    std::shuffle(room.vcWall.begin(), room.vcWall.end(), Random());
+    room.iHandTime = NowSeconds();
     room.vcRecords.clear();
     std::string version = {REC_VERSION, kReplayVersion, 0, static_cast<char>(room.iPlayed),
                            static_cast<char>(room.iGames)};
@@ -380,11 +206,10 @@ void LocalMJGame::StartHand(Room& room) {
     room.vcRecords.push_back(version);
     std::string deal = {REC_DEAL, static_cast<char>(room.iOwnerSeat), static_cast<char>(room.iBanker), 0, 0, 0, 0, 0};
     for (int s = 0; s < kMaxSeats; ++s) {
-        Seat& seat = room.seats[s];
+        MJSeat& seat = room.seats[s];
         seat.vcHand.clear();
         seat.vcMelds.clear();
         seat.vcDiscards.clear();
-        seat.bReady = false;
         if (s < room.iSeats) {
             seat.vcHand.assign(room.vcWall.end() - kHandTiles, room.vcWall.end());
             room.vcWall.resize(room.vcWall.size() - kHandTiles);
@@ -398,7 +223,7 @@ void LocalMJGame::StartHand(Room& room) {
         MJDealCardsServer dealt;
         dealt.cBankerSeat = static_cast<signed char>(room.iBanker);
         dealt.stHandCards = TileList<13>(room.seats[s].vcHand);
-        for (signed char& d : dealt.cDice) d = static_cast<signed char>(die(m_Random));
+        for (signed char& d : dealt.cDice) d = static_cast<signed char>(die(Random()));
         dealt.cSecondSeat = static_cast<signed char>(room.iBanker);
         ToPlayer(room, dealt);
     }
@@ -406,12 +231,12 @@ void LocalMJGame::StartHand(Room& room) {
     Draw(room, room.iBanker);
 }
 
-void LocalMJGame::Draw(Room& room, int seat) {
+void LocalMJGame::Draw(MJRoom& room, int seat) {
     if (room.vcWall.empty()) {
         EndHand(room, -1, -1, -1);  // a drawn hand
         return;
     }
-    Seat& s = room.seats[seat];
+    MJSeat& s = room.seats[seat];
     const int tile = room.vcWall.back();
     room.vcWall.pop_back();
     s.vcHand.push_back(tile);
@@ -431,15 +256,15 @@ void LocalMJGame::Draw(Room& room, int seat) {
     room.vcRecords.push_back(std::string{REC_DRAW, static_cast<char>(seat), TileByte(tile),
                                          static_cast<char>(std::min<size_t>(room.vcWall.size(), 127)),
                                          static_cast<char>(win), static_cast<char>(gang)});
-    room.ePhase = PHASE_TURN;
+    room.eStep = STEP_TURN;
     room.iTurn = seat;
     room.iDrawn = tile;
     room.iActAtMs = 0;
-    if (!s.bPlayer) Schedule(room, m_iPaceMs);
+    if (!s.bPlayer) Schedule(room, PaceMs());
 }
 
-void LocalMJGame::Discard(Room& room, int seat, int tile) {
-    Seat& s = room.seats[seat];
+void LocalMJGame::Discard(MJRoom& room, int seat, int tile) {
+    MJSeat& s = room.seats[seat];
     RemoveTiles(s.vcHand, tile, 1);
     s.vcDiscards.push_back(tile);
     MJSendCardsNotice notice;
@@ -467,13 +292,13 @@ void LocalMJGame::Discard(Room& room, int seat, int tile) {
                                                                offer.cHu << 3)});
         room.bOffered = true;
     }
-    room.ePhase = PHASE_CLAIMS;
+    room.eStep = STEP_CLAIMS;
     room.iTurn = -1;
-    Schedule(room, room.bOffered ? kClaimWaitMs : m_iPaceMs);
+    Schedule(room, room.bOffered ? kClaimWaitMs : PaceMs());
 }
 
-bool LocalMJGame::CanClaim(const Room& room, int seat, int kind) const {
-    const Seat& s = room.seats[seat];
+bool LocalMJGame::CanClaim(const MJRoom& room, int seat, int kind) const {
+    const MJSeat& s = room.seats[seat];
     const int tile = room.iLastDiscard;
     if (tile < 0 || seat == room.iDiscarder) return false;
     switch (kind) {
@@ -495,7 +320,7 @@ bool LocalMJGame::CanClaim(const Room& room, int seat, int kind) const {
     }
 }
 
-void LocalMJGame::ResolveClaims(Room& room, const Claim* playerClaim) {
+void LocalMJGame::ResolveClaims(MJRoom& room, const Claim* playerClaim) {
     room.iActAtMs = 0;
     // Hu first, from the seat after the discarder on; then peng or gang; then the player's chi.
     for (int step = 1; step < room.iSeats; ++step) {
@@ -534,10 +359,10 @@ void LocalMJGame::ResolveClaims(Room& room, const Claim* playerClaim) {
     Draw(room, Next(room, room.iDiscarder));
 }
 
-void LocalMJGame::TakeDiscard(Room& room, const Claim& claim) {
-    Seat& s = room.seats[claim.iSeat];
+void LocalMJGame::TakeDiscard(MJRoom& room, const Claim& claim) {
+    MJSeat& s = room.seats[claim.iSeat];
     const int tile = room.iLastDiscard;
-    Seat& giver = room.seats[room.iDiscarder];
+    MJSeat& giver = room.seats[room.iDiscarder];
     if (!giver.vcDiscards.empty()) giver.vcDiscards.pop_back();
     Meld meld;
     meld.iFromSeat = room.iDiscarder;
@@ -574,15 +399,15 @@ void LocalMJGame::TakeDiscard(Room& room, const Claim& claim) {
         Draw(room, claim.iSeat);  // the replacement tile
         return;
     }
-    room.ePhase = PHASE_TURN;
+    room.eStep = STEP_TURN;
     room.iTurn = claim.iSeat;
     room.iDrawn = -1;
     room.iActAtMs = 0;
-    if (!s.bPlayer) Schedule(room, m_iPaceMs);
+    if (!s.bPlayer) Schedule(room, PaceMs());
 }
 
-void LocalMJGame::Gang(Room& room, int seat, int tile, bool added) {
-    Seat& s = room.seats[seat];
+void LocalMJGame::Gang(MJRoom& room, int seat, int tile, bool added) {
+    MJSeat& s = room.seats[seat];
     RemoveTiles(s.vcHand, tile, added ? 1 : 4);
     if (added) {
         for (Meld& meld : s.vcMelds)
@@ -607,11 +432,11 @@ void LocalMJGame::Gang(Room& room, int seat, int tile, bool added) {
     Draw(room, seat);
 }
 
-void LocalMJGame::Win(Room& room, int winner, int from, int tile) {
-    Seat& s = room.seats[winner];
+void LocalMJGame::Win(MJRoom& room, int winner, int from, int tile) {
+    MJSeat& s = room.seats[winner];
     if (from >= 0) {
         s.vcHand.push_back(tile);
-        Seat& giver = room.seats[from];
+        MJSeat& giver = room.seats[from];
         if (!giver.vcDiscards.empty()) giver.vcDiscards.pop_back();
     }
     MJSpecialCardsNotice notice;
@@ -625,11 +450,11 @@ void LocalMJGame::Win(Room& room, int winner, int from, int tile) {
     EndHand(room, winner, from, tile);
 }
 
-void LocalMJGame::EndHand(Room& room, int winner, int from, int tile) {
+void LocalMJGame::EndHand(MJRoom& room, int winner, int from, int tile) {
     MJGameResultServer result;
     int change[kMaxSeats] = {};
     if (winner >= 0) {
-        Seat& w = room.seats[winner];
+        MJSeat& w = room.seats[winner];
         MJCardTable table;
         const bool sevenPairs = MJ_JudgeResult::MakeCardTable(w.vcHand.data(), static_cast<int>(w.vcHand.size()), table) &&
                                 MJ_JudgeResult::JudgeQiDui(table, MeldsOf(w));
@@ -641,7 +466,6 @@ void LocalMJGame::EndHand(Room& room, int winner, int from, int tile) {
             change[winner] += pay;
         }
         ++w.iWins;
-        if (from < 0) ++w.iSelfDrawn;
         if (from >= 0) ++room.seats[from].iDealtIn;
         result.cHuCardGiven[winner] = 1;
         result.iHuCard[winner] = tile;
@@ -658,7 +482,7 @@ void LocalMJGame::EndHand(Room& room, int winner, int from, int tile) {
     entry.iValue = 1;
     LocalReplay replay;
     for (int s = 0; s < room.iSeats; ++s) {
-        Seat& seat = room.seats[s];
+        MJSeat& seat = room.seats[s];
         replay.iScore[s] = seat.iTotal;  // the scores the hand started from
         seat.iTotal += change[s];
         result.iTotalScore[s] = seat.iTotal;
@@ -695,11 +519,12 @@ void LocalMJGame::EndHand(Room& room, int winner, int from, int tile) {
         EndRoom(room, false);
         return;
     }
-    Schedule(room, 2 * m_iPaceMs);
+    Schedule(room, 2 * PaceMs());
 }
 
-void LocalMJGame::EndRoom(Room& room, bool dissolved) {
-    const int now = static_cast<int>(NowSeconds());
+void LocalMJGame::SendRoomEnd(Room& base, bool dissolved) {
+    MJRoom& room = static_cast<MJRoom&>(base);
+    const int now = NowSeconds();
     MJZhanJi record;
     record.iTime = now;
     record.vcEntry = room.vcEntries;
@@ -708,7 +533,7 @@ void LocalMJGame::EndRoom(Room& room, bool dissolved) {
     end.iEndTime = now;
     end.iOwnerSeat = room.iOwnerSeat;
     for (int s = 0; s < room.iSeats; ++s) {
-        const Seat& seat = room.seats[s];
+        const MJSeat& seat = room.seats[s];
         record.iTotalScore[s] = seat.iTotal;
         end.iTotalScore[s] = seat.iTotal;
         end.iRow36[s] = seat.iWins;
@@ -718,61 +543,23 @@ void LocalMJGame::EndRoom(Room& room, bool dissolved) {
     }
     if (room.iPlayed > 0) ToPlayer(room, record);
     ToPlayer(room, end);
-    engine::log("LocalMJGame: room %d %s after %d hands", room.iCode, dissolved ? "dissolved" : "ended", room.iPlayed);
-    room.ePhase = PHASE_ENDED;
-    room.iActAtMs = 0;
-    room.iVoteSeat = -1;
-    m_Lobby.CloseRoomCode(room.iCode);
-    for (const Seat& seat : room.seats)
-        if (seat.bPlayer) m_Lobby.SetSeatedRoom(seat.iUserID, LocalSeatedRoom{});
-    if (room.iCode == m_iOpenRoomCode) OpenStandingRoom();
 }
 
-void LocalMJGame::Dissolve(Room& room, int seat, int kind) {
-    const int all = (1 << room.iSeats) - 1;
-    if (kind == 1) {
-        if (room.iPlayed == 0 && room.ePhase == PHASE_WAITING) {
-            EndRoom(room, true);
-            return;
-        }
-        if (room.iVoteSeat >= 0) return;
-        room.iVoteSeat = seat;
-        room.iVotes = 1 << seat;
-        room.iVoteEndMs = m_iNowMs + kVoteSeconds * 1000;
-        Schedule(room, m_iPaceMs);
-    } else {
-        if (room.iVoteSeat < 0 || (room.iVotes & (1 << seat))) return;
-        if (kind == 2) room.iVotes |= 1 << seat;
-    }
-    DissolveRoomNotice notice;
-    notice.iKind = kind;
-    notice.cSeat = static_cast<signed char>(seat);
-    notice.iSeconds = kind == 1 ? kVoteSeconds : 0;
-    ToPlayer(room, notice);
-    if (kind == 3) {
-        room.iVoteSeat = -1;
-        room.iVotes = 0;
-        if (room.ePhase == PHASE_TURN && !room.seats[room.iTurn].bPlayer) Schedule(room, m_iPaceMs);
-        if (room.ePhase == PHASE_CLAIMS) Schedule(room, room.bOffered ? kClaimWaitMs : m_iPaceMs);
-    } else if (room.iVotes == all) {
-        EndRoom(room, true);
-    }
-}
-
-void LocalMJGame::SendSnapshot(Room& room, int seat) {
+void LocalMJGame::SendSnapshot(Room& base, int seat) {
+    MJRoom& room = static_cast<MJRoom&>(base);
     MJAgainLogin snap;
     snap.iGameType = 1;
-    const bool inHand = room.ePhase == PHASE_TURN || room.ePhase == PHASE_CLAIMS;
+    const bool inHand = room.ePhase == PHASE_IN_HAND;
     snap.iPhase = inHand ? MJ_AGAIN_IN_HAND : room.iPlayed > 0 ? MJ_AGAIN_BETWEEN_HANDS : MJ_AGAIN_WAITING;
     snap.iOwnSeat = seat;
     snap.cBankerSeat = static_cast<signed char>(inHand ? room.iBanker : -1);
     snap.iLeftCount = static_cast<int>(room.vcWall.size());
-    if (room.ePhase == PHASE_CLAIMS && room.iDiscarder >= 0) {
+    if (inHand && room.eStep == STEP_CLAIMS && room.iDiscarder >= 0) {
         snap.cLastSendSeat = static_cast<signed char>(room.iDiscarder);
         snap.iLastSendTile = room.iLastDiscard;
     }
     for (int s = 0; s < room.iSeats && inHand; ++s) {
-        const Seat& other = room.seats[s];
+        const MJSeat& other = room.seats[s];
         if (s == seat) snap.stHandCards[s] = TileList<14>(other.vcHand);
         snap.cHandCount[s] = static_cast<signed char>(other.vcHand.size());
         snap.stDiscards[s] = TileList<MJAgainLogin::kDiscardRow>(other.vcDiscards);
@@ -787,7 +574,7 @@ void LocalMJGame::SendSnapshot(Room& room, int seat) {
     for (int s = 0; s < room.iSeats; ++s) snap.iDissolveAgree[s] = (room.iVotes & (1 << s)) ? 1 : 0;
     snap.iDissolveSeat = room.iVoteSeat;
     snap.iDissolveSeconds =
-        room.iVoteSeat >= 0 ? static_cast<int>(std::max<int64_t>(1, (room.iVoteEndMs - m_iNowMs) / 1000)) : 0;
+        room.iVoteSeat >= 0 ? static_cast<int>(std::max<int64_t>(1, (room.iVoteEndMs - NowMs()) / 1000)) : 0;
     ToPlayer(room, TableInfo(room));
     for (int s = 0; s < room.iSeats; ++s)
         if (room.seats[s].iUserID != 0) ToPlayer(room, PlayerInfo(room, s));
@@ -796,26 +583,10 @@ void LocalMJGame::SendSnapshot(Room& room, int seat) {
 
 // --- the player ------------------------------------------------------------------------------
 
-void LocalMJGame::OnPlayerEntered(int userId) {
-    Room* room = RoomOf(userId);
-    if (room && room->iPlayed > 0) {
-        SendSnapshot(*room, SeatOf(*room, userId));
-        return;
-    }
-    GameInfoRes info;
-    info.iGameType = 1;
-    m_Script.Send(info);
-}
-
-void LocalMJGame::OnPlayerGone(int userId) {
-    Room* room = RoomOf(userId);
-    engine::log("LocalMJGame: user %d left the table%s", userId, room ? " (the room keeps the seat)" : "");
-}
-
-void LocalMJGame::PlayerClaim(Room& room, int seat, const MJSpecialCardsReq& req) {
+void LocalMJGame::PlayerClaim(MJRoom& room, int seat, const MJSpecialCardsReq& req) {
     // Its own turn: a self-drawn win or a gang of its own tiles.
-    if (room.ePhase == PHASE_TURN && room.iTurn == seat) {
-        Seat& s = room.seats[seat];
+    if (room.ePhase == PHASE_IN_HAND && room.eStep == STEP_TURN && room.iTurn == seat) {
+        MJSeat& s = room.seats[seat];
         const int tile = req.iTile[0];
         if (req.cKind == MJ_CLAIM_HU && localmj::CanHu(s.vcHand, MeldsOf(s))) {
             Win(room, seat, -1, room.iDrawn >= 0 ? room.iDrawn : s.vcHand.back());
@@ -834,7 +605,7 @@ void LocalMJGame::PlayerClaim(Room& room, int seat, const MJSpecialCardsReq& req
         return;
     }
     // An answer to the claim options on a discard.
-    if (room.ePhase != PHASE_CLAIMS || !room.bOffered) {
+    if (room.ePhase != PHASE_IN_HAND || room.eStep != STEP_CLAIMS || !room.bOffered) {
         m_Server.SendError(kTextNotYourTurn, true);
         return;
     }
@@ -861,18 +632,24 @@ void LocalMJGame::OnTableMsg(int userId, const std::string& msg) {
     const char* data = msg.data();
     const int length = static_cast<int>(msg.size());
     const unsigned short id = MJServerScript::IdOf(msg);
-    Room* room = RoomOf(userId);
+    MJRoom* room = static_cast<MJRoom*>(RoomOf(userId));
     const int seat = room ? SeatOf(*room, userId) : -1;
     switch (id) {
     case MJ_MSG_CREATE_ROOM_REQ: {
         MJCreateRoomReq req;
         if (!ParseTableMsg(data, length, &req)) break;
-        if (room) {
+        if (room) {  // a room of its own is still running: back to it
             SendSeating(*room, seat);
             if (room->iPlayed > 0) SendSnapshot(*room, seat);
-        } else {
-            CreateRoom(userId, req);
+            return;
         }
+        const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kMJGameID);
+        int rule = 0, seats = 4;
+        GetCreateRuleAndMaxPlayer(req.iRuleType, &rule, &seats);
+        const int playerOption = seats == 4 ? 0 : seats == 3 ? 1 : 2;
+        int games = 0, cost = 0;
+        const bool valid = info && localserver::RoomOption(*info, req.iCreateOption, playerOption, &games, &cost);
+        if (Room* made = CreateRoomFor(userId, seats, games, cost, req.iClubID, valid)) WelcomeCreator(*made);
         return;
     }
     case TABLE_MSG_SIT_REQ: {
@@ -889,7 +666,7 @@ void LocalMJGame::OnTableMsg(int userId, const std::string& msg) {
     case MJ_MSG_SEND_CARD_REQ: {
         MJSendCardReq req;
         if (!ParseTableMsg(data, length, &req)) break;
-        if (!room || room->ePhase != PHASE_TURN || room->iTurn != seat) {
+        if (!room || room->ePhase != PHASE_IN_HAND || room->eStep != STEP_TURN || room->iTurn != seat) {
             m_Server.SendError(kTextNotYourTurn, true);
         } else if (localmj::CountOf(room->seats[seat].vcHand, req.iTile) == 0) {
             m_Server.SendError(kTextBadTile, true);
@@ -917,17 +694,7 @@ void LocalMJGame::OnTableMsg(int userId, const std::string& msg) {
     case TABLE_MSG_LEAVE_TABLE_REQ: {
         LeaveTableReq req;
         if (!ParseTableMsg(data, length, &req)) break;
-        if (!room) return;
-        if (room->iPlayed > 0) {
-            m_Server.SendError(kTextNoLeave, true);
-            return;
-        }
-        room->seats[seat] = Seat();
-        m_Lobby.SetSeatedRoom(userId, LocalSeatedRoom{});
-        m_Script.SendLeave(MJ_LEAVE_LEFT, seat, userId);
-        bool anyPlayer = false;
-        for (const Seat& s : room->seats) anyPlayer = anyPlayer || s.bPlayer;
-        if (!anyPlayer) EndRoom(*room, true);
+        if (room) Leave(*room, seat, userId);
         return;
     }
     case MJ_MSG_URGE_CARD_REQ: {
