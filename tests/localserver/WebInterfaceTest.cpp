@@ -179,11 +179,13 @@ TEST_F(WebInterfaceTest, RoomListRoomLookupBookingCheckAndReplayAnswerALoggedInP
         int iGameID;
         int iRounds[3];  // words 5, 7 and 8: the round options per player count
         int iCosts;      // word 6
-    } games[] = {{localserver::kDdzGameID, {160801, 0, 0}, 30201}, {localserver::kMJGameID, {80401, 80401, 80401}, 30201}};
-    ASSERT_EQ(lists.vcServer.size(), 2u);
-    ASSERT_EQ(lists.vcRoomType.size(), 2u);
-    ASSERT_EQ(lists.vcRoom.size(), 2u);
-    for (size_t i = 0; i < 2; ++i) {
+    } games[] = {{localserver::kDdzGameID, {160801, 0, 0}, 30201},
+                 {localserver::kMJGameID, {80401, 80401, 80401}, 30201},
+                 {localserver::kPartnerGameID, {80401, 0, 0}, 30201}};
+    ASSERT_EQ(lists.vcServer.size(), 3u);
+    ASSERT_EQ(lists.vcRoomType.size(), 3u);
+    ASSERT_EQ(lists.vcRoom.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
         const Game& game = games[i];
         SCOPED_TRACE(game.iGameID);
         EXPECT_EQ(lists.vcServer[i].iServerPort, server->GamePort(game.iGameID));
@@ -191,7 +193,7 @@ TEST_F(WebInterfaceTest, RoomListRoomLookupBookingCheckAndReplayAnswerALoggedInP
         const HttpRoomTypeInfo& type = lists.vcRoomType[i];
         EXPECT_EQ(type.iRoomTypeID / 10000, game.iGameID);
         EXPECT_EQ(type.iRoomKind, 1);
-        EXPECT_EQ(type.iValue[1], game.iRounds[0]) << "rounds 1, 8 and 16 (mahjong 1, 4, 8), base-100 digits";
+        EXPECT_EQ(type.iValue[1], game.iRounds[0]) << "rounds 1, 8 and 16 (the others 1, 4, 8), base-100 digits";
         EXPECT_EQ(type.iValue[2], game.iCosts) << "for 1, 2 and 3 room cards";
         EXPECT_EQ(type.iValue[3], game.iRounds[1]);
         EXPECT_EQ(type.iValue[4], game.iRounds[2]);

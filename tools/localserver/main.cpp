@@ -31,7 +31,8 @@ const char kUsage[] =
     "usage: gamecore-localserver [--port N] [--pace MS] [--seed N] [--room-cards N] [--assets DIR]\n"
     "                            [--client-conf FILE]\n"
     "  --port N            the web interface's port (default 8080); the Dou Di Zhu table listens on\n"
-    "                      N+1 and N+2, the mahjong table on N+3 and N+4; 0 takes free ports\n"
+    "                      N+1 and N+2, the mahjong table on N+3 and N+4, the partner card table on\n"
+    "                      N+5 and N+6; 0 takes free ports\n"
     "  --pace MS           how long a seat-mate takes to bid, play or get ready (default 1200)\n"
     "  --seed N            seed of the deals and the seat-mates (default: the time)\n"
     "  --room-cards N      room cards of every new player (default 20)\n"
@@ -132,10 +133,10 @@ int main(int argc, char** argv) {
     std::printf("gamecore-localserver: web interface %s\n", server.WebUrl().c_str());
     std::printf("gamecore-localserver: Dou Di Zhu table on 127.0.0.1:%d, room %d waits for a player\n",
                 server.GamePort(localserver::kDdzGameID), server.OpenRoomCode(localserver::kDdzGameID));
-    if (server.GamePort(localserver::kMJGameID) > 0) {
-        std::printf("gamecore-localserver: mahjong table on 127.0.0.1:%d, room %d waits for a player\n",
-                    server.GamePort(localserver::kMJGameID), server.OpenRoomCode(localserver::kMJGameID));
-    }
+    std::printf("gamecore-localserver: mahjong table on 127.0.0.1:%d, room %d waits for a player\n",
+                server.GamePort(localserver::kMJGameID), server.OpenRoomCode(localserver::kMJGameID));
+    std::printf("gamecore-localserver: partner card table on 127.0.0.1:%d, room %d waits for a player\n",
+                server.GamePort(localserver::kPartnerGameID), server.OpenRoomCode(localserver::kPartnerGameID));
     if (!o.strClientConf.empty()) std::printf("gamecore-localserver: client configuration %s\n", o.strClientConf.c_str());
     std::printf("gamecore-localserver: ready\n");
     std::fflush(stdout);

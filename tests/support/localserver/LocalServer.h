@@ -4,7 +4,8 @@
 // (LocalWebInterface, answering on its own thread) and one table server per game with its
 // seat-mates (LocalTableServer and the game behind it), on consecutive ports: the web
 // interface on P, Dou Di Zhu on P + 1 (its second socket on P + 2), mahjong on P + 3
-// (P + 4). With port 0 every server takes a free port of its own.
+// (P + 4), the partner card game on P + 5 (P + 6). With port 0 every server takes a free port
+// of its own.
 //
 // The program gamecore-localserver is a thin loop over it; tests make one in-process and
 // call Poll() between the frames of the table views they drive. Poll() and the accessors
@@ -19,6 +20,7 @@
 
 class LocalDdzGame;
 class LocalMJGame;
+class LocalPartnerGame;
 
 struct LocalServerOptions {
     int iPort = 8080;      // the web interface; 0: free ports for every server
@@ -58,5 +60,7 @@ private:
     std::unique_ptr<LocalDdzGame> m_pDdz;
     std::unique_ptr<LocalTableServer> m_pMJServer;
     std::unique_ptr<LocalMJGame> m_pMJ;
+    std::unique_ptr<LocalTableServer> m_pPartnerServer;
+    std::unique_ptr<LocalPartnerGame> m_pPartner;
     std::unique_ptr<LocalWebInterface> m_pWeb;
 };
