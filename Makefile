@@ -23,9 +23,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Leaves the frame at the end of the run in $(BUILD)/lobby.png.
+# Plays against the local server (tools/run-local starts and stops it) and leaves the frame at
+# the end of the run in $(BUILD)/lobby.png.
 run: build
-	$(BUILD)/gamecore-host --assets assets --writable $(BUILD)/writable --screenshot $(BUILD)/lobby.png@2 $(HOST_ARGS)
+	tools/run-local $(BUILD) --screenshot $(BUILD)/lobby.png@2 $(HOST_ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -125,6 +125,21 @@ private:
     std::string m_strInput;
 };
 
+// The application scene's part the mahjong and partner views reach (they hold it from their
+// construction); the test's own scene is the running one.
+class TableScene : public GameSceneBase {
+public:
+    ZorvLoadingBase* CreateInstanceLoading() override { return nullptr; }
+    RoomListLayer* CreateInstanceRoomListLayer(int) override { return nullptr; }
+    GameViewBase* CreateInstanceGameView(ZorvLoadingBase*, int) override { return nullptr; }
+    int CallBackLoadResource(ZorvGameLayer*, int, int step) override { return step; }
+    void CallBackResetGameAuthenVersion(int, int) override {}
+    void QuitGameView(bool) override {}
+};
+
+// The table scene of the running test (a view's default constructor reads it).
+inline TableScene* g_pTableScene = nullptr;
+
 class LocalServerTest : public spinetest::SpineTest {
 protected:
     void SetUp() override {
@@ -143,6 +158,7 @@ protected:
         scene = RunHookedScene();
         roomList = new viewbasetest::TestRoomList();
         RoomListLayer::shareRoomListLayer(roomList);
+        g_pTableScene = new TableScene();
         LocalServerOptions options;
         options.iPort = 0;
         options.iPaceMs = 400;
@@ -164,6 +180,8 @@ protected:
         roomList->release();
         server.reset();
         MJLB_LocalReplayManager::DestroyInstance();
+        g_pTableScene->release();
+        g_pTableScene = nullptr;
         SpineTest::TearDown();
     }
 

@@ -17,22 +17,9 @@ namespace {
 using namespace localservertest;
 using namespace fourmj_Zuqhimvelo;
 
-// The application scene's part the mahjong view reaches.
-class TableScene : public GameSceneBase {
-public:
-    ZorvLoadingBase* CreateInstanceLoading() override { return nullptr; }
-    RoomListLayer* CreateInstanceRoomListLayer(int) override { return nullptr; }
-    GameViewBase* CreateInstanceGameView(ZorvLoadingBase*, int) override { return nullptr; }
-    int CallBackLoadResource(ZorvGameLayer*, int, int step) override { return step; }
-    void CallBackResetGameAuthenVersion(int, int) override {}
-    void QuitGameView(bool) override {}
-};
-
-TableScene* g_pScene = nullptr;
-
 class MJView : public DREBMJ_GameView {
 public:
-    MJView() : DREBMJ_GameView(g_pScene, nullptr) {}
+    MJView() : DREBMJ_GameView(g_pTableScene, nullptr) {}
 };
 
 template <class Rec>
@@ -161,18 +148,7 @@ private:
     int m_iLastDiscard = -1;
 };
 
-class MJRoomTest : public LocalServerTest {
-protected:
-    void SetUp() override {
-        LocalServerTest::SetUp();
-        g_pScene = new TableScene();
-    }
-    void TearDown() override {
-        LocalServerTest::TearDown();
-        g_pScene->release();
-        g_pScene = nullptr;
-    }
-};
+class MJRoomTest : public LocalServerTest {};
 
 TEST_F(MJRoomTest, TheTableViewCreatesARoomAndIsSeatedWithThreeSeatMates) {
     const LocalAccount account = server->Lobby().NewAccount(false);

@@ -16,22 +16,9 @@ namespace {
 using namespace localservertest;
 using namespace ns_yulkts_Zuqhimvelo;
 
-// The application scene's part the partner view reaches.
-class TableScene : public GameSceneBase {
-public:
-    ZorvLoadingBase* CreateInstanceLoading() override { return nullptr; }
-    RoomListLayer* CreateInstanceRoomListLayer(int) override { return nullptr; }
-    GameViewBase* CreateInstanceGameView(ZorvLoadingBase*, int) override { return nullptr; }
-    int CallBackLoadResource(ZorvGameLayer*, int, int step) override { return step; }
-    void CallBackResetGameAuthenVersion(int, int) override {}
-    void QuitGameView(bool) override {}
-};
-
-TableScene* g_pScene = nullptr;
-
 class PartnerView : public SRGameView {
 public:
-    PartnerView() : SRGameView(g_pScene, nullptr) {}
+    PartnerView() : SRGameView(g_pTableScene, nullptr) {}
 };
 
 // Plays the own seat by touches, a moment after the buttons show.
@@ -104,18 +91,7 @@ private:
     bool m_bHinted = false;
 };
 
-class PartnerRoomTest : public LocalServerTest {
-protected:
-    void SetUp() override {
-        LocalServerTest::SetUp();
-        g_pScene = new TableScene();
-    }
-    void TearDown() override {
-        LocalServerTest::TearDown();
-        g_pScene->release();
-        g_pScene = nullptr;
-    }
-};
+class PartnerRoomTest : public LocalServerTest {};
 
 TEST_F(PartnerRoomTest, CreatedRoomIsPlayedByTouchesToTheRoomResultAndRecorded) {
     const LocalAccount account = server->Lobby().NewAccount(false);

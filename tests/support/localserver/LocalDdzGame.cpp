@@ -4,6 +4,7 @@
 #include "ddz/rules/SanRenJudgeCard.h"
 #include "engine/Log.h"
 #include "support/localserver/LocalDdzMate.h"
+#include "support/localserver/LocalCards.h"
 #include "support/localserver/LocalGames.h"
 
 #include <algorithm>
@@ -286,7 +287,7 @@ void LocalDdzGame::Play(DdzRoom& room, int seat, const std::vector<int>& cards) 
     room.vcRecords.push_back(record);
     DdzSeat& s = room.seats[seat];
     if (!cards.empty()) {
-        for (int card : cards) s.vcHand.erase(std::find(s.vcHand.begin(), s.vcHand.end(), card));
+        for (int card : cards) localserver::RemoveCard(s.vcHand, card);
         room.vcTable = cards;
         room.iTableSeat = seat;
         ++s.iPlays;
@@ -402,6 +403,7 @@ void LocalDdzGame::OnTableMsg(int userId, const std::string& msg) {
     const char* data = msg.data();
     const int length = static_cast<int>(msg.size());
     const unsigned short id = FrameworkServerScript::GetId(msg);
+    if (HandleRoomRequest<SitReq, ReadyReq, DissolveRoomReq, LeaveTableReq>(userId, msg)) return;
     DdzRoom* room = static_cast<DdzRoom*>(RoomOf(userId));
     const int seat = room ? SeatOf(*room, userId) : -1;
     const bool inHand = room && room->ePhase == PHASE_IN_HAND;
@@ -409,11 +411,7 @@ void LocalDdzGame::OnTableMsg(int userId, const std::string& msg) {
     case CARD_MSG_CREATE_ROOM_REQ: {
         CreateRoomReq req;
         if (!ParseTableMsg(data, length, &req)) break;
-        if (room) {  // a room of its own is still running: back to it
-            SendSeating(*room, seat);
-            if (room->iPlayed > 0) SendSnapshot(*room, seat);
-            return;
-        }
+        if (BackToOwnRoom(userId)) return;
         const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kDdzGameID);
         int games = 0, cost = 0;
         const bool valid = info && localserver::RoomOption(*info, req.iCreateValue, 0, &games, &cost);
@@ -423,15 +421,6 @@ void LocalDdzGame::OnTableMsg(int userId, const std::string& msg) {
         }
         return;
     }
-    case TABLE_MSG_SIT_REQ: {
-        SitReq req;
-        if (!ParseTableMsg(data, length, &req)) break;
-        SitDown(userId, room && req.iRoomCode == 0 ? room->iCode : req.iRoomCode);
-        return;
-    }
-    case TABLE_MSG_READY_REQ:
-        if (room) Ready(*room, seat);
-        return;
     case CARD_MSG_GPS_INFO_REQ:
         return;  // kept by nobody: every seat-mate is far away
     case CARD_MSG_POINT_DEMAND_REQ: {
@@ -458,18 +447,6 @@ void LocalDdzGame::OnTableMsg(int userId, const std::string& msg) {
         } else {
             Play(*room, seat, req.vcCards);
         }
-        return;
-    }
-    case TABLE_MSG_DISSOLVE_ROOM_REQ: {
-        DissolveRoomReq req;
-        if (!ParseTableMsg(data, length, &req) || req.iKind < 1 || req.iKind > 3) break;
-        if (room) Dissolve(*room, seat, req.iKind);
-        return;
-    }
-    case TABLE_MSG_LEAVE_TABLE_REQ: {
-        LeaveTableReq req;
-        if (!ParseTableMsg(data, length, &req)) break;
-        if (room) Leave(*room, seat, userId);
         return;
     }
     case CARD_MSG_GAME_URGE_CARD: {

@@ -4,6 +4,7 @@
 #include "ddz/rules/SanRenHandAnalysis.h"
 #include "ddz/rules/SanRenJudgeCard.h"
 #include "ddz/rules/SanRenSearchCard.h"
+#include "support/localserver/LocalCards.h"
 
 #include <algorithm>
 #include <map>
@@ -162,19 +163,11 @@ std::vector<int> ChoosePlay(const std::vector<int>& hand, const PlaySituation& s
 }
 
 bool IsLegalPlay(const std::vector<int>& hand, const std::vector<int>& table, const std::vector<int>& cards) {
-    if (cards.empty() || cards.size() > static_cast<size_t>(kMaxPlayCards)) return false;
-    std::vector<int> left = hand;
-    for (int card : cards) {
-        auto it = std::find(left.begin(), left.end(), card);
-        if (it == left.end()) return false;
-        left.erase(it);
-    }
-    CardShape mine;
-    if (!SanRenJudgeCard::JudgeCardShape(cards, &mine)) return false;
-    if (table.empty()) return true;
-    CardShape beat;
-    if (!SanRenJudgeCard::JudgeCardShape(table, &beat)) return false;
-    return SanRenJudgeCard::CompareCardShape(&mine, &beat) > 0;
+    if (cards.size() > static_cast<size_t>(kMaxPlayCards)) return false;
+    return localserver::IsLegalPlayOf<CardShape>(
+        hand, table, cards,
+        [](const std::vector<int>& play, CardShape* shape) { return SanRenJudgeCard::JudgeCardShape(play, shape); },
+        [](const CardShape* mine, const CardShape* beat) { return SanRenJudgeCard::CompareCardShape(mine, beat); });
 }
 
 }  // namespace localddz

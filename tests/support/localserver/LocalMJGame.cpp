@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "mahjong/tiles/MJ_JudgeResult.h"
+#include "support/localserver/LocalCards.h"
 #include "support/localserver/LocalGames.h"
 #include "support/localserver/LocalMJMate.h"
 
@@ -37,13 +38,6 @@ const char kTextBadTile[] = "手里没有这张牌";
 const char kTextBadClaim[] = "不能这样吃碰杠胡";
 
 char TileByte(int tile) { return MJ_JudgeResult::MakeCardNumToChar(tile); }
-
-void RemoveTiles(std::vector<int>& hand, int tile, int copies) {
-    for (int i = 0; i < copies; ++i) {
-        auto it = std::find(hand.begin(), hand.end(), tile);
-        if (it != hand.end()) hand.erase(it);
-    }
-}
 
 template <int N>
 MJTileList<N> TileList(const std::vector<int>& tiles) {
@@ -265,7 +259,7 @@ void LocalMJGame::Draw(MJRoom& room, int seat) {
 
 void LocalMJGame::Discard(MJRoom& room, int seat, int tile) {
     MJSeat& s = room.seats[seat];
-    RemoveTiles(s.vcHand, tile, 1);
+    localserver::RemoveCard(s.vcHand, tile, 1);
     s.vcDiscards.push_back(tile);
     MJSendCardsNotice notice;
     notice.cSeat = static_cast<signed char>(seat);
@@ -373,8 +367,8 @@ void LocalMJGame::TakeDiscard(MJRoom& room, const Claim& claim) {
     std::string record = {REC_CLAIM, static_cast<char>(claim.iSeat), static_cast<char>(claim.iKind),
                           static_cast<char>(room.iDiscarder), TileByte(tile), 0, 0, 0};
     if (claim.iKind == MJ_CLAIM_CHI) {
-        RemoveTiles(s.vcHand, claim.iTiles[0], 1);
-        RemoveTiles(s.vcHand, claim.iTiles[1], 1);
+        localserver::RemoveCard(s.vcHand, claim.iTiles[0], 1);
+        localserver::RemoveCard(s.vcHand, claim.iTiles[1], 1);
         meld.iKind = MJ_MELD_CHI;
         meld.iTile[0] = claim.iTiles[0];
         meld.iTile[1] = claim.iTiles[1];
@@ -385,7 +379,7 @@ void LocalMJGame::TakeDiscard(MJRoom& room, const Claim& claim) {
         record[6] = TileByte(tile);
     } else {
         const bool gang = claim.iKind == MJ_CLAIM_GANG;
-        RemoveTiles(s.vcHand, tile, gang ? 3 : 2);
+        localserver::RemoveCard(s.vcHand, tile, gang ? 3 : 2);
         meld.iKind = gang ? MJ_MELD_GANG : MJ_MELD_PENG;
         meld.iTile[0] = meld.iTile[1] = meld.iTile[2] = tile;
         notice.iTile[0] = tile;
@@ -408,7 +402,7 @@ void LocalMJGame::TakeDiscard(MJRoom& room, const Claim& claim) {
 
 void LocalMJGame::Gang(MJRoom& room, int seat, int tile, bool added) {
     MJSeat& s = room.seats[seat];
-    RemoveTiles(s.vcHand, tile, added ? 1 : 4);
+    localserver::RemoveCard(s.vcHand, tile, added ? 1 : 4);
     if (added) {
         for (Meld& meld : s.vcMelds)
             if (meld.iKind == MJ_MELD_PENG && meld.iTile[0] == tile) meld.iKind = MJ_MELD_GANG;
@@ -632,17 +626,14 @@ void LocalMJGame::OnTableMsg(int userId, const std::string& msg) {
     const char* data = msg.data();
     const int length = static_cast<int>(msg.size());
     const unsigned short id = MJServerScript::IdOf(msg);
+    if (HandleRoomRequest<SitReq, ReadyReq, DissolveRoomReq, LeaveTableReq>(userId, msg)) return;
     MJRoom* room = static_cast<MJRoom*>(RoomOf(userId));
     const int seat = room ? SeatOf(*room, userId) : -1;
     switch (id) {
     case MJ_MSG_CREATE_ROOM_REQ: {
         MJCreateRoomReq req;
         if (!ParseTableMsg(data, length, &req)) break;
-        if (room) {  // a room of its own is still running: back to it
-            SendSeating(*room, seat);
-            if (room->iPlayed > 0) SendSnapshot(*room, seat);
-            return;
-        }
+        if (BackToOwnRoom(userId)) return;
         const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kMJGameID);
         int rule = 0, seats = 4;
         GetCreateRuleAndMaxPlayer(req.iRuleType, &rule, &seats);
@@ -652,15 +643,6 @@ void LocalMJGame::OnTableMsg(int userId, const std::string& msg) {
         if (Room* made = CreateRoomFor(userId, seats, games, cost, req.iClubID, valid)) WelcomeCreator(*made);
         return;
     }
-    case TABLE_MSG_SIT_REQ: {
-        SitReq req;
-        if (!ParseTableMsg(data, length, &req)) break;
-        SitDown(userId, room && req.iRoomCode == 0 ? room->iCode : req.iRoomCode);
-        return;
-    }
-    case TABLE_MSG_READY_REQ:
-        if (room) Ready(*room, seat);
-        return;
     case MJ_MSG_GPS_INFO_REQ:
         return;
     case MJ_MSG_SEND_CARD_REQ: {
@@ -683,18 +665,6 @@ void LocalMJGame::OnTableMsg(int userId, const std::string& msg) {
         } else {
             PlayerClaim(*room, seat, req);
         }
-        return;
-    }
-    case TABLE_MSG_DISSOLVE_ROOM_REQ: {
-        DissolveRoomReq req;
-        if (!ParseTableMsg(data, length, &req)) break;
-        if (room) Dissolve(*room, seat, req.iKind);
-        return;
-    }
-    case TABLE_MSG_LEAVE_TABLE_REQ: {
-        LeaveTableReq req;
-        if (!ParseTableMsg(data, length, &req)) break;
-        if (room) Leave(*room, seat, userId);
         return;
     }
     case MJ_MSG_URGE_CARD_REQ: {

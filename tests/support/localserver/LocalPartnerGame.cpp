@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "partner/rules/SRJudgeCard.h"
 #include "support/FrameworkServerScript.h"
+#include "support/localserver/LocalCards.h"
 #include "support/localserver/LocalGames.h"
 #include "support/localserver/LocalPartnerMate.h"
 
@@ -289,7 +290,7 @@ void LocalPartnerGame::Play(PartnerRoom& room, int seat, const std::vector<int>&
     const bool newTrick = room.vcTable.empty();
     int rank = 0;
     if (!cards.empty()) {
-        for (int card : cards) s.vcHand.erase(std::find(s.vcHand.begin(), s.vcHand.end(), card));
+        for (int card : cards) localserver::RemoveCard(s.vcHand, card);
         if (localpartner::ShapeOf(cards) >= kBombCode) ++s.iTSCount;
         if (!room.bAlone && !room.bRevealed && seat == room.iPartner &&
             std::find(cards.begin(), cards.end(), room.iCalledCard) != cards.end()) {
@@ -469,6 +470,7 @@ void LocalPartnerGame::OnTableMsg(int userId, const std::string& msg) {
     const char* data = msg.data();
     const int length = static_cast<int>(msg.size());
     const unsigned short id = FrameworkServerScript::GetId(msg);
+    if (HandleRoomRequest<SitReq, ReadyReq, DissolveRoomReq, LeaveTableReq>(userId, msg)) return;
     PartnerRoom* room = static_cast<PartnerRoom*>(RoomOf(userId));
     const int seat = room ? SeatOf(*room, userId) : -1;
     const bool inHand = room && room->ePhase == PHASE_IN_HAND;
@@ -476,26 +478,13 @@ void LocalPartnerGame::OnTableMsg(int userId, const std::string& msg) {
     case CARD_MSG_CREATE_ROOM_REQ: {
         CreateRoomReq req;
         if (!ParseTableMsg(data, length, &req)) break;
-        if (room) {  // a room of its own is still running: back to it
-            SendSeating(*room, seat);
-            if (room->iPlayed > 0) SendSnapshot(*room, seat);
-            return;
-        }
+        if (BackToOwnRoom(userId)) return;
         const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kPartnerGameID);
         int games = 0, cost = 0;
         const bool valid = info && localserver::RoomOption(*info, req.iCreateFlag, 0, &games, &cost);
         if (Room* made = CreateRoomFor(userId, kSeats, games, cost, req.iClubID, valid)) WelcomeCreator(*made);
         return;
     }
-    case TABLE_MSG_SIT_REQ: {
-        SitReq req;
-        if (!ParseTableMsg(data, length, &req)) break;
-        SitDown(userId, room && req.iRoomCode == 0 ? room->iCode : req.iRoomCode);
-        return;
-    }
-    case TABLE_MSG_READY_REQ:
-        if (room) Ready(*room, seat);
-        return;
     case CARD_MSG_GPS_INFO_REQ:
         return;
     case CARD_MSG_POINT_DEMAND_REQ: {
@@ -528,18 +517,6 @@ void LocalPartnerGame::OnTableMsg(int userId, const std::string& msg) {
         } else {
             Play(*room, seat, req.vcCards);
         }
-        return;
-    }
-    case TABLE_MSG_DISSOLVE_ROOM_REQ: {
-        DissolveRoomReq req;
-        if (!ParseTableMsg(data, length, &req) || req.iKind < 1 || req.iKind > 3) break;
-        if (room) Dissolve(*room, seat, req.iKind);
-        return;
-    }
-    case TABLE_MSG_LEAVE_TABLE_REQ: {
-        LeaveTableReq req;
-        if (!ParseTableMsg(data, length, &req)) break;
-        if (room) Leave(*room, seat, userId);
         return;
     }
     case CARD_MSG_GAME_URGE_CARD: {

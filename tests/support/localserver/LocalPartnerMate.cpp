@@ -2,6 +2,7 @@
 
 #include "partner/rules/SRJudgeCard.h"
 #include "partner/rules/YULKTSClueCard.h"
+#include "support/localserver/LocalCards.h"
 
 #include <algorithm>
 #include <map>
@@ -73,19 +74,10 @@ std::vector<int> ChoosePlay(YULKTSClueCard& clue, const std::vector<int>& hand, 
 }
 
 bool IsLegalPlay(const std::vector<int>& hand, const std::vector<int>& table, const std::vector<int>& cards) {
-    if (cards.empty()) return false;
-    std::vector<int> left = hand;
-    for (int card : cards) {
-        auto it = std::find(left.begin(), left.end(), card);
-        if (it == left.end()) return false;
-        left.erase(it);
-    }
-    CardShape mine;
-    if (!SRJudgeCard::JudgeCardShapeTS(cards, &mine)) return false;
-    if (table.empty()) return true;
-    CardShape beat;
-    if (!SRJudgeCard::JudgeCardShapeTS(table, &beat)) return false;
-    return SRJudgeCard::CompareCardShape(&mine, &beat) > 0;
+    return localserver::IsLegalPlayOf<CardShape>(
+        hand, table, cards,
+        [](const std::vector<int>& play, CardShape* shape) { return SRJudgeCard::JudgeCardShapeTS(play, shape); },
+        [](const CardShape* mine, const CardShape* beat) { return SRJudgeCard::CompareCardShape(mine, beat); });
 }
 
 }  // namespace localpartner

@@ -15,6 +15,7 @@ const char kTextNoRoom[] = "房间不存在或已满";
 const char kTextNoCards[] = "房卡不足";
 const char kTextBadOption[] = "没有这种房间";
 const char kTextNoLeave[] = "牌局进行中，不能离开";
+const char kTextUnknown[] = "无法识别的请求";
 
 }  // namespace
 
@@ -217,6 +218,17 @@ void LocalRoomGame::SitDown(int userId, int code) {
     SendSeating(*room, seat);
     if (room->ePhase == PHASE_IN_HAND) SendSnapshot(*room, seat);
 }
+
+bool LocalRoomGame::BackToOwnRoom(int userId) {
+    Room* room = RoomOf(userId);
+    if (!room) return false;
+    const int seat = SeatOf(*room, userId);
+    SendSeating(*room, seat);
+    if (room->iPlayed > 0) SendSnapshot(*room, seat);
+    return true;
+}
+
+void LocalRoomGame::RefuseUnknown() { m_Server.SendError(kTextUnknown, true); }
 
 void LocalRoomGame::Ready(Room& room, int seat) {
     if (room.ePhase != PHASE_WAITING && room.ePhase != PHASE_BETWEEN) return;

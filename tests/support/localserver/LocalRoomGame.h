@@ -106,6 +106,14 @@ protected:
     // Seats the creator at its new room's table; the seat-mates start coming.
     void WelcomeCreator(Room& room);
     void SitDown(int userId, int code);
+    // A player who asks for a new room while one of its rooms still runs goes back to that
+    // room; false when it has none.
+    bool BackToOwnRoom(int userId);
+    // The requests every table shares, read with the game's own records: sit (0xA008), ready
+    // (0xA005), dissolve (0xA031) and leave (0xA003). True when `msg` was one of them (a
+    // request that does not parse is answered with the error answer).
+    template <class SitReq, class ReadyReq, class DissolveReq, class LeaveReq>
+    bool HandleRoomRequest(int userId, const std::string& msg);
     void Ready(Room& room, int seat);
     void Dissolve(Room& room, int seat, int kind);
     void Leave(Room& room, int seat, int userId);
@@ -131,6 +139,8 @@ protected:
     LocalLobby& m_Lobby;
 
 private:
+    void RefuseUnknown();
+
     void MateActs(Room& room);
     void SeatMate(Room& room, int seat);
 
@@ -144,3 +154,40 @@ private:
     int m_iNextRoomGameNo;
     int m_iNextMateID;
 };
+
+template <class SitReq, class ReadyReq, class DissolveReq, class LeaveReq>
+bool LocalRoomGame::HandleRoomRequest(int userId, const std::string& msg) {
+    if (msg.size() < 6) return false;
+    const unsigned short id = static_cast<unsigned char>(msg[4]) | static_cast<unsigned char>(msg[5]) << 8;
+    const char* data = msg.data();
+    const int length = static_cast<int>(msg.size());
+    Room* room = RoomOf(userId);
+    const int seat = room ? SeatOf(*room, userId) : -1;
+    if (id == SitReq::kMsgId) {
+        SitReq req;
+        if (!ParseTableMsg(data, length, &req)) {
+            RefuseUnknown();
+        } else {
+            SitDown(userId, room && req.iRoomCode == 0 ? room->iCode : req.iRoomCode);
+        }
+    } else if (id == ReadyReq::kMsgId) {
+        if (room) Ready(*room, seat);
+    } else if (id == DissolveReq::kMsgId) {
+        DissolveReq req;
+        if (!ParseTableMsg(data, length, &req) || req.iKind < 1 || req.iKind > 3) {
+            RefuseUnknown();
+        } else if (room) {
+            Dissolve(*room, seat, req.iKind);
+        }
+    } else if (id == LeaveReq::kMsgId) {
+        LeaveReq req;
+        if (!ParseTableMsg(data, length, &req)) {
+            RefuseUnknown();
+        } else if (room) {
+            Leave(*room, seat, userId);
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
