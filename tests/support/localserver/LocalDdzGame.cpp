@@ -40,10 +40,7 @@ void AppendCards(std::string& record, const std::vector<int>& cards) {
 LocalDdzGame::LocalDdzGame(LocalTableServer& server, LocalLobby& lobby, int paceMs, unsigned seed)
     : LocalRoomGame(server, lobby, localserver::kDdzGameID, paceMs, seed, kFirstRoomGameNo, kFirstMateID),
       m_Script(server.MainServer()) {
-    const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kDdzGameID);
-    int games = 1, cost = 0;
-    if (info) localserver::RoomOption(*info, 1, 0, &games, &cost);
-    OpenStandingRoom(kSeats, games);
+    OpenStandingRoom(kSeats);
 }
 
 // --- what the player is told -----------------------------------------------------------------
@@ -412,10 +409,7 @@ void LocalDdzGame::OnTableMsg(int userId, const std::string& msg) {
         CreateRoomReq req;
         if (!ParseTableMsg(data, length, &req)) break;
         if (BackToOwnRoom(userId)) return;
-        const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kDdzGameID);
-        int games = 0, cost = 0;
-        const bool valid = info && localserver::RoomOption(*info, req.iCreateValue, 0, &games, &cost);
-        if (Room* made = CreateRoomFor(userId, kSeats, games, cost, req.iClubID, valid)) {
+        if (Room* made = CreateRoomFor(userId, kSeats, req.iCreateValue, 0, req.iClubID)) {
             static_cast<DdzRoom*>(made)->iCap = req.iRuleTypeZero ? kCapOfRuleZero : kCapOfRuleOne;
             WelcomeCreator(*made);
         }

@@ -51,10 +51,7 @@ MJTileList<N> TileList(const std::vector<int>& tiles) {
 LocalMJGame::LocalMJGame(LocalTableServer& server, LocalLobby& lobby, int paceMs, unsigned seed)
     : LocalRoomGame(server, lobby, localserver::kMJGameID, paceMs, seed, kFirstRoomGameNo, kFirstMateID),
       m_Script(server.MainServer()) {
-    const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kMJGameID);
-    int games = 1, cost = 0;
-    if (info) localserver::RoomOption(*info, 1, 0, &games, &cost);
-    OpenStandingRoom(kMaxSeats, games);
+    OpenStandingRoom(kMaxSeats);
 }
 
 // --- what the player is told -----------------------------------------------------------------
@@ -634,13 +631,10 @@ void LocalMJGame::OnTableMsg(int userId, const std::string& msg) {
         MJCreateRoomReq req;
         if (!ParseTableMsg(data, length, &req)) break;
         if (BackToOwnRoom(userId)) return;
-        const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kMJGameID);
         int rule = 0, seats = 4;
         GetCreateRuleAndMaxPlayer(req.iRuleType, &rule, &seats);
         const int playerOption = seats == 4 ? 0 : seats == 3 ? 1 : 2;
-        int games = 0, cost = 0;
-        const bool valid = info && localserver::RoomOption(*info, req.iCreateOption, playerOption, &games, &cost);
-        if (Room* made = CreateRoomFor(userId, seats, games, cost, req.iClubID, valid)) WelcomeCreator(*made);
+        if (Room* made = CreateRoomFor(userId, seats, req.iCreateOption, playerOption, req.iClubID)) WelcomeCreator(*made);
         return;
     }
     case MJ_MSG_GPS_INFO_REQ:

@@ -52,10 +52,7 @@ void PutI32(unsigned char* body, int offset, int value) {
 
 LocalPartnerGame::LocalPartnerGame(LocalTableServer& server, LocalLobby& lobby, int paceMs, unsigned seed)
     : LocalRoomGame(server, lobby, localserver::kPartnerGameID, paceMs, seed, kFirstRoomGameNo, kFirstMateID) {
-    const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kPartnerGameID);
-    int games = 1, cost = 0;
-    if (info) localserver::RoomOption(*info, 1, 0, &games, &cost);
-    OpenStandingRoom(kSeats, games);
+    OpenStandingRoom(kSeats);
 }
 
 void LocalPartnerGame::Send(const std::string& msg) {
@@ -479,10 +476,7 @@ void LocalPartnerGame::OnTableMsg(int userId, const std::string& msg) {
         CreateRoomReq req;
         if (!ParseTableMsg(data, length, &req)) break;
         if (BackToOwnRoom(userId)) return;
-        const localserver::LocalGameInfo* info = localserver::FindLocalGame(localserver::kPartnerGameID);
-        int games = 0, cost = 0;
-        const bool valid = info && localserver::RoomOption(*info, req.iCreateFlag, 0, &games, &cost);
-        if (Room* made = CreateRoomFor(userId, kSeats, games, cost, req.iClubID, valid)) WelcomeCreator(*made);
+        if (Room* made = CreateRoomFor(userId, kSeats, req.iCreateFlag, 0, req.iClubID)) WelcomeCreator(*made);
         return;
     }
     case CARD_MSG_GPS_INFO_REQ:

@@ -143,7 +143,10 @@ LocalRoomGame::Room& LocalRoomGame::NewRoom(int seats, int games, int cost, int 
     return room;
 }
 
-void LocalRoomGame::OpenStandingRoom(int seats, int games) {
+void LocalRoomGame::OpenStandingRoom(int seats) {
+    const localserver::LocalGameInfo* info = localserver::FindLocalGame(m_iGameID);
+    int games = 1, cost = 0;
+    if (info) localserver::RoomOption(*info, 1, 0, &games, &cost);
     Room& room = NewRoom(seats, games, 0, 0);
     room.iOwnerSeat = 1;
     for (int s = 1; s < room.iSeats; ++s) {
@@ -164,9 +167,11 @@ void LocalRoomGame::SeatMate(Room& room, int seat) {
     SendPlayer(room, seat);
 }
 
-LocalRoomGame::Room* LocalRoomGame::CreateRoomFor(int userId, int seats, int games, int cost, int clubId,
-                                                  bool optionValid) {
-    if (!optionValid) {
+LocalRoomGame::Room* LocalRoomGame::CreateRoomFor(int userId, int seats, int createValue, int playerOption,
+                                                  int clubId) {
+    const localserver::LocalGameInfo* info = localserver::FindLocalGame(m_iGameID);
+    int games = 0, cost = 0;
+    if (!info || !localserver::RoomOption(*info, createValue, playerOption, &games, &cost)) {
         m_Server.SendError(kTextBadOption, false);
         return nullptr;
     }
@@ -212,7 +217,7 @@ void LocalRoomGame::SitDown(int userId, int code) {
         s.bReady = false;
         s.iTotal = 0;
         m_Lobby.SetSeatedRoom(userId, LocalSeatedRoom{m_iGameID, m_iServerID, room->iCode});
-        if (room->iCode == m_iOpenRoomCode) OpenStandingRoom(room->iSeats, room->iGames);
+        if (room->iCode == m_iOpenRoomCode) OpenStandingRoom(room->iSeats);
     }
     engine::log("LocalRoomGame[%d]: user %d sits in room %d at seat %d", m_iGameID, userId, room->iCode, seat);
     SendSeating(*room, seat);
@@ -309,7 +314,7 @@ void LocalRoomGame::EndRoom(Room& room, bool dissolved) {
     m_Lobby.CloseRoomCode(room.iCode);
     for (int s = 0; s < room.iSeats; ++s)
         if (room.SeatAt(s).bPlayer) m_Lobby.SetSeatedRoom(room.SeatAt(s).iUserID, LocalSeatedRoom{});
-    if (room.iCode == m_iOpenRoomCode) OpenStandingRoom(room.iSeats, room.iGames);
+    if (room.iCode == m_iOpenRoomCode) OpenStandingRoom(room.iSeats);
 }
 
 // --- the player ------------------------------------------------------------------------------

@@ -96,13 +96,15 @@ protected:
     // --- what the game uses ---
     // A room of its code, registered with the lobby.
     Room& NewRoom(int seats, int games, int cost, int clubId);
-    // The standing room: seat-mates in seats 1 and up, all ready.
-    void OpenStandingRoom(int seats, int games);
-    // A room of the player's: checked against the player's room cards (an error answer that
-    // closes the connection, and null, when it cannot pay or the option is none), the player
-    // at seat 0, seat-mates to come. The game sets what else the room has, then calls
+    // The standing room of `seats` seats and the first round option: seat-mates in seats 1 and
+    // up, all ready.
+    void OpenStandingRoom(int seats);
+    // A room of the player's for create value `createValue` (the 1-based round option) and
+    // `playerOption` of the game's room type (LocalGames.h): checked against the player's
+    // room cards (an error answer that closes the connection, and null, when it cannot pay or
+    // the option is none), the player at seat 0, seat-mates to come. The game sets what else the room has, then calls
     // WelcomeCreator.
-    Room* CreateRoomFor(int userId, int seats, int games, int cost, int clubId, bool optionValid);
+    Room* CreateRoomFor(int userId, int seats, int createValue, int playerOption, int clubId);
     // Seats the creator at its new room's table; the seat-mates start coming.
     void WelcomeCreator(Room& room);
     void SitDown(int userId, int code);
