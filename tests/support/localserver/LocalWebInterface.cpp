@@ -140,6 +140,7 @@ std::string LocalWebInterface::Answer(const LobbyWebRequest& request) {
     }
     LocalAccount account;
     const int userId = ReadI32(record, 104);
+    engine::log("LocalWebInterface: request %d from user %d", request.iType, userId);
     if (!OpenToAll(request.iType) && !m_Lobby.CheckToken(userId, ReadText(record, 108, 32), &account)) {
         engine::log("LocalWebInterface: request of type %d refused: user %d is not logged in", request.iType, userId);
         return LobbyAnswer::Fail(kTokenInvalid, kTextTokenInvalid);
