@@ -754,7 +754,7 @@ void SanRenGameView::HandleSendCardsServer(char* message, int length) {
     if (!offline) {
         const int cards = HandCardCount(pos);
         seconds = cards < 5 ? 10 : cards < 10 ? 15 : cards >= 20 ? 25 : 20;
-        if (pos == kSelfPos && SelfHand()->m_iAutoSendCount > 0) seconds -= 5;
+        if (pos == kSelfPos && SelfHand()->m_bTimeOutThisHand) seconds -= 5;
     }
     const bool rocketOnTable = ShapeOf(m_vcLastSendCards).iType == kShapeRocket && m_iLastSendPos != pos;
     if (rocketOnTable) seconds = 1;
@@ -780,15 +780,15 @@ void SanRenGameView::ShowPlay(int pos, const std::vector<int>& cards, bool local
     SpriteCardManage* hand = m_pHandCard[pos];
     if (!row || !hand) return;
     if (pos == kSelfPos) {
+        // The cards left keep their places while the played ones go, then slide together; the
+        // flag must be up before the removals, which lay the hand out again.
+        if (local) SelfHand()->m_bIsMoving = true;
         std::vector<engine::Point> starts;
         for (int card : cards) starts.push_back(hand->RemoveCard(card));
         for (int card : cards) row->AddCard(card, false);
         row->ShowCardFly(starts);
         hand->FreshSpecialCardType(false);
-        if (local) {
-            SelfHand()->m_bIsMoving = true;
-            SelfHand()->ShowRemoveCardMove();
-        }
+        if (local) SelfHand()->ShowRemoveCardMove();
     } else {
         const int seat = GetPlayerNode(pos)->cSeatNum;
         for (int card : cards) {

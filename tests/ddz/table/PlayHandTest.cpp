@@ -135,7 +135,7 @@ TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
     ASSERT_TRUE(ddz.AskPlay(1));
     Settle();
     EXPECT_EQ(view->m_pGameClock->m_iSeat, 1);
-    EXPECT_EQ(view->m_pGameClock->m_iSeconds, 25) << "20 cards in the hand";
+    EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, 25) << "a play turn";
     Select(kStraight);
     Press(SanRenSelfHandCard::BTN_SEND);
     Request<SendCardsReq>(&bytes);
@@ -175,11 +175,11 @@ TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
     EXPECT_EQ(view->m_iMultiple, 4);
     EXPECT_TRUE(view->m_bRocketPlayed);
 
-    // After the rocket of another seat the next turn gets one second.
+    // After the rocket the next turn of a room-card room still has the play turn's 25 s.
     ASSERT_TRUE(ddz.AskPlay(2));
     Settle();
     EXPECT_EQ(view->m_pGameClock->m_iSeat, 2);
-    EXPECT_EQ(view->m_pGameClock->m_iSeconds, 1);
+    EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, 25);
     Pump(80);
     EXPECT_EQ(view->m_pTopUI->m_iBeiShu, 4);
     ASSERT_TRUE(ddz.NotifyPlay(2, {}));

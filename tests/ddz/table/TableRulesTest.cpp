@@ -9,6 +9,7 @@
 #include "ddz/ui/SanRenResultLayer.h"
 #include "ddz/ui/SanRenResultLayerAll.h"
 #include "ddz/ui/SetLayer.h"
+#include "ddz/ui/SR_GameText.h"
 #include "ddz/view/DdzMsgTestUtil.h"
 #include "lobby/replay/MJLB_LocalReplayManager.h"
 #include "services/GameActAni.h"
@@ -62,7 +63,7 @@ TEST_P(PlayClockTest, PlayClockFollowsTheCardsLeft) {
     ASSERT_TRUE(ddz.AskPlay(0));
     Settle();
     EXPECT_EQ(view->m_pGameClock->m_iSeat, 0);
-    EXPECT_EQ(view->m_pGameClock->m_iSeconds, c.seconds);
+    EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, c.seconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, PlayClockTest,
@@ -72,13 +73,63 @@ INSTANTIATE_TEST_SUITE_P(Cards, PlayClockTest,
                                            ClockCase{"Offline", 4, true, 3}),
                          [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
-TEST_F(TableRulesTest, OwnTurnAfterATimeOutGetsFiveSecondsLess) {
+// A coin table's own turn that runs out is played for the player: the lowest card on a lead;
+// every later own turn of the hand is 5 s shorter; the third automatic play in a row shows
+// line 4 and leaves the table 2 s later.
+TEST_F(TableRulesTest, CoinTurnsThatRunOutArePlayedForThePlayer) {
     ASSERT_NO_FATAL_FAILURE(PlayingTable(0, 17));
-    Hand()->m_iAutoSendCount = 1;
+    const std::vector<int> hand = HandCards();
     ASSERT_TRUE(ddz.AskPlay(1));
     Settle();
-    EXPECT_EQ(view->m_pGameClock->m_iSeconds, 10) << "9 cards: 15 s, less 5";
-    EXPECT_TRUE(Hand()->GetButton(SanRenSelfHandCard::BTN_SEND)->isVisible());
+    EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, 15) << "9 cards";
+    Pump(60 * 15 - 3);
+    EXPECT_TRUE(NoRequest()) << "not before the clock runs out";
+    Pump(4);
+    std::string bytes;
+    Request<SendCardsReq>(&bytes);
+    EXPECT_EQ(bytes, ddzmsg_test::Hex("03 00 00 00 1B A0 00 00 00 00 00 00 | 03 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                                      "00 00 00 00 00 00 | 01 00 00 00"))
+        << "the lowest card, the three";
+    EXPECT_FALSE(view->m_pGameClock->isVisible());
+    EXPECT_EQ(HandCards().size(), hand.size() - 1);
+
+    for (int timeOut = 2; timeOut <= 3; ++timeOut) {
+        ASSERT_TRUE(ddz.AskPlay(1));
+        Settle();
+        EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, 15 - 5) << "timed out before in this hand";
+        Pump(60 * 10 + 1);
+        Request<SendCardsReq>();
+    }
+    ASSERT_TRUE(GameMsgBox::shareMessageBox()->isRunning());
+    EXPECT_EQ(GameMsgBox::shareMessageBox()->m_strMsg, SR_GameText::GetText(4));
+    Pump(60 * 2 - 3);
+    EXPECT_EQ(view->quits, 0);
+    Pump(4);
+    EXPECT_EQ(view->quits, 1) << "the table is left 2 s after the third";
+}
+
+// The time-out of one hand does not shorten the turns of the next.
+TEST_F(TableRulesTest, NextHandStartsWithoutTheTimeOut) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(0, 17));
+    ASSERT_TRUE(ddz.AskPlay(1));
+    Settle();
+    Pump(60 * 15 + 1);
+    Request<SendCardsReq>();
+    ASSERT_TRUE(ddz.SendDeal({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 22, 23, 24, 25}, 1, 2));
+    Settle();
+    ASSERT_TRUE(ddz.AskPlay(1));
+    Settle();
+    EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, 20) << "17 cards, no time-out in this hand";
+}
+
+// At a coin table the turn after another seat's rocket gets one second.
+TEST_F(TableRulesTest, CoinTurnAfterARocketGetsOneSecond) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(0, 17));
+    ASSERT_TRUE(ddz.NotifyPlay(0, {13, 14}));
+    ASSERT_TRUE(ddz.AskPlay(2));
+    Settle();
+    EXPECT_EQ(view->m_pGameClock->m_iSeat, 2);
+    EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, 1);
 }
 
 TEST_F(TableRulesTest, OffliningPlayerHoldsTheQueueAfterItsTurn) {
