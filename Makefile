@@ -35,8 +35,9 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
-fuzz: deps
-	@CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G $(GENERATOR) -DGC_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fuzz:
+	@tools/install-deps --fuzz
+	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G $(GENERATOR) -DGC_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build build-fuzz -j $(JOBS)
 	@FUZZ_SECONDS=$(FUZZ_SECONDS) tools/run-fuzz
 

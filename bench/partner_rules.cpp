@@ -1,9 +1,17 @@
-// Partner card rules: judging one play, and one press of the hint button on a 27-card hand.
-// The corpora come from a fixed seed and are built outside the timed loops.
+// Partner card rules on fixed-seed corpora built outside the timed loops: judging one play, and
+// the hint engine on 27-card hands over each of the eight table shapes it answers (a free
+// lead, a single, a pair, a triple, straights of five and seven, a pair run, a bomb):
+// - a press with the hand's analysis (a hand the engine has not seen: the first press of a
+//   hand, and every press after the hand changed);
+// - a press on the analysed hand (the next press of the same hand);
+// - a whole cycle: every press from the table's shape until the answers run out (after a free
+//   lead's first answer the presses go on above it). The counter "presses" is the mean number
+//   of presses per cycle.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "partner/rules/SRJudgeCard.h"
@@ -12,9 +20,11 @@
 
 namespace {
 
-std::vector<std::vector<int>> Hands(int count) {
+constexpr size_t kHands = 64;
+
+std::vector<std::vector<int>> Hands(size_t count) {
     std::vector<std::vector<int>> hands;
-    for (int h = 0; h < count; ++h) {
+    for (size_t h = 0; h < count; ++h) {
         std::vector<int> hand = partner_test::DealHand(7u + static_cast<unsigned>(h));
         SRJudgeCard::SortCardByValue(hand);
         hands.push_back(hand);
@@ -56,37 +66,78 @@ void BM_JudgeCardShapeTS(benchmark::State& state) {
 }
 BENCHMARK(BM_JudgeCardShapeTS);
 
-const CardShape kTables[] = {{1, 9}, {32, 8}, {48, 6}, {21, 7}, {23, 9}, {35, 5}, {112, 7}, {0, 0}};
+struct TableShape {
+    const char* name;
+    CardShape shape;
+};
 
-// One press against a table play on an analysed hand.
-void BM_HintPress27(benchmark::State& state) {
-    const std::vector<std::vector<int>> hands = Hands(64);
+const TableShape kTables[] = {
+    {"free_lead", {0, 0}}, {"single", {1, 9}},     {"pair", {32, 8}},       {"triple", {48, 6}},
+    {"straight5", {21, 7}}, {"straight7", {23, 9}}, {"pair_run3", {35, 5}}, {"bomb4", {112, 7}},
+};
+
+// A press on a hand the engine has not analysed: two engines take turns over two hand sizes,
+// so every press analyses its hand.
+void HintWithAnalysis(benchmark::State& state, CardShape table) {
+    const std::vector<std::vector<int>> hands = Hands(kHands);
+    std::vector<std::vector<int>> shorter = hands;
+    for (std::vector<int>& hand : shorter) hand.pop_back();
+    YULKTSClueCard clue;
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::vector<int>& hand = (i & 1) ? shorter[i % kHands] : hands[i % kHands];
+        CardShape shape = table;
+        benchmark::DoNotOptimize(clue.ClueCardsTS(hand, shape));
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// A press on an analysed hand.
+void HintAnalysed(benchmark::State& state, CardShape table) {
+    const std::vector<std::vector<int>> hands = Hands(kHands);
     std::vector<YULKTSClueCard> clues(hands.size());
     for (size_t h = 0; h < hands.size(); ++h) clues[h].AnalyzeCards(hands[h]);
     size_t i = 0;
     for (auto _ : state) {
-        const size_t h = i % hands.size();
-        CardShape shape = kTables[i % (sizeof(kTables) / sizeof(kTables[0]))];
+        const size_t h = i++ % hands.size();
+        CardShape shape = table;
         benchmark::DoNotOptimize(clues[h].ClueCardsTS(hands[h], shape));
-        ++i;
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_HintPress27);
 
-// The first press of a new hand: the analysis runs inside the press.
-void BM_HintPress27WithAnalysis(benchmark::State& state) {
-    const std::vector<std::vector<int>> hands = Hands(64);
+// Every press of a cycle on a new hand (the first press analyses it).
+void HintCycle(benchmark::State& state, CardShape table) {
+    const std::vector<std::vector<int>> hands = Hands(kHands);
     YULKTSClueCard clue;
     size_t i = 0;
+    size_t presses = 0;
     for (auto _ : state) {
+        const std::vector<int>& hand = hands[i++ % kHands];
         clue.Reset();
-        CardShape shape = kTables[i % (sizeof(kTables) / sizeof(kTables[0]))];
-        benchmark::DoNotOptimize(clue.ClueCardsTS(hands[i % hands.size()], shape));
-        ++i;
+        CardShape shape = table;
+        for (;;) {
+            ++presses;
+            std::vector<int> answer = clue.ClueCardsTS(hand, shape);
+            if (answer.empty()) break;
+        }
     }
-    state.SetItemsProcessed(state.iterations());
+    state.counters["presses"] = benchmark::Counter(static_cast<double>(presses) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_HintPress27WithAnalysis);
+
+int RegisterHintBenchmarks() {
+    for (const TableShape& t : kTables) {
+        const CardShape shape = t.shape;
+        benchmark::RegisterBenchmark((std::string("BM_HintPressWithAnalysis/") + t.name).c_str(),
+                                     [shape](benchmark::State& s) { HintWithAnalysis(s, shape); });
+        benchmark::RegisterBenchmark((std::string("BM_HintPressAnalysed/") + t.name).c_str(),
+                                     [shape](benchmark::State& s) { HintAnalysed(s, shape); });
+        benchmark::RegisterBenchmark((std::string("BM_HintCycle/") + t.name).c_str(),
+                                     [shape](benchmark::State& s) { HintCycle(s, shape); });
+    }
+    return 0;
+}
+const int g_registered = RegisterHintBenchmarks();
 
 }  // namespace

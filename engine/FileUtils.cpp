@@ -8,6 +8,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,81 @@ namespace engine {
 namespace {
 
 FileUtils* g_instance = nullptr;
+
+// When this process started (the library's load): temporary files older than this belong to
+// an earlier run.
+timespec processStart() {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+const timespec g_processStart = processStart();
+
+const char kTempTag[] = ".tmp";
+const std::size_t kTempTagLength = sizeof kTempTag - 1;
+const std::size_t kTempRandomLength = 6;  // the XXXXXX of mkstemp
+const int kSweepDepth = 16;
+
+// "<name>.tmpXXXXXX" as writeFileAtomically names its temporary files.
+bool isTemporaryName(const std::string& name) {
+    if (name.size() <= kTempTagLength + kTempRandomLength) return false;
+    std::size_t tag = name.size() - kTempTagLength - kTempRandomLength;
+    if (name.compare(tag, kTempTagLength, kTempTag) != 0) return false;
+    for (std::size_t i = tag + kTempTagLength; i < name.size(); ++i) {
+        char c = name[i];
+        bool alnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!alnum) return false;
+    }
+    return true;
+}
+
+bool changedBeforeProcessStart(const struct stat& st) {
+    if (st.st_mtim.tv_sec != g_processStart.tv_sec) return st.st_mtim.tv_sec < g_processStart.tv_sec;
+    return st.st_mtim.tv_nsec < g_processStart.tv_nsec;
+}
+
+int sweepFolder(const std::string& folder, int depth) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return 0;
+    std::vector<std::string> names;
+    while (dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& name : names) {
+        std::string path = folder.back() == '/' ? folder + name : folder + "/" + name;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            if (depth < kSweepDepth) removed += sweepFolder(path, depth + 1);
+        } else if (S_ISREG(st.st_mode) && isTemporaryName(name) && changedBeforeProcessStart(st)) {
+            if (::unlink(path.c_str()) == 0) {
+                ++removed;
+            } else {
+                log("FileUtils::sweepStaleTemporaryFiles: cannot remove [%s]: %s", path.c_str(), std::strerror(errno));
+            }
+        }
+    }
+    return removed;
+}
+
+// Opens `path` read-only when it is a regular file; -1 otherwise. O_NONBLOCK keeps the open
+// of a named pipe from waiting for a writer; it is cleared again for the reads.
+int openRegularDescriptor(const std::string& path) {
+    if (path.empty()) return -1;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        log("FileUtils: [%s] is not a regular file; not read", path.c_str());
+        ::close(fd);
+        return -1;
+    }
+    int flags = ::fcntl(fd, F_GETFL, 0);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
 std::mutex g_instanceMutex;  // workers may be the first to ask for the instance
 
 bool isRegularFile(const std::string& path) {
@@ -35,10 +111,10 @@ std::string withTrailingSlash(std::string path) {
 
 // Reads the whole file at `path` (already resolved) into `out`.
 bool readWholeFile(const std::string& path, std::string* out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = openRegularDescriptor(path);
     if (fd < 0) return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return false;
     }
@@ -178,9 +254,13 @@ std::string FileUtils::getStringFromFile(const std::string& name) const {
 void FileUtils::setWritablePath(const std::string& path) {
     std::string dir = withTrailingSlash(path);
     if (!createDirectory(dir)) log("FileUtils::setWritablePath: cannot create [%s]", dir.c_str());
-    std::lock_guard<std::mutex> lock(mutex_);
-    writablePath_ = dir;
-    writableCreated_ = true;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        writablePath_ = dir;
+        writableCreated_ = true;
+    }
+    int swept = sweepStaleTemporaryFiles(dir);
+    if (swept > 0) log("FileUtils::setWritablePath: removed %d stale temporary files under [%s]", swept, dir.c_str());
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -294,6 +374,19 @@ bool FileUtils::writeFileAtomically(const std::string& path, const void* data, s
 
 bool FileUtils::writeFileAtomically(const std::string& path, const std::string& contents) {
     return writeFileAtomically(path, contents.data(), contents.size());
+}
+
+int FileUtils::sweepStaleTemporaryFiles(const std::string& folder) {
+    if (folder.empty()) return 0;
+    return sweepFolder(folder, 0);
+}
+
+std::FILE* FileUtils::openRegularFile(const std::string& path) {
+    int fd = openRegularDescriptor(path);
+    if (fd < 0) return nullptr;
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (!file) ::close(fd);
+    return file;
 }
 
 bool FileUtils::isPopupNotify() const {

@@ -12,6 +12,7 @@
 // thread (the settings are guarded by a mutex; the file system is read outside it). The
 // setters and destroyInstance belong to the engine thread.
 #include <cstddef>
+#include <cstdio>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -74,10 +75,22 @@ public:
     long long getFileSize(const std::string& path) const;
 
     // Writes `path` so that it holds either its old or its whole new contents, never a part:
-    // a temporary file in the same folder is written, synced and renamed over `path`.
-    // Returns false (and logs) when any step fails; the old file is then left as it was.
+    // a temporary file "<path>.tmpXXXXXX" in the same folder is written, synced and renamed
+    // over `path`. Returns false (and logs) when any step fails; the old file is then left as
+    // it was.
     static bool writeFileAtomically(const std::string& path, const void* data, std::size_t size);
     static bool writeFileAtomically(const std::string& path, const std::string& contents);
+    // Removes, in `folder` and its sub-folders (symbolic links are not followed), the
+    // temporary files of writeFileAtomically that were last changed before this process
+    // started: what writes cut short by a kill left behind. Writes of this process are never
+    // touched. Returns the number of files removed. setWritablePath sweeps the folder it sets.
+    static int sweepStaleTemporaryFiles(const std::string& folder);
+
+    // Opens `path` for reading ("rb") only when it is a regular file: a named pipe, device or
+    // folder in its place is refused without blocking (an open of a pipe would wait for a
+    // writer for ever). Null when missing or refused. Every file read of the library goes
+    // through this check.
+    static std::FILE* openRegularFile(const std::string& path);
 
     // Whether failed file reads in the application show a notification box. Default on.
     bool isPopupNotify() const;

@@ -27,6 +27,11 @@ void ZipArchive::close() {
 bool ZipArchive::open(const std::string& path) {
     close();
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    // The zip reader opens the path itself: a pipe in its place would hold it for ever.
+    if (FileUtils::getInstance()->getFileSize(full) < 0) {
+        log("ZipArchive::open: [%s] is missing or not a regular file", full.c_str());
+        return false;
+    }
     unzFile zf = unzOpen64(full.c_str());
     if (!zf) {
         log("ZipArchive::open: [%s] is missing or not a zip archive", full.c_str());

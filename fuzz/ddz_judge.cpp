@@ -12,6 +12,7 @@
 #include "ddz/rules/SanRenSearchCard.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -73,6 +74,9 @@ void CheckSearch(const uint8_t* data, size_t size, int type, int key) {
     SanRenSearchCard search;
     int found = search.GetLegalCard(exactHand.get(), out.get(), type, key);
     Require(found >= 0 && found <= 20);
+    // Keys at the ends of the int range: a run's start computed from them must not overflow.
+    Require(search.GetLegalCard(exactHand.get(), out.get(), type, INT_MIN + key) >= 0);
+    Require(search.GetLegalCard(exactHand.get(), out.get(), type, INT_MAX - key) >= 0);
     for (size_t i = 0; i < std::min<size_t>(size, 20); ++i) {
         int card = SanRenJudgeCard::MakeCharToCardNum(static_cast<char>(data[i]));
         Require(card == -1 || (card >= 0 && card < 60 && SanRenJudgeCard::MakeCardNumToChar(card) == static_cast<char>(data[i])));

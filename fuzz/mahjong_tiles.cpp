@@ -2,6 +2,7 @@
 // that are no tiles, counts above the record sizes, meld records and count tables of any
 // content. Lists are passed in buffers of exactly their stated size, so any read past a
 // refused count is caught by the sanitizers.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -91,10 +92,14 @@ void FuzzJudgeClass(Bytes& in) {
     ResultType split;
     const int iHu = MJ_JudgeResult::JudgeHu(piCards, iCount, melds, &split);
     Check(iHu >= -1 && iHu <= 1);
+    // Without a split to record the rows are looked up, not split: the same answer.
+    Check(MJ_JudgeResult::JudgeHu(piCards, iCount, melds) == iHu);
     if (iHu == 1) Check(split.m_iChiCount <= MJ_MAX_MELDS && split.m_iPengCount <= MJ_MAX_MELDS);
     SpecialCardsChiReq chi;
     MJ_JudgeResult::JudgeSpecialChiResult(piCards, iCount, melds, chi, in.NextSigned());
     Check(chi.m_iChiCount >= 0 && chi.m_iChiCount <= MJ_MAX_CHI_OPTIONS);
+    // Both tiles of every option are in the hand.
+    for (int i = 0; i < chi.m_iChiCount * 2; ++i) Check(std::count(cards.begin(), cards.end(), chi.m_iChiCard[i]) > 0);
     MJ_JudgeResult::isEquivalent(piCards, iCount, piCards, iCount);
 
     // A count table of any content.

@@ -63,6 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(asked.m_iCode == 0 || SRJudgeCard::CompareCardShape(&judged, &asked) >= 1);
     }
     clue.GetAllCardsType(data[0] % 2 ? 112 : 32);
+    // The key scaled over the whole int range: no judged play has such a key, and the start of
+    // a run computed from one must not overflow.
+    CardShape extreme{code, key * 16777216};
+    Check(clue.ClueCardsTS(hand, extreme).empty() || (key >= 0 && key * 16777216 <= 17));
 
     std::vector<int> out;
     SRJudgeCard::IntelligentSelectCard(table, hand, selected, out);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "host/TestScenes.h"
@@ -11,6 +12,18 @@ namespace host {
 namespace {
 
 constexpr double kFrameTime = 1.0 / 60;
+constexpr std::size_t kLaunchRecordDigits = 248;  // the 124-byte launch record as hex text
+
+// The event at `seconds` falls on one of the run's `frames` frames: the first frame that
+// starts at or after it (as the host counts, in doubles so that no time overflows) is one of
+// them.
+bool withinRun(double seconds, int frames) { return std::ceil(seconds / kFrameTime - 1e-6) < frames; }
+
+std::string secondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
 
 bool parseDouble(const std::string& text, double* out) {
     if (text.empty()) return false;
@@ -67,10 +80,10 @@ bool parseSize(const std::string& text, int* width, int* height) {
     return parseInt(text.substr(0, x), 1, 16384, width) && parseInt(text.substr(x + 1), 1, 16384, height);
 }
 
-// "1", or hex digits in pairs.
+// "1", or a launch record: at least its 248 hex digits, in pairs.
 bool validLaunch(const std::string& text) {
     if (text == "1") return true;
-    if (text.empty() || text.size() % 2 != 0) return false;
+    if (text.size() < kLaunchRecordDigits || text.size() % 2 != 0) return false;
     for (char c : text) {
         if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
     }
@@ -101,7 +114,10 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions* o, std::st
         } else if (flag == "--launch") {
             if (!value(&v)) return false;
             if (!validLaunch(v)) {
-                *error = "--launch wants 1 or an even number of hex digits: " + v;
+                // The record carries the user's texts: it is described, not printed.
+                *error = "--launch wants 1 or a launch record of 248 hex digits; the record given has " +
+                         std::to_string(v.size()) + " characters" +
+                         (v.size() < kLaunchRecordDigits ? " (too short)" : " (not hex digits in pairs)");
                 return false;
             }
             o->launch = v;
@@ -171,16 +187,31 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions* o, std::st
         *error = "--frames and --seconds exclude each other";
         return false;
     }
+    // An event after the last frame would never happen (and its frame number might not fit).
+    const std::string length = std::to_string(o->frames) + " frames";
+    for (const TouchEvent& t : o->touches) {
+        if (!withinRun(t.seconds, o->frames)) {
+            *error = "--touch at " + secondsText(t.seconds) + " s is beyond the run's " + length;
+            return false;
+        }
+    }
+    for (const KeyEvent& k : o->keys) {
+        if (!withinRun(k.seconds, o->frames)) {
+            *error = "--key at " + secondsText(k.seconds) + " s is beyond the run's " + length;
+            return false;
+        }
+    }
     return true;
 }
 
 std::string hostUsage() {
     return "usage: gamecore-host [options]\n"
            "Runs the library headless: launches the application (an empty scene when none is linked in),\n"
-           "then runs frames of 1/60 s of game time as fast as it can and exits 0.\n"
+           "then runs frames of 1/60 s of game time as fast as it can and exits 0 (2 for a bad\n"
+           "command line or folder).\n"
            "\n"
            "  --launch 1|HEX    launch data handed to the application: 1 opens the lobby, HEX is the\n"
-           "                    hex text of a launch record (default: none)\n"
+           "                    hex text of a launch record, 248 digits (default: none)\n"
            "  --size WxH        frame (window) size in pixels (default 1280x720); the application\n"
            "                    chooses the design resolution\n"
            "  --frames N        run N frames (default 60)\n"
@@ -192,12 +223,13 @@ std::string hostUsage() {
            "                    before the first frame at or after S, released one frame later;\n"
            "                    may be repeated\n"
            "  --key back@S      press the back key (or menu@S the menu key) at S seconds; may be\n"
-           "                    repeated\n"
+           "                    repeated. Touches and keys must fall within the run\n"
            "  --screenshot FILE@S  save the frame drawn at S seconds (the first frame at or after S,\n"
            "                    or the last one) as a PNG at FILE; may be repeated. Only with it is\n"
            "                    the scene drawn at all\n"
-           "  --writable DIR    writable folder (default: \"writable\" beside the executable)\n"
-           "  --assets DIR      resource root (default: assets)\n"
+           "  --writable DIR    writable folder, created when missing (default: \"writable\" beside\n"
+           "                    the executable)\n"
+           "  --assets DIR      resource root, an existing folder (default: assets)\n"
            "  --scene NAME      after the first frame, show a test scene over the application's:\n"
            "                    msgbox (the shared message box with confirm and cancel)\n"
            "  --help            this text\n";

@@ -10,7 +10,9 @@ namespace host {
 std::string defaultWritablePath();
 
 // Hands the resource root and the writable folder to the engine's file utilities; call it
-// before anything reads a file or the settings store.
-void applyPaths(const HostOptions& options);
+// before anything reads a file or the settings store. False, with a message naming the
+// folder in *error, when the resource root is missing or cannot be read, or the writable
+// folder cannot be created or written; nothing is handed over then.
+bool applyPaths(const HostOptions& options, std::string* error);
 
 }  // namespace host

@@ -72,7 +72,6 @@ int run(const HostOptions& o) {
         engine::setClock(stepped.get());
     }
     engine::GLView::instance().setFrameSize(static_cast<float>(o.width), static_cast<float>(o.height));
-    applyPaths(o);
 
     // Frames are drawn only when a screenshot is asked for; headless runs skip the tree walk.
     engine::Renderer renderer;
@@ -136,6 +135,10 @@ int main(int argc, char** argv) {
     if (!engine::TtfFont::ensureLoaded(&fontError)) {
         std::fprintf(stderr, "gamecore-host: %s\n", fontError.c_str());
         return 1;
+    }
+    if (!applyPaths(options, &error)) {
+        std::fprintf(stderr, "gamecore-host: %s\n", error.c_str());
+        return 2;
     }
     return run(options);
 }

@@ -6,7 +6,7 @@
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "framework/ui/BasePT.h"
-#include "framework/ui/SoundManage.h"
+#include "widgets/GameSoundDDZ.h"
 
 namespace ns_ddz_Zuqhimvelo {
 
@@ -20,9 +20,8 @@ constexpr int64_t kFlyStepMs = 40;
 constexpr int kFlyZOrder = 1000;
 constexpr int kMiddleFly = 1;  // the sprite flying to the own hand moves along y
 
-// The deal's card sound, "deal_card" of the effect folder "eff" (queued by the sound manager,
-// which drops it while effects are off).
-void PlayDealSound() { SoundManage::shareSoundManage()->PlaySoundByFile("sound/eff/deal_card.mp3"); }
+// The deal's card sound, "deal_card" of the effect folder "eff".
+void PlayDealSound() { GameSoundDDZ::shareGameSoundDDZ()->PlaySoundFile("eff", "deal_card"); }
 
 }  // namespace
 

@@ -18,6 +18,40 @@ constexpr int kCardsPerRow = 15;
 // Face value by index within a row: the one table every copy of the lookups uses.
 inline constexpr int g_iCardFaceValue[kCardsPerRow] = {14, 15, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 17};
 
+// Comparison value of a face value (3..18), in place of the JockerSwitch branches in loops.
+constexpr int CompareValueOfFace(int face) {
+    return face == 15 ? 20 : face == 16 ? 25 : face == 17 ? 26 : face == 18 ? 30 : face;
+}
+
+// Face value and comparison value by card number, for the loops over whole hands and plays.
+struct CardNumTables {
+    unsigned char m_aFace[kCardNumCount] = {};
+    unsigned m_aCompareBit[kCardNumCount] = {};  // 1 << comparison value
+};
+
+constexpr CardNumTables MakeCardNumTables() {
+    CardNumTables t;
+    for (int n = 0; n < kCardNumCount; ++n) {
+        t.m_aFace[n] = static_cast<unsigned char>(g_iCardFaceValue[n % kCardsPerRow]);
+        t.m_aCompareBit[n] = 1u << CompareValueOfFace(g_iCardFaceValue[n % kCardsPerRow]);
+    }
+    return t;
+}
+
+inline constexpr CardNumTables g_CardNumTables = MakeCardNumTables();
+
+// Face value of a card number; 0 for a number outside 0..59 (as the rules class gives).
+inline int FaceOfCardNum(int cardNum) {
+    return static_cast<unsigned>(cardNum) < static_cast<unsigned>(kCardNumCount) ? g_CardNumTables.m_aFace[cardNum] : 0;
+}
+
+// 1 << the comparison value of a card number (a set of one value); 0 for a number outside
+// 0..59. The legal-play search gives a card the same value (its search scale agrees with the
+// comparison scale on cards).
+inline unsigned CompareBitOfCardNum(int cardNum) {
+    return static_cast<unsigned>(cardNum) < static_cast<unsigned>(kCardNumCount) ? g_CardNumTables.m_aCompareBit[cardNum] : 0;
+}
+
 // Suit code by row (row 0 -> 4 ... row 3 -> 1); -1 for a number outside 0..59.
 int CheckCardType(int cardNum);
 

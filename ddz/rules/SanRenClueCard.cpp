@@ -2,6 +2,7 @@
 
 #include "ddz/rules/CardValue.h"
 #include "ddz/rules/SanRenJudgeCard.h"
+#include "ddz/rules/ValueMask.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -34,49 +35,91 @@ int SanRenClueCard::SearchPairCard(int after) {
     return -1;
 }
 
-int SanRenClueCard::SearchSingleStraight(int after) {
-    m_vcResult.clear();
-    DropTwosAndJokers();
-    // One card per value, lowest value first: the first met from the end of the list.
-    std::vector<int> collected;
-    for (std::size_t i = m_vcCard.size(); i-- > 0;)
-        if (collected.empty() || CheckCardValue(collected.back()) != CheckCardValue(m_vcCard[i]))
-            collected.push_back(m_vcCard[i]);
-    int bound = CheckCardValue(after);
-    for (std::size_t start = 0; start < collected.size(); ++start) {
-        if (CheckCardValue(collected[start]) <= bound) continue;
-        m_vcResult.assign(1, collected[start]);
-        for (std::size_t j = start + 1; j < collected.size(); ++j)
-            if (CheckCardValue(collected[j]) == CheckCardValue(m_vcResult.back()) + 1) m_vcResult.push_back(collected[j]);
-        if (m_vcResult.size() >= 5) return m_vcResult.back();
+namespace {
+
+constexpr int kRowsOfCards = 4;
+constexpr ValueMask kRunValues = 0x7FF8;  // three to ace
+
+// The cards of a list by copies held of each card number, for the values three to ace (the
+// values a run may hold). A run takes at most two cards of a value, so the counts stop at two.
+class RunCards {
+public:
+    explicit RunCards(const std::vector<int>& cards) {
+        for (int card : cards) {
+            int face = FaceOfCardNum(card);
+            if (face < 3 || face > 14) continue;
+            if (m_aCopies[card] < 2) ++m_aCopies[card];
+            if (m_aValueCopies[face] < 2 && ++m_aValueCopies[face] == 2) m_uTwice |= BitOf(face);
+            m_uOnce |= BitOf(face);
+        }
     }
-    m_vcResult.clear();
-    return -1;
+
+    // Of the cards of face value `face`, the `rank`-th (0 or 1) from the end of the list when
+    // it is sorted by value and suit (so from the highest row down).
+    int CardFromEnd(int face, int rank) const {
+        int index = face == 14 ? 0 : face - 1;
+        for (int row = kRowsOfCards - 1; row >= 0; --row) {
+            int card = row * kCardsPerRow + index;
+            if (m_aCopies[card] > rank) return card;
+            rank -= m_aCopies[card];
+        }
+        return -1;
+    }
+
+    ValueMask m_uOnce = 0;   // values held at least once
+    ValueMask m_uTwice = 0;  // values held at least twice
+
+private:
+    unsigned char m_aCopies[kCardNumCount] = {};
+    unsigned char m_aValueCopies[15] = {};
+};
+
+// The first run of at least `least` consecutive values of `values` above the face value of
+// `after`, as long as it goes: its start and length; false when there is none.
+bool FirstRun(ValueMask values, int after, int least, int& start, int& length) {
+    values &= kRunValues & ValuesAbove(CheckCardValue(after));
+    while (values != 0) {
+        start = LowestValue(values);
+        length = RunLengthFrom(values, start);
+        if (length >= least) return true;
+        values &= ~RunOf(start, length);
+    }
+    return false;
+}
+
+}  // namespace
+
+int SanRenClueCard::FindSingleStraight(const std::vector<int>& cards, int after, std::vector<int>& result) {
+    result.clear();
+    RunCards held(cards);
+    int start = 0;
+    int length = 0;
+    if (!FirstRun(held.m_uOnce, after, 5, start, length)) return -1;
+    for (int v = start; v < start + length; ++v) result.push_back(held.CardFromEnd(v, 0));
+    return result.back();
+}
+
+int SanRenClueCard::FindPairSequence(const std::vector<int>& cards, int after, std::vector<int>& result) {
+    result.clear();
+    RunCards held(cards);
+    int start = 0;
+    int length = 0;
+    if (!FirstRun(held.m_uTwice, after, 3, start, length)) return -1;
+    for (int v = start; v < start + length; ++v) {
+        result.push_back(held.CardFromEnd(v, 0));
+        result.push_back(held.CardFromEnd(v, 1));
+    }
+    return result.back();
+}
+
+int SanRenClueCard::SearchSingleStraight(int after) {
+    DropTwosAndJokers();
+    return FindSingleStraight(m_vcCard, after, m_vcResult);
 }
 
 int SanRenClueCard::SearchPairSequence(int after) {
-    m_vcResult.clear();
     DropTwosAndJokers();
-    std::vector<int> working(m_vcCard.rbegin(), m_vcCard.rend());
-    int last = after;
-    int pairs = 0;
-    for (std::size_t attempt = 0; attempt < working.size(); ++attempt) {
-        SanRenClueCard finder(working);
-        int found = finder.SearchPairCard(last);
-        if (found == -1) break;
-        if (pairs > 0 && CheckCardValue(found) == CheckCardValue(last) + 1) {
-            m_vcResult.insert(m_vcResult.end(), finder.m_vcResult.begin(), finder.m_vcResult.end());
-            ++pairs;
-        } else {
-            if (pairs >= 3) break;
-            m_vcResult = finder.m_vcResult;
-            pairs = 1;
-        }
-        last = found;
-    }
-    if (pairs >= 3) return m_vcResult.back();
-    m_vcResult.clear();
-    return -1;
+    return FindPairSequence(m_vcCard, after, m_vcResult);
 }
 
 }  // namespace ns_ddz_Zuqhimvelo

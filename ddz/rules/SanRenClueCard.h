@@ -23,6 +23,13 @@ public:
     // dropped for good); returns the number of its last card, or -1.
     int SearchPairSequence(int after);
 
+    // The two run searches over any list of cards, by the copies held of each card: the same
+    // finds as the searches on the sorted list (twos, jokers and numbers that are no card are
+    // never part of a run). They fill `result` and return its last card, or -1 with `result`
+    // empty.
+    static int FindSingleStraight(const std::vector<int>& cards, int after, std::vector<int>& result);
+    static int FindPairSequence(const std::vector<int>& cards, int after, std::vector<int>& result);
+
     std::vector<int> m_vcCard;    // the cards searched
     std::vector<int> m_vcResult;  // the cards of the last find
 

@@ -2,7 +2,8 @@
 // The card rules of the three-seat Dou Di Zhu table: conversions between the card forms (see
 // CardValue.h), the two sorts, the shape judge and comparison, the hint cycle and the smart
 // selection. Everything is static. All calls are pure except the hint cycle, which keeps its
-// state in `m_CardShapeNow`; that member belongs to the engine thread.
+// state in `m_CardShapeNow` and the analysis of the last hand it was asked about; both belong
+// to the engine thread.
 //
 // Bad input never crashes: a null list, a count below 1 or above 20, a card number outside
 // 0..59 or a face value outside 3..18 makes a play illegal (-1, key 0); the conversions give

@@ -1,11 +1,16 @@
 // The shape judge and the comparison of SanRenJudgeCard.
 //
-// The judge classifies a play by the relation of every card to its neighbour: it sorts the
-// play, writes those relations into a pattern word (see ShapePatternTable.h) and looks the
-// word up in the tables of legal patterns.
+// The judge classifies a play from the count of each of its values (filled in one pass over
+// the cards): which values are held once, twice, three and four times, and whether those sets
+// are runs of consecutive values, decide the shape; the key is the highest value among those
+// held most often. This gives, for every play, the shape the pattern tables of
+// ShapePatternTable.h list for the play's pattern word (MoreCard still looks long words up
+// there): the tables hold exactly the groupings below, placed in any order with any steps or
+// gaps between the groups, except that the block of a plane's triples is one run.
 #include "ddz/rules/CardValue.h"
 #include "ddz/rules/SanRenJudgeCard.h"
 #include "ddz/rules/ShapePatternTable.h"
+#include "ddz/rules/ValueMask.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +22,79 @@ namespace {
 constexpr int kSmallJokerCompare = 25;
 constexpr int kBigJokerCompare = 26;
 
+// Comparison value by face value 0..18 (0 for no face value of a card).
+struct FaceTable {
+    uint8_t m_aCompare[19] = {};
+};
+
+constexpr FaceTable MakeFaceTable() {
+    FaceTable t;
+    for (int face = 3; face <= 18; ++face) t.m_aCompare[face] = static_cast<uint8_t>(CompareValueOfFace(face));
+    return t;
+}
+
+constexpr FaceTable g_FaceTable = MakeFaceTable();
+
+// Shape code of a play of `cards` cards from the counts of its values; writes the key.
+int Classify(const ValueCounter& counts, int cards, int& key) {
+    if (counts.MoreThanFour() != 0) return -1;
+    const ValueMask held = counts.Present();
+    if ((held & (held - 1)) == 0) {
+        // One value: a single, a pair, a triple or a bomb (at most four copies, checked above).
+        static const int kByCopies[5] = {-1, kShapeSingle, kShapePair, kShapeTriple, kShapeBomb};
+        key = HighestValue(held);
+        return kByCopies[cards];
+    }
+    const ValueMask ones = counts.Exactly(1), twos = counts.Exactly(2), threes = counts.Exactly(3),
+                    fours = counts.Exactly(4);
+    const ValueMask present = held;
+    const int groups = CountValues(held);
+
+    // Two values or more of one group size: a run of groups, or the rocket.
+    if (present == ones) {
+        key = HighestValue(ones);
+        if (cards == 2) return ones == (BitOf(kSmallJokerCompare) | BitOf(kBigJokerCompare)) ? kShapeRocket : -1;
+        return cards >= 5 && cards <= 12 && IsOneRun(ones) ? kShapeStraightBase + cards : -1;
+    }
+    if (present == twos) {
+        key = HighestValue(twos);
+        return groups >= 3 && groups <= 10 && IsOneRun(twos) ? kShapePair + groups : -1;
+    }
+    if (present == threes) {
+        key = HighestValue(threes);
+        return groups <= 6 && IsOneRun(threes) ? kShapeTripleStraightBase + groups : -1;
+    }
+    if (present == fours) return -1;
+
+    // A four with two singles or two pairs.
+    if (fours != 0) {
+        if (CountValues(fours) != 1 || threes != 0) return -1;
+        key = HighestValue(fours);
+        if (twos == 0 && CountValues(ones) == 2) {
+            // Not when the last two cards of the sorted play are the two jokers.
+            bool jokersLast = HighestValue(present) == kBigJokerCompare && (ones & BitOf(kBigJokerCompare)) != 0 &&
+                              (present & BitOf(kSmallJokerCompare)) != 0;
+            return jokersLast ? -1 : kShapeFourTwoSingles;
+        }
+        return ones == 0 && CountValues(twos) == 2 ? kShapeFourTwoPairs : -1;
+    }
+
+    // Triples with wings: a triple with one single or one pair, a plane with one wing per
+    // triple (all singles or all pairs) around a run of two to five triples.
+    if (threes == 0) return -1;
+    const int triples = CountValues(threes);
+    key = HighestValue(threes);
+    if (triples == 1) {
+        if (twos == 0 && CountValues(ones) == 1) return kShapeTripleOne;
+        if (ones == 0 && CountValues(twos) == 1) return kShapeTriplePair;
+        return -1;
+    }
+    if (triples > 5 || !IsOneRun(threes)) return -1;
+    if (twos == 0 && CountValues(ones) == triples) return kShapePlaneTwoSingles + 2 * (triples - 2);
+    if (ones == 0 && triples <= 4 && CountValues(twos) == triples) return kShapePlaneTwoPairs + 2 * (triples - 2);
+    return -1;
+}
+
 }  // namespace
 
 int SanRenJudgeCard::MoreCard(int& pattern, char& extension) {
@@ -27,60 +105,16 @@ int SanRenJudgeCard::MoreCard(int& pattern, char& extension) {
 int SanRenJudgeCard::JudgeCardShape(const char* values, int count, int& key) {
     key = 0;
     if (!values || count < 1 || count > kMaxPlayCards) return -1;
-
-    // Sorted by counting: every comparison value is below 32.
-    uint8_t held[32] = {};
-    uint32_t present = 0;
+    ValueCounter counts;
     for (int i = 0; i < count; ++i) {
-        char v = values[i];
-        if (v < 3 || v > 18) return -1;
-        JockerSwitch(v);
-        ++held[static_cast<int>(v)];
-        present |= 1u << v;
+        unsigned face = static_cast<unsigned char>(values[i]);
+        int v = face < sizeof(g_FaceTable.m_aCompare) ? g_FaceTable.m_aCompare[face] : 0;
+        if (v == 0) return -1;
+        counts.Add(BitOf(v));
     }
-
-    // Walk the sorted play a group of equal values at a time: the group's first card relates
-    // to the card below it by a step or a gap (the play's first card is marked 01), the other
-    // cards are equal to the one below. The pattern word and the extension byte are the low 32
-    // and the next 8 bits of one key. The play's key is the value of the last card of the
-    // longest run of equal values, ties going to the later, higher run.
-    uint64_t pattern = 0;
-    int card = 0;
-    int previous = -2;
-    int best = 0;
     int found = 0;
-    int last = 0;
-    int belowLast = 0;
-    for (uint32_t rest = present; rest != 0; rest &= rest - 1) {
-        int v = __builtin_ctz(rest);
-        int n = held[v];
-        uint64_t first = card == 0 ? shape_pattern::kRelFirst : v == previous + 1 ? shape_pattern::kRelStep : shape_pattern::kRelGap;
-        pattern |= first << (2 * card);
-        pattern |= ((uint64_t(1) << (2 * (n - 1))) - 1) << (2 * (card + 1));  // kRelSame = 11
-        card += n;
-        if (n >= best) {
-            best = n;
-            found = v;
-        }
-        belowLast = n > 1 ? v : last;
-        last = v;
-        previous = v;
-    }
-
-    int code;
-    uint32_t word = static_cast<uint32_t>(pattern);
-    uint32_t extension = static_cast<uint32_t>(pattern >> 32);
-    if (extension != 0) {
-        int longWord = static_cast<int>(word);
-        char ext = static_cast<char>(extension);
-        code = MoreCard(longWord, ext);
-    } else {
-        code = shape_pattern::Lookup(shape_pattern::g_MainPatterns, word);
-        if (code == kShapeRocket && __builtin_ctz(present) != kSmallJokerCompare) code = -1;
-        if (code == kShapeFourTwoSingles && belowLast == kSmallJokerCompare && last == kBigJokerCompare) code = -1;
-    }
-    if (code == -1) return -1;
-    key = found;
+    int code = Classify(counts, count, found);
+    if (code != -1) key = found;
     return code;
 }
 
@@ -88,14 +122,17 @@ bool SanRenJudgeCard::JudgeCardShape(const int* numbers, int count, CardShape* o
     int code = -1;
     int key = 0;
     if (numbers && count >= 1 && count <= kMaxPlayCards) {
-        char values[kMaxPlayCards];
+        ValueCounter counts;
         bool known = true;
-        for (int i = 0; i < count && known; ++i) {
-            int face = ns_ddz_Zuqhimvelo::CheckCardValue(numbers[i]);
-            known = face > 0;
-            values[i] = static_cast<char>(face);
+        for (int i = 0; i < count; ++i) {
+            ValueMask bit = CompareBitOfCardNum(numbers[i]);
+            known = known && bit != 0;
+            counts.Add(bit);
         }
-        if (known) code = JudgeCardShape(values, count, key);
+        if (known) {
+            code = Classify(counts, count, key);
+            if (code == -1) key = 0;
+        }
     }
     if (out) {
         out->iType = code;

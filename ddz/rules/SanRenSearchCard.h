@@ -2,12 +2,14 @@
 // Legal-play search of the hint button: analyses a hand into groups of equal values and finds,
 // for a shape code and a key to beat, the weakest play of that shape above the key (falling
 // back to the lowest bomb, then the rocket). Built on the stack for one search; not shared
-// between threads.
+// between threads. The searches work on the hand's SanRenHandAnalysis (counts per value);
+// the value lists are the same analysis written out for readers.
 //
 // Values here are on the search scale, made from wire bytes: 3..13 as they are, ace 14,
 // two 20, small joker 25, big joker 26, 0 an empty slot (also for a byte that names no card).
 // Keys are comparison values (the same numbers). Found plays are written as face values.
 #include "ddz/rules/CardShape.h"
+#include "ddz/rules/SanRenHandAnalysis.h"
 
 namespace ns_ddz_Zuqhimvelo {
 
@@ -26,12 +28,10 @@ public:
         void Add(char value) {
             if (m_iCount < kMaxPlayCards) m_szValue[m_iCount++] = value;
         }
-        bool Contains(char value) const;
-        void Remove(char value);  // every entry of that value
-        void Sort();
     };
 
-    // Fills the lists from 20 wire bytes (packed from slot 0, 0 for empty slots).
+    // Fills the analysis and the lists from 20 wire bytes (packed from slot 0, 0 for empty
+    // slots).
     void AnalyseHandCard(const char* hand);
 
     // Analyses `hand` (20 wire bytes) and writes into `out` (20 bytes) the weakest play of
@@ -40,6 +40,10 @@ public:
     // of cards written, 0 when nothing was found. A type of 0 or below finds nothing and logs
     // "error input iNowType=%d\n" through RulesLog.
     int GetLegalCard(const char* hand, char* out, int type, int key);
+    // The same search over a hand analysed before (the hint keeps its hand's analysis): the
+    // play as face values into `out` (room for 20), the number of cards returned. Logs a type
+    // of 0 or below as GetLegalCard does.
+    static int SearchAnalysed(const SanRenHandAnalysis& hand, int type, int key, char* out);
 
     // One search per shape family, over the analysed lists with the type and key that
     // GetLegalCard set. Each writes its play (search-scale values) into `out` and returns the
@@ -66,9 +70,7 @@ public:
     ValueList m_Distinct;      // the distinct values of the hand
     ValueList m_AtLeastTwo;    // values held at least twice, once each
     ValueList m_AtLeastThree;  // values held at least three times, once each
-
-private:
-    int SearchFallback(char* out) const;
+    SanRenHandAnalysis m_Analysis;
 };
 
 }  // namespace ns_ddz_Zuqhimvelo

@@ -1,6 +1,7 @@
 #include "ddz/view/SanRenGameView.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -982,7 +983,8 @@ void SanRenGameView::ShowHandResult(const SanRenGameResultServer& result) {
     for (int seat = 0; seat < kDdzSeatCount; ++seat) {
         PlayerNodeDef& node = m_PlayerNode[seat];
         if (!node.IsSeated()) continue;
-        node.iScore += result.iScoreChange[seat];
+        // Scores come from the server: they wrap as the wire's 32-bit ints do, never overflow.
+        node.iScore = static_cast<int>(static_cast<uint32_t>(node.iScore) + static_cast<uint32_t>(result.iScoreChange[seat]));
         const int pos = GetTablePosByTableNumExtra(static_cast<char>(seat));
         if (pos >= 0 && m_pOtherPlayerInfo[pos]) m_pOtherPlayerInfo[pos]->SetPlayerInfo(&node);
         if (m_iGameType == 0 && seat == m_iSelfSeatNum) UpdateLogicMoney(1, node.iScore);

@@ -1,5 +1,6 @@
 #include "framework/net/TcpClientSock.h"
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "framework/net/INetLogic.h"
 
@@ -31,6 +32,8 @@ bool SendAll(int descriptor, const char* data, int length) {
 
 bool IsTransient(int error) { return error == EINTR || error == EAGAIN || error == EWOULDBLOCK; }
 
+int64_t NowMs() { return engine::clock().monotonicMs(); }
+
 void CopyText(char* out, size_t size, const char* text) { std::snprintf(out, size, "%s", text ? text : ""); }
 
 }  // namespace
@@ -44,8 +47,11 @@ TcpClientSock::TcpClientSock(int socketIndex, INetLogic* listener, int receiveSi
       m_uConnectSerial(0),
       m_pbDestroyed(nullptr),
       m_Parser(receiveSize),
-      m_pSendBuff(std::make_unique<char[]>(2 * static_cast<size_t>(m_iSendSize))),
-      m_iPendingOutLen(0) {
+      m_iSendQueueSize(2 * m_iSendSize > SEND_QUEUE_SIZE ? 2 * m_iSendSize : static_cast<int>(SEND_QUEUE_SIZE)),
+      m_pSendBuff(std::make_unique<char[]>(static_cast<size_t>(m_iSendQueueSize))),
+      m_iPendingOutOff(0),
+      m_iPendingOutLen(0),
+      m_lLastDrainMs(0) {
     ClearProxyInfo();
 }
 
@@ -178,6 +184,7 @@ void TcpClientSock::DisconnectServer(int reason, bool notify) {
     close(m_iSocket);
     m_iSocket = -1;
     m_eState = SOCK_CLOSED;
+    m_iPendingOutOff = 0;
     m_iPendingOutLen = 0;
     m_Parser.Reset();
     ++m_uConnectSerial;
@@ -194,49 +201,56 @@ int TcpClientSock::SendMsg(const char* message, int length) {
     }
     // During a proxy handshake nothing goes out, so the queue is held to S bytes.
     bool handshaking = m_eState == SOCK_HANDSHAKE;
-    int limit = handshaking ? m_iSendSize : 2 * m_iSendSize;
+    int limit = handshaking ? m_iSendSize : m_iSendQueueSize;
     if (m_iPendingOutLen + frameLength > limit) {
-        engine::log("SendMsg: output queue full [%d + %d > %d] socket[%d]", m_iPendingOutLen, frameLength, limit,
-                    m_iSocketIndex);
+        engine::log("SendMsg: output queue full [%d + %d > %d], the peer takes nothing socket[%d]", m_iPendingOutLen,
+                    frameLength, limit, m_iSocketIndex);
         DisconnectServer(0, true);
         return -1;
     }
-    char* frame = m_pSendBuff.get() + m_iPendingOutLen;
+    if (m_iPendingOutOff + m_iPendingOutLen + frameLength > m_iSendQueueSize) {
+        std::memmove(m_pSendBuff.get(), m_pSendBuff.get() + m_iPendingOutOff, static_cast<size_t>(m_iPendingOutLen));
+        m_iPendingOutOff = 0;
+    }
+    if (m_iPendingOutLen == 0) m_lLastDrainMs = NowMs();
+    char* frame = m_pSendBuff.get() + m_iPendingOutOff + m_iPendingOutLen;
     TcpFrameParser::WriteHead(frame, length);
     if (length > 0) std::memcpy(frame + TCP_FRAME_HEAD_LEN, message, static_cast<size_t>(length));
-    if (handshaking) {
-        m_iPendingOutLen += frameLength;
-        return 0;
-    }
-    return FlushOutput(frameLength);
+    m_iPendingOutLen += frameLength;
+    if (handshaking) return 0;
+    return FlushOutput();
 }
 
-int TcpClientSock::FlushOutput(int newLength) {
-    int total = m_iPendingOutLen + newLength;
-    if (total <= 0) return 0;
+int TcpClientSock::FlushOutput() {
+    if (m_iPendingOutLen <= 0) return 0;
     ssize_t sent;
     do {
-        sent = send(m_iSocket, m_pSendBuff.get(), static_cast<size_t>(total), MSG_NOSIGNAL);
+        sent = send(m_iSocket, m_pSendBuff.get() + m_iPendingOutOff, static_cast<size_t>(m_iPendingOutLen),
+                    MSG_NOSIGNAL | MSG_DONTWAIT);
     } while (sent < 0 && errno == EINTR);
+    if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return 0;  // the socket's buffers are full
     if (sent < 1) {
         engine::log("SendMsg: send failed socket[%d] [%d] %s", m_iSocketIndex, errno, std::strerror(errno));
         DisconnectServer(0, true);
         return -1;
     }
-    int tail = total - static_cast<int>(sent);
-    if (tail > m_iSendSize) {
-        engine::log("SendMsg: %d unsent bytes exceed the queue socket[%d]", tail, m_iSocketIndex);
-        DisconnectServer(0, true);
-        return -1;
-    }
-    if (tail > 0) std::memmove(m_pSendBuff.get(), m_pSendBuff.get() + sent, static_cast<size_t>(tail));
-    m_iPendingOutLen = tail;
+    m_iPendingOutLen -= static_cast<int>(sent);
+    m_iPendingOutOff = m_iPendingOutLen > 0 ? m_iPendingOutOff + static_cast<int>(sent) : 0;
+    m_lLastDrainMs = NowMs();
     return static_cast<int>(sent);
 }
 
 int TcpClientSock::ReadSocketNodeData() {
     if (m_eState == SOCK_CLOSED) return 0;
-    if (m_eState == SOCK_CONNECTED && m_iPendingOutLen > 0 && FlushOutput(0) < 0) return 0;
+    if (m_eState == SOCK_CONNECTED && m_iPendingOutLen > 0) {
+        if (FlushOutput() < 0) return 0;
+        if (m_iPendingOutLen > 0 && NowMs() - m_lLastDrainMs >= SEND_TIMEOUT_MS) {
+            engine::log("ReadSocketNodeData: %d bytes have not drained for %d ms, the peer takes nothing socket[%d]",
+                        m_iPendingOutLen, static_cast<int>(SEND_TIMEOUT_MS), m_iSocketIndex);
+            DisconnectServer(0, true);
+            return 0;
+        }
+    }
 
     pollfd readable{m_iSocket, POLLIN, 0};
     timespec wait{0, 100 * 1000};
@@ -283,7 +297,8 @@ void TcpClientSock::ReadHandshake() {
     }
     m_eState = SOCK_CONNECTED;
     int tunnelBytes = m_Proxy.GetTunnelDataLen();
-    if (m_iPendingOutLen > 0 && FlushOutput(0) < 0) return;
+    m_lLastDrainMs = NowMs();  // output held by the handshake starts waiting now
+    if (m_iPendingOutLen > 0 && FlushOutput() < 0) return;
     // The server's first bytes may have come in the same piece as the proxy's answer.
     if (tunnelBytes > 0) ParseInput(answer + received - tunnelBytes, tunnelBytes);
 }

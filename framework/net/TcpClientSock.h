@@ -13,8 +13,14 @@
 // connected -> closed. A closed object can connect again; every close forgets the bytes
 // still pending in either direction.
 //
+// Sends never block the engine thread: what the socket does not take at once waits in a
+// queue of SEND_QUEUE_SIZE bytes that every poll flushes. A peer that stops reading closes
+// the connection (reason 0) when the queue would overflow, or when nothing of it drains for
+// SEND_TIMEOUT_MS of the engine clock.
+//
 // Failures of the transport close with DisconnectServer(0, true); the listener learns of
 // them through CallbackDelSocketNode(socketIndex, 0). Nothing is retried here.
+#include <cstdint>
 #include <memory>
 
 #include "framework/net/Proxy.h"
@@ -28,9 +34,15 @@ enum { TCP_SOCK_BUFF_SIZE = 4096 };
 
 class TcpClientSock {
 public:
+    enum {
+        SEND_QUEUE_SIZE = 64 * 1024,  // bytes that may wait for a slow peer
+        SEND_TIMEOUT_MS = 10000,      // waiting output that drains nothing this long closes
+    };
+
     // receiveSize R: bytes per receive; frames of up to 2R bytes are delivered (a longer one
-    // closes the connection). sendSize S: at most S bytes wait for the peer (S during a proxy
-    // handshake), and one message may carry up to 2S - 4 bytes. No connection is made.
+    // closes the connection). sendSize S: one message may carry up to 2S - 4 bytes; at most
+    // SEND_QUEUE_SIZE bytes (or 2S when larger) wait for the peer, S during a proxy
+    // handshake. No connection is made.
     TcpClientSock(int socketIndex, INetLogic* listener, int receiveSize, int sendSize);
     // Closes without notification.
     ~TcpClientSock();
@@ -56,14 +68,18 @@ public:
     // Connected or handshaking.
     bool IsSocketConnectOK() const { return m_eState != SOCK_CLOSED; }
 
-    // Frames `message` and sends it with whatever output still waits (one blocking send).
-    // Returns the bytes sent, 0 when the frame was queued behind a proxy handshake, or -1:
-    // not connected, a message too long for the send buffer (the connection stays), or a
-    // failed send or overfull queue (closed with notification).
+    // Frames `message`, queues it behind whatever output still waits and sends what the
+    // socket takes at once, without waiting. Returns the bytes sent now (0 when all of it
+    // waits, behind a proxy handshake or a slow peer), or -1: not connected, a message too
+    // long for the send buffer (the connection stays), or a failed send or overfull queue
+    // (closed with notification).
     int SendMsg(const char* message, int length);
-    // The per-frame poll: flushes waiting output, waits at most 100 us for input and hands
-    // it to the proxy handshake or the frame parser. Always returns 0.
+    // The per-frame poll: flushes waiting output without waiting (and closes a connection
+    // whose output has not drained for SEND_TIMEOUT_MS), waits at most 100 us for input and
+    // hands it to the proxy handshake or the frame parser. Always returns 0.
     int ReadSocketNodeData();
+    // Bytes accepted by SendMsg that the socket has not taken yet.
+    int GetPendingOutLen() const { return m_iPendingOutLen; }
 
     int GetSocketIndex() const { return m_iSocketIndex; }
     INetLogic* GetListener() const { return m_pListener; }
@@ -76,7 +92,8 @@ private:
     int StartProxyHandshake(int descriptor, const char* host, unsigned short port);
     void ReadHandshake();
     void ParseInput(const char* copyFrom, int length);
-    int FlushOutput(int newLength);
+    // Sends what the socket takes of the waiting output; the count, or -1 (closed).
+    int FlushOutput();
     static bool OnFrameMessage(void* self, char* message, int length);
 
     int m_iSocketIndex;
@@ -88,8 +105,11 @@ private:
     bool* m_pbDestroyed;     // set while a parse runs; the destructor raises it
 
     TcpFrameParser m_Parser;
-    std::unique_ptr<char[]> m_pSendBuff;  // 2S bytes: waiting output first, then the frame being sent
+    int m_iSendQueueSize;
+    std::unique_ptr<char[]> m_pSendBuff;  // the waiting output, at m_iPendingOutOff
+    int m_iPendingOutOff;
     int m_iPendingOutLen;
+    int64_t m_lLastDrainMs;  // engine clock: output last drained (or started waiting)
 
     char m_szProxyHost[PROXY_TEXT_LEN];
     unsigned short m_wProxyPort;

@@ -82,6 +82,34 @@ int64_t FileAgeSeconds(const std::string& path) {
 
 const int kDigestLength = 32;
 
+std::string Lower(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Removes `path` when it exists; false only when it exists and stays.
+bool RemoveIfPresent(const std::string& path) {
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    return fu->getFileSize(path) < 0 || fu->removeFile(path);
+}
+
+// The validator kept beside a partial file: its first line, empty when missing or damaged.
+std::string ReadValidator(const std::string& bakPath) {
+    std::string text;
+    if (!engine::FileUtils::readFile(ZorvFileDowndloader::ValidatorPath(bakPath), &text)) return std::string();
+    text = text.substr(0, text.find('\n'));
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F) return std::string();
+    }
+    return text;
+}
+
+// The text of an archive's unzip record.
+std::string UnZipRecord(const std::string& digest, const std::string& unzipDir) {
+    return Lower(digest) + "\n" + unzipDir + "\n";
+}
+
 }  // namespace
 
 // --- helpers -----------------------------------------------------------------------------
@@ -159,8 +187,9 @@ ZorvFileDowndloader* ZorvFileDowndloader::shareFileDownloader() {
 }
 
 ZorvFileDowndloader::ZorvFileDowndloader()
-    : m_pBakFile(nullptr), m_pRequest(nullptr), m_iResumeOffset(0), m_iReceived(0),
-      m_iFileSize(0), m_bWriteFailed(false), m_bReportProcess(false), m_bProcessSent(false), m_uLastProcessTime(0) {
+    : m_pBakFile(nullptr), m_pRequest(nullptr), m_iResumeOffset(0), m_iReceived(0), m_iFileSize(0),
+      m_bWriteFailed(false), m_bRestart(false), m_bReportProcess(false), m_bProcessSent(false),
+      m_uLastProcessTime(0) {
     // Created here, on the engine thread, which also reads the HTTP client's settings.
     m_pHttpClient = std::make_unique<ZorvHttpClient>();
     DownloadQueues& queues = Queues();
@@ -355,11 +384,19 @@ void ZorvFileDowndloader::HandleResourceUpdate(DownloadReqInfo* request, const s
         return;
     }
     for (const VerFileEntry& entry : entries) {
-        std::string digest;
-        if (LocalFileMD5(request->strLocalDir + entry.strPath, &digest) && EqualsNoCase(digest, entry.strMD5)) continue;
+        const std::string localPath = request->strLocalDir + entry.strPath;
         SingleDownInfo file;
         file.strName = entry.strPath;
         file.strMD5 = entry.strMD5;
+        std::string digest;
+        if (LocalFileMD5(localPath, &digest) && EqualsNoCase(digest, entry.strMD5)) {
+            // In place; an archive only counts once its unzip has completed.
+            if (!request->bUnZip || !EndsWith(entry.strPath, ".zip") ||
+                IsUnZipRecorded(*request, localPath, entry.strMD5))
+                continue;
+            engine::log("ZorvFileDowndloader: [%s] is in place but was never wholly unpacked", localPath.c_str());
+            file.bUnZipOnly = true;
+        }
         request->vcFiles.push_back(file);
     }
     request->iFileCount = static_cast<int>(request->vcFiles.size());
@@ -367,7 +404,9 @@ void ZorvFileDowndloader::HandleResourceUpdate(DownloadReqInfo* request, const s
                 static_cast<int>(entries.size()), request->iFileCount);
     for (SingleDownInfo& file : request->vcFiles) {
         if (!IsCurrentLive()) return;
-        if (DownloadFileInner(request, request->strBaseUrl + file.strName, file, false) != DOWN_OK) return;
+        int code = file.bUnZipOnly ? UnZipAgain(request, file)
+                                   : DownloadFileInner(request, request->strBaseUrl + file.strName, file, false);
+        if (code != DOWN_OK) return;
     }
     QueueCallBack(DOWN_CB_VER_ALL_DOWN_OK, request->strUrl);
 }
@@ -388,7 +427,9 @@ int ZorvFileDowndloader::DownloadFileInner(DownloadReqInfo* request, const std::
     const std::string bakPath = localPath + ".bak";
     const std::string folder = ParentOf(bakPath);
     if (!folder.empty() && !fu->createDirectory(folder)) return fail(DOWN_ERR_MAKE_DIR);
-    if (FileAgeSeconds(bakPath) > BAK_MAX_AGE_SECONDS && !fu->removeFile(bakPath)) return fail(DOWN_ERR_DELETE_BAK);
+    if (FileAgeSeconds(bakPath) > BAK_MAX_AGE_SECONDS &&
+        (!RemoveIfPresent(ValidatorPath(bakPath)) || !fu->removeFile(bakPath)))
+        return fail(DOWN_ERR_DELETE_BAK);
 
     m_strFileName = name;
     m_bReportProcess = !isVersionFile;
@@ -396,7 +437,7 @@ int ZorvFileDowndloader::DownloadFileInner(DownloadReqInfo* request, const std::
     if (code == HTTP_RT_BAD_STATUS && m_iResumeOffset > 0) {
         // The server refused the rest of an old partial file: start it over.
         engine::log("ZorvFileDowndloader: resume of [%s] refused, starting over", name.c_str());
-        if (!fu->removeFile(bakPath)) return fail(DOWN_ERR_DELETE_BAK);
+        if (!RemoveIfPresent(ValidatorPath(bakPath)) || !fu->removeFile(bakPath)) return fail(DOWN_ERR_DELETE_BAK);
         code = FetchIntoPartial(request, url, bakPath);
     }
     if (code == HTTP_RT_STOPPED) {
@@ -413,22 +454,41 @@ int ZorvFileDowndloader::DownloadFileInner(DownloadReqInfo* request, const std::
         std::string digest;
         if (!LocalFileMD5(bakPath, &digest) || !EqualsNoCase(digest, file.strMD5)) {
             engine::log("ZorvFileDowndloader: [%s] does not match its version-file digest", name.c_str());
+            RemoveIfPresent(ValidatorPath(bakPath));
             fu->removeFile(bakPath);
             return fail(DOWN_ERR_MD5);
         }
     }
+    // A new archive replaces the old one: the old one's unzip record goes first.
+    if (!RemoveIfPresent(UnZipMarkPath(localPath))) return fail(DOWN_ERR_RENAME);
     // rename() replaces an old file in one step: the old copy stays until the new one is whole.
     if (!fu->renameFile(bakPath, localPath)) return fail(DOWN_ERR_RENAME);
+    RemoveIfPresent(ValidatorPath(bakPath));
     if (isVersionFile) return DOWN_OK;
     ++request->iCurIndex;
     QueueCallBack(DOWN_CB_FILE_DONE, name, request->iCurIndex, request->iFileCount);
-    UnZipFinished(request, name, localPath);
-    return DOWN_OK;
+    return UnZipFinished(request, name, localPath, file.strMD5);
+}
+
+int ZorvFileDowndloader::UnZipAgain(DownloadReqInfo* request, SingleDownInfo& file) {
+    const std::string localPath = request->strLocalDir + file.strName;
+    ++request->iCurIndex;
+    QueueCallBack(DOWN_CB_FILE_DONE, file.strName, request->iCurIndex, request->iFileCount);
+    return UnZipFinished(request, file.strName, localPath, file.strMD5);
+}
+
+bool ZorvFileDowndloader::IsUnZipRecorded(const DownloadReqInfo& request, const std::string& zipPath,
+                                          const std::string& digest) {
+    std::string text;
+    return engine::FileUtils::readFile(UnZipMarkPath(zipPath), &text) &&
+           text == UnZipRecord(digest, request.strUnZipDir);
 }
 
 int ZorvFileDowndloader::FetchIntoPartial(DownloadReqInfo* request, const std::string& url,
                                           const std::string& bakPath) {
     m_strBakPath = bakPath;
+    m_bWriteFailed = false;
+    const std::string validator = ReadValidator(bakPath);
     m_pBakFile = std::fopen(bakPath.c_str(), "ab");
     if (!m_pBakFile) {
         engine::log("ZorvFileDowndloader: cannot open [%s] for appending", bakPath.c_str());
@@ -438,21 +498,24 @@ int ZorvFileDowndloader::FetchIntoPartial(DownloadReqInfo* request, const std::s
     std::fseek(m_pBakFile, 0, SEEK_END);
     long size = std::ftell(m_pBakFile);
     m_iResumeOffset = size > 0 && size <= INT_MAX ? static_cast<int>(size) : 0;
-    m_iReceived = m_iResumeOffset;
-    m_iFileSize = 0;
-    m_bWriteFailed = false;
-    m_bProcessSent = false;
-    if (m_iResumeOffset > 0) engine::log("ZorvFileDowndloader: resuming [%s] at %d", url.c_str(), m_iResumeOffset);
-
-    std::string target = url;
-    // A stop asked for before the transfer starts would be lost: the client clears its stop
-    // flag when a transfer begins.
-    int code = IsCurrentLive() ? m_pHttpClient->GetDownloadFile(&target[0], this, m_iResumeOffset, nullptr)
-                               : static_cast<int>(HTTP_RT_STOPPED);
-    if (code == HTTP_RT_REDIRECT && request->bFollowRedirect && !m_bWriteFailed) {
-        target = m_pHttpClient->GetRedirectUrl();
-        engine::log("ZorvFileDowndloader: [%s] redirected to [%s]", url.c_str(), target.c_str());
-        code = m_pHttpClient->GetDownloadFile(&target[0], this, m_iResumeOffset, nullptr);
+    int code = HTTP_RT_OK;
+    if (m_iResumeOffset > 0 && validator.empty()) {
+        // Nothing tells whether the server's copy is still the one these bytes came from.
+        engine::log("ZorvFileDowndloader: no validator kept for [%s], starting over", bakPath.c_str());
+        RestartPartial();
+    }
+    if (!m_bWriteFailed) {
+        if (m_iResumeOffset > 0) engine::log("ZorvFileDowndloader: resuming [%s] at %d", url.c_str(), m_iResumeOffset);
+        code = FetchOnce(request, url, m_iResumeOffset > 0 ? validator : std::string());
+        // The stop asked for may come too late to end the transfer; its bytes were dropped.
+        if (m_bRestart) {
+            if (!IsCurrentLive()) {
+                code = HTTP_RT_STOPPED;
+            } else {
+                engine::log("ZorvFileDowndloader: [%s] did not continue the partial file, starting over", url.c_str());
+                code = RestartPartial() ? FetchOnce(request, url, std::string()) : static_cast<int>(HTTP_RT_STOPPED);
+            }
+        }
     }
     if (m_pBakFile && std::fclose(m_pBakFile) != 0) m_bWriteFailed = true;
     m_pBakFile = nullptr;
@@ -463,40 +526,97 @@ int ZorvFileDowndloader::FetchIntoPartial(DownloadReqInfo* request, const std::s
     return code;
 }
 
-void ZorvFileDowndloader::UnZipFinished(DownloadReqInfo* request, const std::string& name,
-                                        const std::string& localPath) {
-    if (!request->bUnZip || !EndsWith(name, ".zip")) return;
+int ZorvFileDowndloader::FetchOnce(DownloadReqInfo* request, const std::string& url, const std::string& validator) {
+    m_iReceived = m_iResumeOffset;
+    m_iFileSize = 0;
+    m_bRestart = false;
+    m_bProcessSent = false;
+    const char* ifRange = validator.empty() ? nullptr : validator.c_str();
+    std::string target = url;
+    // A stop asked for before the transfer starts would be lost: the client clears its stop
+    // flag when a transfer begins.
+    int code = IsCurrentLive() ? m_pHttpClient->GetDownloadFile(&target[0], this, m_iResumeOffset, nullptr, ifRange)
+                               : static_cast<int>(HTTP_RT_STOPPED);
+    if (code == HTTP_RT_REDIRECT && request->bFollowRedirect && !m_bWriteFailed) {
+        target = m_pHttpClient->GetRedirectUrl();
+        engine::log("ZorvFileDowndloader: [%s] redirected to [%s]", url.c_str(), target.c_str());
+        code = m_pHttpClient->GetDownloadFile(&target[0], this, m_iResumeOffset, nullptr, ifRange);
+    }
+    return code;
+}
+
+bool ZorvFileDowndloader::RestartPartial() {
+    m_iResumeOffset = 0;
+    m_iReceived = 0;
+    if (!RemoveIfPresent(ValidatorPath(m_strBakPath))) {
+        engine::log("ZorvFileDowndloader: cannot remove the validator of [%s]", m_strBakPath.c_str());
+        m_bWriteFailed = true;
+        return false;
+    }
+    m_pBakFile = std::freopen(m_strBakPath.c_str(), "wb", m_pBakFile);
+    if (!m_pBakFile) m_bWriteFailed = true;
+    return m_pBakFile != nullptr;
+}
+
+int ZorvFileDowndloader::UnZipFinished(DownloadReqInfo* request, const std::string& name,
+                                       const std::string& localPath, const std::string& digest) {
+    if (!request->bUnZip || !EndsWith(name, ".zip")) return DOWN_OK;
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    const std::string mark = UnZipMarkPath(localPath);
     QueueCallBack(DOWN_CB_UNZIP_BEGIN, name);
     ZorvUnZip unzip;
-    int code = unzip.UnZip(localPath.c_str(), request->strUnZipDir.c_str());
+    int code = RemoveIfPresent(mark) ? unzip.UnZip(localPath.c_str(), request->strUnZipDir.c_str())
+                                     : static_cast<int>(ZorvUnZip::UNZIP_WRITE);
     if (code == ZorvUnZip::UNZIP_OK) {
+        // Written last: only now does the archive count as installed.
+        std::string sum = digest;
+        if (sum.empty() && !LocalFileMD5(localPath, &sum)) sum.clear();
+        if (sum.empty() || !engine::FileUtils::writeFileAtomically(mark, UnZipRecord(sum, request->strUnZipDir)))
+            engine::log("ZorvFileDowndloader: cannot record the unzip of [%s]", localPath.c_str());
         QueueCallBack(DOWN_CB_UNZIP_OK, name);
-        return;
+        return DOWN_OK;
     }
     engine::log("ZorvFileDowndloader: unzip of [%s] failed [%d]", localPath.c_str(), code);
-    engine::FileUtils::getInstance()->removeFile(localPath);
+    // A refused or damaged archive goes; one whose files could not be written (a full disk)
+    // stays in place and is unpacked again by the next update.
+    if (code != ZorvUnZip::UNZIP_WRITE && code != ZorvUnZip::UNZIP_MAKE_DIR) fu->removeFile(localPath);
     QueueCallBack(DOWN_CB_ERROR, name, DOWN_ERR_UNZIP);
+    return DOWN_ERR_UNZIP;
 }
 
 void ZorvFileDowndloader::CallBackFileSize(int size) {
     if (m_bWriteFailed) return;
-    if (m_iResumeOffset > 0 && m_pHttpClient->GetLastStatus() == 200) {
-        // The server sent the whole file instead of the rest: the partial file starts over.
-        engine::log("ZorvFileDowndloader: [%s] answered the whole file, starting over", m_strFileName.c_str());
-        m_pBakFile = std::freopen(m_strBakPath.c_str(), "wb", m_pBakFile);
-        m_iResumeOffset = 0;
-        m_iReceived = 0;
-        if (!m_pBakFile) {
-            m_bWriteFailed = true;
+    if (m_iResumeOffset > 0) {
+        if (m_pHttpClient->GetLastStatus() == 200) {
+            // The whole file instead of the rest (the server's copy changed, or it ignores
+            // ranges): the partial file starts over with these bytes.
+            engine::log("ZorvFileDowndloader: [%s] answered the whole file, starting over", m_strFileName.c_str());
+            if (!RestartPartial()) {
+                m_pHttpClient->StopTransfer();
+                return;
+            }
+        } else if (m_pHttpClient->GetLastRangeStart() != m_iResumeOffset) {
+            // Some other part than the rest: none of it may be appended.
+            engine::log("ZorvFileDowndloader: [%s] answered a range from %lld, not %d", m_strFileName.c_str(),
+                        m_pHttpClient->GetLastRangeStart(), m_iResumeOffset);
+            m_bRestart = true;
             m_pHttpClient->StopTransfer();
             return;
         }
+    }
+    if (m_iResumeOffset == 0) {
+        // Kept before the first byte, so that the validator always describes the partial file.
+        const std::string path = ValidatorPath(m_strBakPath);
+        const std::string validator = m_pHttpClient->GetLastValidator();
+        bool kept = validator.empty() ? RemoveIfPresent(path)
+                                      : engine::FileUtils::writeFileAtomically(path, validator + "\n");
+        if (!kept) engine::log("ZorvFileDowndloader: cannot keep the validator of [%s]", m_strBakPath.c_str());
     }
     m_iFileSize = size > 0 ? m_iReceived + size : 0;
 }
 
 void ZorvFileDowndloader::CallBackFileData(char* data, int length) {
-    if (m_bWriteFailed || !m_pBakFile || length <= 0) return;
+    if (m_bWriteFailed || m_bRestart || !m_pBakFile || length <= 0) return;
     if (std::fwrite(data, 1, static_cast<std::size_t>(length), m_pBakFile) != static_cast<std::size_t>(length) ||
         std::fflush(m_pBakFile) != 0) {
         m_bWriteFailed = true;

@@ -16,11 +16,25 @@
 // stay inside their destination folder: empty names, absolute paths, ".." segments,
 // backslashes and drive letters (any ":") are refused.
 //
-// One file: the partial file is appended to and flushed as data arrives; a resumed request
-// answered with 200 instead of 206 starts the partial file over; a failed write ends the file
-// with DOWN_ERR_OPEN_BAK. Only a complete file is renamed into place, and a file of a resource
-// update only when its digest matches its version-file entry (else DOWN_ERR_MD5, and the
-// partial file is deleted so that the next update starts it afresh).
+// One file: the partial file is appended to and flushed as data arrives; a failed write ends
+// the file with DOWN_ERR_OPEN_BAK. Only a complete file is renamed into place, and a file of a
+// resource update only when its digest matches its version-file entry (else DOWN_ERR_MD5, and
+// the partial file is deleted so that the next update starts it afresh).
+//
+// Resuming is conditional, so that a file changed on the server is never glued from two
+// versions: the validator of the answer a partial file came from (its ETag, else its
+// Last-Modified) is kept beside it in "<name>.bak.validator" (one line of text), and the rest
+// is asked for with "Range: bytes=<size>-" and "If-Range: <validator>". A partial file without
+// a validator, an answer of 200 (the server's copy changed, or it ignores ranges) and an
+// answer of 206 whose Content-Range does not start at the partial file's size all start the
+// file over from its first byte.
+//
+// Unzip: an archive counts as installed only once its last file is written, which is then
+// recorded in "<zip>.unzipped" (the archive's digest and the unzip folder), written last. A
+// resource update whose archive is already in place with its digest, but without that record
+// (an unzip cut short by a kill or a full disk), unpacks it again without downloading it. An
+// unzip that fails ends the update (DOWN_ERR_UNZIP); the archive is deleted when it is itself
+// refused or damaged, and kept for the next run when only writing its files failed.
 //
 // Threads and locks: the public operations belong to the engine thread, except
 // AsyncZorvGameLayerDestory (the thread that destroys layers: the engine thread). The worker
@@ -70,6 +84,7 @@ enum ZorvDownloadCallBack {
 struct SingleDownInfo {
     std::string strName;     // relative to the request's local directory
     std::string strMD5;      // expected digest (resource updates); empty: not checked
+    bool bUnZipOnly = false; // in place with its digest, but its unzip never completed
     int iReceived = 0;
     int iSize = 0;
 };
@@ -154,6 +169,10 @@ public:
     // Splits a URL (its query dropped) into the part up to and including its last "/" and the
     // last path segment.
     static void SplitUrl(const std::string& url, std::string* baseUrl, std::string* fileName);
+    // The file beside a partial file that keeps the validator of its answer.
+    static std::string ValidatorPath(const std::string& bakPath) { return bakPath + ".validator"; }
+    // The record written once an archive at `zipPath` is wholly unpacked.
+    static std::string UnZipMarkPath(const std::string& zipPath) { return zipPath + ".unzipped"; }
 
 protected:
     void Run() override;
@@ -171,10 +190,21 @@ private:
     // Downloads `url` into the request's folder as `file`; DOWN_OK, DOWN_STOPPED, or a
     // failure that has been reported to the layer.
     int DownloadFileInner(DownloadReqInfo* request, const std::string& url, SingleDownInfo& file, bool isVersionFile);
-    // Appends the answer to the partial file (resuming from its size), following one redirect
-    // when the request allows it. An HTTP result, or DOWN_ERR_OPEN_BAK.
+    // Appends the answer to the partial file (resuming from its size when its validator is
+    // kept), following one redirect when the request allows it; starts over once when the
+    // answer does not continue the partial file. An HTTP result, or DOWN_ERR_OPEN_BAK.
     int FetchIntoPartial(DownloadReqInfo* request, const std::string& url, const std::string& bakPath);
-    void UnZipFinished(DownloadReqInfo* request, const std::string& name, const std::string& localPath);
+    int FetchOnce(DownloadReqInfo* request, const std::string& url, const std::string& validator);
+    // The partial file starts over: its validator goes first, then its bytes.
+    bool RestartPartial();
+    // Unpacks a finished archive when the request asks for it; DOWN_OK, or DOWN_ERR_UNZIP
+    // (reported). `digest`: the archive's digest when known.
+    int UnZipFinished(DownloadReqInfo* request, const std::string& name, const std::string& localPath,
+                      const std::string& digest);
+    // A file of a resource update already in place whose archive still needs unpacking.
+    int UnZipAgain(DownloadReqInfo* request, SingleDownInfo& file);
+    // The archive's unzip record names this digest and the request's unzip folder.
+    static bool IsUnZipRecorded(const DownloadReqInfo& request, const std::string& zipPath, const std::string& digest);
     // Queues a callback for the current request's listener (nothing once it is cleared).
     void QueueCallBack(int kind, const std::string& text, int a = 0, int b = 0, int c = 0, int d = 0);
     // The current request still has its listener and was not stopped.
@@ -192,6 +222,7 @@ private:
     int64_t m_iReceived;
     int64_t m_iFileSize;  // 0 while unknown
     bool m_bWriteFailed;
+    bool m_bRestart;        // the answer does not continue the partial file: start over
     bool m_bReportProcess;  // progress callbacks for this file (not for a version file)
     bool m_bProcessSent;
     unsigned m_uLastProcessTime;
@@ -217,6 +248,11 @@ public:
     static const uint64_t kMaxTotalSize = 256ull << 20;
 
     explicit ZorvUnZip(uint64_t maxEntrySize = kMaxEntrySize, uint64_t maxTotalSize = kMaxTotalSize);
+
+    // Writes one unpacked file whole; FileUtils::writeFileAtomically unless replaced (tests
+    // simulate a full disk). Set while no unzip runs; null restores the default.
+    using FileWriter = bool (*)(const std::string& path, const void* data, std::size_t size);
+    static void SetFileWriter(FileWriter writer);
 
     // Unpacks `zipPath` into `destDir` ("/" appended when needed; null or empty: the zip's own
     // folder). Returns a Result.

@@ -4,11 +4,21 @@
 #include "engine/ZipArchive.h"
 #include "framework/net/ZorvFileDowndloader.h"
 
+#include <atomic>
 #include <string>
 #include <vector>
 
 const uint64_t ZorvUnZip::kMaxEntrySize;
 const uint64_t ZorvUnZip::kMaxTotalSize;
+
+namespace {
+bool WriteWhole(const std::string& path, const void* data, std::size_t size) {
+    return engine::FileUtils::writeFileAtomically(path, data, size);
+}
+std::atomic<ZorvUnZip::FileWriter> g_writer{&WriteWhole};
+}  // namespace
+
+void ZorvUnZip::SetFileWriter(FileWriter writer) { g_writer = writer ? writer : &WriteWhole; }
 
 ZorvUnZip::ZorvUnZip(uint64_t maxEntrySize, uint64_t maxTotalSize)
     : m_uMaxEntrySize(maxEntrySize), m_uMaxTotalSize(maxTotalSize) {}
@@ -61,7 +71,7 @@ int ZorvUnZip::UnZip(const char* zipPath, const char* destDir) {
         if (slash != std::string::npos && slash > 0 && !fu->createDirectory(path.substr(0, slash))) {
             return UNZIP_MAKE_DIR;
         }
-        if (!engine::FileUtils::writeFileAtomically(path, data.data(), data.size())) return UNZIP_WRITE;
+        if (!g_writer.load()(path, data.data(), data.size())) return UNZIP_WRITE;
     }
     return UNZIP_OK;
 }

@@ -244,7 +244,8 @@ int ZorvHttpClient::GetWebsiteContent(char* url, char* out, int& outLen, char* b
     return HTTP_RT_OK;
 }
 
-int ZorvHttpClient::GetDownloadFile(char* url, IFileDownloader* listener, int resumeOffset, char* proxyUrl) {
+int ZorvHttpClient::GetDownloadFile(char* url, IFileDownloader* listener, int resumeOffset, char* proxyUrl,
+                                    const char* ifRange) {
     m_bStop = false;
     m_strRedirectUrl.clear();
     CloseSocket();
@@ -264,6 +265,9 @@ int ZorvHttpClient::GetDownloadFile(char* url, IFileDownloader* listener, int re
     }
     if (code == HTTP_RT_OK) {
         m_iResumeOffset = resumeOffset > 0 ? resumeOffset : 0;
+        m_strIfRange = m_iResumeOffset > 0 && ifRange ? ifRange : "";
+        // The validator goes out as a header line: no line breaks from a damaged file.
+        if (m_strIfRange.find_first_of("\r\n") != std::string::npos) m_strIfRange.clear();
         m_pListener = listener;
         code = SendAndReceive(path, nullptr, 0, nullptr, 0, tunnelBytes);
         if (code == HTTP_RT_BAD_STATUS) {
@@ -273,6 +277,7 @@ int ZorvHttpClient::GetDownloadFile(char* url, IFileDownloader* listener, int re
     }
     CloseSocket();
     m_iResumeOffset = 0;
+    m_strIfRange.clear();
     m_pListener = nullptr;
     return code;
 }
@@ -375,6 +380,7 @@ std::string ZorvHttpClient::BuildRequest(const std::string& path, const char* bo
     if (m_iResumeOffset > 0) {
         std::snprintf(line, sizeof line, "Range: bytes=%d-\r\n", m_iResumeOffset);
         request += line;
+        if (!m_strIfRange.empty()) request += "If-Range: " + m_strIfRange + "\r\n";
     }
     request += "Cache-Control:no-cache\r\n\r\n";
     if (post && body) request.append(body, static_cast<size_t>(length));
@@ -444,7 +450,8 @@ int ZorvHttpClient::Receive(const std::string& earlyBytes) {
             break;
         }
         int64_t now = NowMs();
-        bool tooLong = now - start > timeoutMs && m_Parser.GetContentLength() <= SMALL_ANSWER;
+        // Web requests are bounded as a whole; a download only while bytes keep coming.
+        bool tooLong = !m_pListener && now - start > timeoutMs;
         if (tooLong || now - lastData > timeoutMs) {
             engine::log("ZorvHttpClient m_iRecTimeOutSec:%d", m_iRecTimeOutSec);
             return HTTP_RT_TIMEOUT;

@@ -11,12 +11,15 @@
 //   "GET /path?TEXT HTTP/1.0"     query form (length QUERY_FORM): the body text as query;
 //   "Host:host" "Content-Length:n" (0 for every GET) "Content-type:application/octet-stream"
 //   "Accept:*/*" "User-Agent:Mozilla/5.0 (compatible; MSIE 7.0; Windows NT 5.1)"
-//   "Connection:Keep-Alive" ["Range: bytes=N-"] "Cache-Control:no-cache", a blank line and,
-//   for POST only, the record.
+//   "Connection:Keep-Alive" ["Range: bytes=N-" ["If-Range: VALIDATOR"]] "Cache-Control:no-cache",
+//   a blank line and, for POST only, the record.
 //
 // Time-outs (engine clock): a transfer fails with HTTP_RT_TIMEOUT when nothing arrives for the
-// receive time-out, and also when the whole answer takes longer than that while its
-// Content-Length is at most 4,095 bytes (or unknown).
+// receive time-out. A web request (GetWebsiteContent) also fails so when its whole answer
+// takes longer than that, whatever its size: a server that drips bytes cannot hold the
+// caller (the engine thread, for blocking requests) past the time-out plus one receive wait.
+// Downloads (GetDownloadFile, on the downloader's worker, stoppable) may take as long as
+// bytes keep coming.
 //
 // Keep-alive: after a complete answer with a Content-Length and without "Connection: close"
 // the socket is kept; the next request reuses it when it goes to the same host and port within
@@ -52,7 +55,6 @@ public:
         DEFAULT_KEEP_ALIVE = 15,
         SOCKET_IO_TIMEOUT = 10,  // seconds of the socket's own send and receive time-outs
         PROXY_WAITS = 11,        // seconds given to a proxy handshake
-        SMALL_ANSWER = 4095,     // answers up to this length also have an overall time-out
         DPLUS_CACHE_SECONDS = 3599,
     };
 
@@ -74,11 +76,15 @@ public:
     }
 
     // A GET whose Content-Length goes to listener->CallBackFileSize and whose body goes to
-    // CallBackFileData in pieces. A resume offset above 0 sends "Range: bytes=offset-".
-    // `proxyUrl` ("host:port", "http://" allowed; null or empty: none) names an HTTP CONNECT
-    // proxy to go through. Always on a new connection, closed afterwards. Returns a
-    // ZorvHttpResult; after HTTP_RT_REDIRECT the target is GetRedirectUrl().
-    int GetDownloadFile(char* url, IFileDownloader* listener, int resumeOffset, char* proxyUrl);
+    // CallBackFileData in pieces. A resume offset above 0 sends "Range: bytes=offset-", and
+    // with a validator (`ifRange`, the ETag or Last-Modified of the answer the partial file
+    // came from) also "If-Range: ifRange", so that a server whose copy changed answers with
+    // the whole new file (200) instead of the rest of another one. `proxyUrl` ("host:port",
+    // "http://" allowed; null or empty: none) names an HTTP CONNECT proxy to go through.
+    // Always on a new connection, closed afterwards. Returns a ZorvHttpResult; after
+    // HTTP_RT_REDIRECT the target is GetRedirectUrl().
+    int GetDownloadFile(char* url, IFileDownloader* listener, int resumeOffset, char* proxyUrl,
+                        const char* ifRange = nullptr);
 
     // Hex mode on allocates the hex buffer; off frees it.
     void SetUseHexMode(bool on);
@@ -96,6 +102,10 @@ public:
     // of the size: a resumed download tells from it whether the server sent the rest or the
     // whole file); -1 before a head. Same thread as the request.
     int GetLastStatus() const { return m_Parser.GetStatus(); }
+    // Of the same answer: its validator for a later If-Range (empty when it gave none) and
+    // the first byte of its Content-Range (-1 without one).
+    std::string GetLastValidator() const { return m_Parser.GetValidator(); }
+    long long GetLastRangeStart() const { return m_Parser.GetRangeStart(); }
     // A socket is kept for reuse.
     bool HasKeptSocket() const { return m_iSocket >= 0; }
 
@@ -147,6 +157,7 @@ private:
     int64_t m_lLastUseMs;
     std::unique_ptr<char[]> m_pHexBuff;  // HEX_BUFF_SIZE bytes while hex mode is on
     int m_iResumeOffset;
+    std::string m_strIfRange;       // sent with the Range header when not empty
     IFileDownloader* m_pListener;
     std::atomic<bool> m_bStop;
     std::string m_strRedirectUrl;

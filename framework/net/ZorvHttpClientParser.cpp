@@ -56,6 +56,30 @@ bool ParseLength(const std::string& text, int* out) {
     return true;
 }
 
+// "bytes FIRST-LAST/SIZE" (or "bytes FIRST-LAST/*"): FIRST; -1 for anything else.
+long long ParseRangeStart(const std::string& value) {
+    if (value.size() < 6 || strncasecmp(value.c_str(), "bytes", 5) != 0 || !IsSpace(value[5])) return -1;
+    std::size_t at = 6;
+    while (at < value.size() && IsSpace(value[at])) ++at;
+    long long first = 0;
+    std::size_t digits = 0;
+    for (; at < value.size() && value[at] >= '0' && value[at] <= '9'; ++at, ++digits) {
+        if (first > (LLONG_MAX - 9) / 10) return -1;
+        first = first * 10 + (value[at] - '0');
+    }
+    if (digits == 0 || at >= value.size() || value[at] != '-') return -1;
+    return first;
+}
+
+// Printable text only: a validator goes back to the server as a header line.
+bool IsHeaderText(const std::string& text) {
+    if (text.empty()) return false;
+    for (unsigned char c : text) {
+        if (c < 0x20 || c == 0x7F) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ZorvHttpClientParser::ZorvHttpClientParser() { Reset(nullptr, 0, nullptr); }
@@ -72,6 +96,9 @@ void ZorvHttpClientParser::Reset(char* out, int outSize, IFileDownloader* listen
     m_iFinal = PARSE_MORE;
     m_iStatus = -1;
     m_strLocation.clear();
+    m_strETag.clear();
+    m_strLastModified.clear();
+    m_lRangeStart = -1;
     m_pOut = out;
     m_iOutSize = out && outSize > 0 ? outSize : 0;
     m_pListener = listener;
@@ -79,6 +106,14 @@ void ZorvHttpClientParser::Reset(char* out, int outSize, IFileDownloader* listen
 
 bool ZorvHttpClientParser::IsReusable() const {
     return (m_iFinal == HTTP_RT_OK || m_iFinal == HTTP_RT_EMPTY) && m_bHasLength && !m_bExtraBytes && !m_bClose;
+}
+
+std::string ZorvHttpClientParser::GetValidator() const {
+    // A weak entity tag ("W/...") may not be used in If-Range.
+    bool strongTag = IsHeaderText(m_strETag) && !(m_strETag.size() >= 2 && m_strETag.compare(0, 2, "W/") == 0);
+    if (strongTag) return m_strETag;
+    if (IsHeaderText(m_strLastModified)) return m_strLastModified;
+    return std::string();
 }
 
 int ZorvHttpClientParser::Finish(int code) {
@@ -159,6 +194,12 @@ int ZorvHttpClientParser::JudgeHead() {
             } else if (EqualsNoCase(name, "Location") && !hasLocation) {
                 hasLocation = true;
                 m_strLocation = value;
+            } else if (EqualsNoCase(name, "ETag") && m_strETag.empty()) {
+                m_strETag = value;
+            } else if (EqualsNoCase(name, "Last-Modified") && m_strLastModified.empty()) {
+                m_strLastModified = value;
+            } else if (EqualsNoCase(name, "Content-Range") && m_lRangeStart < 0) {
+                m_lRangeStart = ParseRangeStart(value);
             }
         }
         line = lineEnd + 2;

@@ -11,7 +11,9 @@
 //                 after the colon and its spaces, up to the line end); without: bad status;
 //   anything else HTTP_RT_BAD_STATUS.
 // Headers are matched by name without regard to case: "Content-Length" (decimal digits only,
-// otherwise HTTP_RT_BAD_STATUS; clamped to INT_MAX) and "Connection: close".
+// otherwise HTTP_RT_BAD_STATUS; clamped to INT_MAX), "Connection: close", and for resumed
+// downloads the validators "ETag" and "Last-Modified" and the first byte of "Content-Range"
+// ("bytes FIRST-LAST/SIZE").
 //
 // Body: goes to the download listener when there is one, otherwise into the output buffer,
 // which holds `outSize` bytes. An answer that does not fit fails with HTTP_RT_TOO_LONG
@@ -82,6 +84,11 @@ public:
     // The status number of the answer once its head is complete (also when the listener hears
     // of the size); -1 before or when the first line has none.
     int GetStatus() const { return m_iStatus; }
+    // The answer's validator for a later "If-Range": its strong "ETag" when it gives one,
+    // else its "Last-Modified"; empty when neither (or the text holds control characters).
+    std::string GetValidator() const;
+    // The first byte position of "Content-Range: bytes FIRST-..."; -1 without a readable one.
+    long long GetRangeStart() const { return m_lRangeStart; }
 
 private:
     int JudgeHead();
@@ -99,6 +106,9 @@ private:
     int m_iFinal;
     int m_iStatus;
     std::string m_strLocation;
+    std::string m_strETag;
+    std::string m_strLastModified;
+    long long m_lRangeStart;
     char* m_pOut;
     int m_iOutSize;
     IFileDownloader* m_pListener;

@@ -115,7 +115,7 @@ void GameViewBase::ReadLocalSetting() {
     GameGlobalInfo& g = m_GlobalInfo;
     int values[kSettingLines] = {50, 50, 1, 1, 1, 1, 1, 0};
     std::string path = engine::FileUtils::getInstance()->getWritablePath() + "setting.conf";
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+    if (FILE* f = engine::FileUtils::openRegularFile(path)) {
         char line[kSettingLineSize];
         int n = 0;
         while (n < kSettingLines && std::fgets(line, sizeof line, f)) {

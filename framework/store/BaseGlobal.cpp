@@ -4,7 +4,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
-#include <mbedtls/md5.h>
+#include <mbedtls/md.h>
 
 #include <cmath>
 #include <cstring>
@@ -99,8 +99,14 @@ unsigned GetTime() {
 int MakeMD5(const char* data, int length, char* out) {
     unsigned char digest[16];
     if (!data || length < 0) length = 0;
-    mbedtls_md5_ret(reinterpret_cast<const unsigned char*>(data ? data : ""), static_cast<std::size_t>(length),
-                    digest);
+    // The generic digest call: mbed TLS 2.28 and 3.x both provide it (the MD5-specific
+    // "_ret" calls of 2.x are gone in 3.x).
+    const mbedtls_md_info_t* md5 = mbedtls_md_info_from_type(MBEDTLS_MD_MD5);
+    if (!md5 || mbedtls_md(md5, reinterpret_cast<const unsigned char*>(data ? data : ""),
+                           static_cast<std::size_t>(length), digest) != 0) {
+        engine::log("MakeMD5: the MD5 digest is not available");
+        std::memset(digest, 0, sizeof digest);
+    }
     std::string hex = ToHex(reinterpret_cast<const char*>(digest), 16, kLowerHex);
     if (out) std::memcpy(out, hex.c_str(), 33);
     return 1;

@@ -13,18 +13,8 @@ const char kHexTag[] = "HEXMODE|";
 const std::size_t kHexTagLength = sizeof kHexTag - 1;
 const char kBom[] = "\xEF\xBB\xBF";
 
-bool ReadFileDirectly(const std::string& path, std::string* out) {
-    std::FILE* fp = std::fopen(path.c_str(), "rb");
-    if (!fp) return false;
-    std::string data;
-    char buf[16384];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, fp)) > 0) data.append(buf, n);
-    bool ok = !std::ferror(fp);
-    std::fclose(fp);
-    if (ok) out->swap(data);
-    return ok;
-}
+// A regular file only: a pipe in place of a settings file must not hold start-up.
+bool ReadFileDirectly(const std::string& path, std::string* out) { return engine::FileUtils::readFile(path, out); }
 
 }  // namespace
 

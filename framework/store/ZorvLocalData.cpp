@@ -51,7 +51,11 @@ void SetExternalResourcePath(const char* path) {
     if (!path || !*path) return;
     std::string& stored = g_strExternalResourcePath;
     stored = WithSlash(path);
-    if (stored != engine::FileUtils::getInstance()->getWritablePath()) CheckLocalDir(stored);
+    if (stored == engine::FileUtils::getInstance()->getWritablePath()) return;  // swept when it was set
+    CheckLocalDir(stored);
+    // Writes cut short by a kill in an earlier run leave their temporary files here.
+    int swept = engine::FileUtils::sweepStaleTemporaryFiles(stored);
+    if (swept > 0) engine::log("SetExternalResourcePath: removed %d stale temporary files under [%s]", swept, stored.c_str());
 }
 
 bool CheckLocalDir(std::string path) {

@@ -93,7 +93,7 @@ unsigned char* ZorvEncImageLoader::GetImageDataFromFile(const char* path, unsign
     if (!size) size = &dummy;
     *size = 0;
     if (!path || !*path) return ReadFailed(path, nullptr, size);
-    std::FILE* fp = std::fopen(path, "rb");
+    std::FILE* fp = engine::FileUtils::openRegularFile(path);
     if (!fp || std::fseek(fp, 0, SEEK_END) != 0) return ReadFailed(path, fp, size);
     long length = std::ftell(fp);
     if (length < 0 || std::fseek(fp, 0, SEEK_SET) != 0) return ReadFailed(path, fp, size);

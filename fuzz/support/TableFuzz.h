@@ -9,6 +9,7 @@
 #include "engine/testing/FrameStepper.h"
 #include "framework/net/GameMsgHead.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -54,10 +55,12 @@ inline engine::Scene* TableFuzzScene(const char* name) {
 //   byte   the message id, as an index into `ids` (modulo `idCount`)
 //   u16le  the body length (cut to `maxBody` and to the bytes left)
 //   bytes  the body
-//   byte   frames to run afterwards (modulo 16)
+//   byte   frames to run afterwards (modulo 16; at most `maxFrames` frames in all per input)
 template <class Deliver>
-void FeedTableMessages(const uint8_t* data, size_t size, const unsigned short* ids, int idCount, int maxBody, Deliver deliver) {
+void FeedTableMessages(const uint8_t* data, size_t size, const unsigned short* ids, int idCount, int maxBody, Deliver deliver,
+                       int maxFrames = 1 << 30) {
     size_t at = 0;
+    int framesLeft = maxFrames;
     while (at + 3 <= size) {
         const unsigned short id = ids[data[at] % idCount];
         int body = data[at + 1] | (data[at + 2] << 8);
@@ -71,6 +74,10 @@ void FeedTableMessages(const uint8_t* data, size_t size, const unsigned short* i
         for (int i = 0; i < body; ++i) message[static_cast<size_t>(GAME_MSG_HEAD_LEN + i)] = static_cast<char>(data[at + i]);
         at += static_cast<size_t>(body);
         deliver(id, message.data(), static_cast<int>(message.size()));
-        if (at < size) engine::stepFrames(data[at++] % 16);
+        if (at < size) {
+            const int frames = std::min(data[at++] % 16, framesLeft);
+            framesLeft -= frames;
+            engine::stepFrames(frames);
+        }
     }
 }

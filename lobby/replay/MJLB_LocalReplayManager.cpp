@@ -175,40 +175,62 @@ void MJLB_LocalReplayManager::ReadOwnerFolder(const std::string& folder, MJLB_Lo
     std::stable_sort(rooms.begin(), rooms.end(), [](const std::string& a, const std::string& b) {
         return FolderNumber(a) > FolderNumber(b);
     });
-    for (std::size_t i = kKeptRoomFolders; i < rooms.size(); ++i) BaseGlobal::removeDir(rooms[i].c_str(), false);
-    if (rooms.size() > static_cast<std::size_t>(kKeptRoomFolders)) rooms.resize(kKeptRoomFolders);
 
-    for (const std::string& room : rooms) {
-        std::string bytes;
-        std::string gamePath = room + "/" + kGameFile;
-        if (!ReadWholeFile(gamePath, &bytes) || bytes.empty()) continue;
-        auto game = std::make_unique<MJLB_LocalReplayGameData>();
-        if (!ReadGameRecord(bytes, game.get())) {
-            engine::log("MJLB_LocalReplayManager: damaged room file [%s] skipped", gamePath.c_str());
+    // A room counts once its game file is written and sound; rounds alone are a room cut
+    // short (by a kill, or a full disk). Only finished rooms are counted and pruned to the 20
+    // newest, and an unfinished one goes only when a finished room is newer: an unfinished
+    // room never pushes out a finished one, and a failed write deletes nothing.
+    std::vector<std::unique_ptr<MJLB_LocalReplayGameData>> games(rooms.size());
+    long long newestFinished = -1;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        games[i] = ReadRoomGame(folder, rooms[i]);
+        if (games[i] && newestFinished < 0) newestFinished = FolderNumber(rooms[i]);
+    }
+    int kept = 0;
+    for (std::size_t i = 0; i < rooms.size(); ++i) {
+        const std::string& room = rooms[i];
+        bool remove = games[i] ? ++kept > kKeptRoomFolders : FolderNumber(room) < newestFinished;
+        if (remove) {
+            BaseGlobal::removeDir(room.c_str(), false);
             continue;
         }
-        if (game->getFriendGameNum() <= 0) continue;
-        // The writer names each room folder after its room game number; a file naming another
-        // room would list that room twice and lend it the rounds of this folder or that one.
-        if (room != RoomFolder(folder, game->getFriendGameNum())) {
-            engine::log("MJLB_LocalReplayManager: room file [%s] names room game %d, skipped", gamePath.c_str(),
-                        game->getFriendGameNum());
-            continue;
-        }
+        if (!games[i]) continue;
 
         std::vector<std::string> files;
         BaseGlobal::GetDirAllFiles(room.c_str(), files, false);
         for (const std::string& file : files) {
             if (!EndsWith(file, ".dat") || EndsWith(file, "/" + std::string(kGameFile))) continue;
             MJLB_LocalReplayOneGameData round;
+            std::string bytes;
             if (!ReadWholeFile(file, &bytes) || !ReadRoundRecord(bytes, &round)) {
                 engine::log("MJLB_LocalReplayManager: damaged round file [%s] skipped", file.c_str());
                 continue;
             }
-            game->AddOneGameData(round);
+            games[i]->AddOneGameData(round);
         }
-        data->AppendGameData(std::move(game));
+        data->AppendGameData(std::move(games[i]));
     }
+}
+
+std::unique_ptr<MJLB_LocalReplayGameData> MJLB_LocalReplayManager::ReadRoomGame(const std::string& folder,
+                                                                               const std::string& room) {
+    std::string bytes;
+    std::string gamePath = room + "/" + kGameFile;
+    if (!ReadWholeFile(gamePath, &bytes) || bytes.empty()) return nullptr;
+    auto game = std::make_unique<MJLB_LocalReplayGameData>();
+    if (!ReadGameRecord(bytes, game.get())) {
+        engine::log("MJLB_LocalReplayManager: damaged room file [%s] skipped", gamePath.c_str());
+        return nullptr;
+    }
+    if (game->getFriendGameNum() <= 0) return nullptr;
+    // The writer names each room folder after its room game number; a file naming another
+    // room would list that room twice and lend it the rounds of this folder or that one.
+    if (room != RoomFolder(folder, game->getFriendGameNum())) {
+        engine::log("MJLB_LocalReplayManager: room file [%s] names room game %d, skipped", gamePath.c_str(),
+                    game->getFriendGameNum());
+        return nullptr;
+    }
+    return game;
 }
 
 std::vector<int> MJLB_LocalReplayManager::ReadClubList(int userId) {

@@ -21,6 +21,7 @@
 // The store lives for the process; pointers it hands out stay valid until the next reload or
 // RemoveAllDatas. Engine thread only.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,8 +71,13 @@ private:
     MJLB_LocalReplayManager() = default;
 
     void LoadIndexes(int userId);
-    // Reads one owner folder into `data`, keeping the 20 newest room folders.
+    // Reads one owner folder into `data`. Keeps the 20 newest rooms whose game file is sound
+    // (finished rooms) and deletes older finished ones; a room without one (unfinished) is
+    // deleted only when it is older than the newest finished room.
     void ReadOwnerFolder(const std::string& folder, MJLB_LocalReplayData* data);
+    // The game record of a room folder of `folder`; null when missing, damaged or naming
+    // another room.
+    static std::unique_ptr<MJLB_LocalReplayGameData> ReadRoomGame(const std::string& folder, const std::string& room);
     // The user's index is the loaded one (loading it first when another user's is).
     void UseUser(int userId);
     // The club's index, created (and added to the club list file) when new.

@@ -1,9 +1,11 @@
 #include "mahjong/tiles/MJ_JudgeResult.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "mahjong/tiles/MJ_GangFinder.h"
 #include "mahjong/tiles/MJ_RulesLog.h"
+#include "mahjong/tiles/MJ_WinPatterns.h"
 
 namespace fourmj_Zuqhimvelo {
 
@@ -13,6 +15,72 @@ constexpr int kHonourRow = 3;
 constexpr int kHonourValues = 7;
 
 bool IsCardNum(int iCard) { return iCard >= 0 && iCard < MJ_TILE_KINDS; }
+
+// A tile's weight in its row's pattern index (MJ_WinPatterns.h), by its place in the row.
+constexpr int kTileWeight[9] = {MJRowWeight(1), MJRowWeight(2), MJRowWeight(3), MJRowWeight(4), MJRowWeight(5),
+                                MJRowWeight(6), MJRowWeight(7), MJRowWeight(8), MJRowWeight(9)};
+
+// What one tile adds to the running counts of a list: to its row's 32-bit lane of `m_row`
+// (the row's pattern index, MJ_WinPatterns.h, in bits 0..20 and its total in bits 21..25) and
+// to its own four-bit copy count (tiles 0..31 in `m_copies`; tiles 32 and 33 in bits 26..29
+// of the lanes of rows 0 and 1). The counts of a list are then sums, made without a store per
+// tile.
+using Wide = unsigned __int128;
+
+struct TileAdd {
+    Wide m_row = 0;
+    Wide m_copies = 0;
+};
+
+constexpr int kIndexBits = 21;
+constexpr int kLaneCopiesShift = 26;
+
+struct TileAdds {
+    TileAdd m_aTile[MJ_TILE_KINDS];
+};
+
+constexpr TileAdds MakeTileAdds() {
+    TileAdds t;
+    for (int iCard = 0; iCard < MJ_TILE_KINDS; ++iCard) {
+        const Wide lane = (Wide(1) << kIndexBits) + Wide(kTileWeight[iCard % 9]);
+        t.m_aTile[iCard].m_row = lane << (32 * (iCard / 9));
+        if (iCard < 32) t.m_aTile[iCard].m_copies = Wide(1) << (4 * iCard);
+        else t.m_aTile[iCard].m_row += Wide(1) << (32 * (iCard - 32) + kLaneCopiesShift);
+    }
+    return t;
+}
+
+constexpr TileAdds kTileAdds = MakeTileAdds();
+
+// Nibbles of `x` holding more than four (each nibble counts up to 15).
+constexpr Wide NibblesAboveFour(Wide x) {
+    constexpr Wide kOnes = (Wide(0x1111111111111111ull) << 64) | Wide(0x1111111111111111ull);
+    return (x >> 3 & kOnes) | (x >> 2 & kOnes & ((x >> 1 & kOnes) | (x & kOnes)));
+}
+
+constexpr int kMod3[MJ_MAX_HAND_TILES + 1] = {0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2, 0, 1, 2};
+
+// The rows' pattern indices and totals mod 3 of a list of tile indices; false when the count,
+// a tile or a tile's copies are refused (ReadTiles says which).
+bool CountRows(const int* piCards, int iCount, int (&aiIndex)[4], int (&aiRest)[4]) {
+    if (iCount < 0 || iCount > MJ_MAX_HAND_TILES || (iCount > 0 && piCards == nullptr)) return false;
+    Wide row = 0;
+    Wide copies = 0;
+    for (int i = 0; i < iCount; ++i) {
+        const unsigned iCard = static_cast<unsigned>(piCards[i]);
+        if (iCard >= static_cast<unsigned>(MJ_TILE_KINDS)) return false;
+        row += kTileAdds.m_aTile[iCard].m_row;
+        copies += kTileAdds.m_aTile[iCard].m_copies;
+    }
+    const Wide laneCopies = (row >> kLaneCopiesShift) & ((Wide(0xF) << 32) | Wide(0xF));
+    if ((NibblesAboveFour(copies) | NibblesAboveFour(laneCopies)) != 0) return false;
+    for (int r = 0; r < 4; ++r) {
+        const uint32_t lane = static_cast<uint32_t>(row >> (32 * r));
+        aiIndex[r] = static_cast<int>(lane & ((1u << kIndexBits) - 1));
+        aiRest[r] = kMod3[(lane >> kIndexBits) & 0x1F];
+    }
+    return true;
+}
 
 // Rows 0..2 carry values 1..9, row 3 the winds 1..4, row 4 the dragons 1..3.
 bool IsRowValue(int iRow, int iValue) {
@@ -34,8 +102,10 @@ bool CheckMelds(const ResultType& melds, const char* szFunc) {
     return true;
 }
 
-bool ReadCards(const int* piCards, int iCount, MJCardTable& cards, const char* szFunc) {
-    std::memset(cards, 0, sizeof(MJCardTable));
+// Checks a tile list (count, tile indices, at most four copies of a tile; refusals logged),
+// handing each tile to `take`, which counts it and returns how many copies it has now.
+template <typename Take>
+bool ReadTiles(const int* piCards, int iCount, const char* szFunc, Take take) {
     if (iCount < 0 || iCount > MJ_MAX_HAND_TILES || (iCount > 0 && piCards == nullptr)) {
         MJRulesLog("%s:count[%d] refused", szFunc, iCount);
         return false;
@@ -44,18 +114,25 @@ bool ReadCards(const int* piCards, int iCount, MJCardTable& cards, const char* s
         const int iCard = piCards[i];
         if (!IsCardNum(iCard)) {
             MJRulesLog("%s:card[%d] at [%d] is no tile", szFunc, iCard, i);
-            std::memset(cards, 0, sizeof(MJCardTable));
             return false;
         }
-        int* row = cards[iCard / 9];
-        if (++row[iCard % 9 + 1] > MJ_MAX_TILE_COPIES) {
+        if (take(iCard) > MJ_MAX_TILE_COPIES) {
             MJRulesLog("%s:card[%d] held more than %d times", szFunc, iCard, MJ_MAX_TILE_COPIES);
-            std::memset(cards, 0, sizeof(MJCardTable));
             return false;
         }
-        ++row[0];
     }
     return true;
+}
+
+bool ReadCards(const int* piCards, int iCount, MJCardTable& cards, const char* szFunc) {
+    std::memset(cards, 0, sizeof(MJCardTable));
+    const bool bOk = ReadTiles(piCards, iCount, szFunc, [&cards](int iCard) {
+        int* row = cards[iCard / 9];
+        ++row[0];
+        return ++row[iCard % 9 + 1];
+    });
+    if (!bOk) std::memset(cards, 0, sizeof(MJCardTable));
+    return bOk;
 }
 
 bool CheckRow(const int* row, int iRow, const char* szFunc) {
@@ -183,8 +260,10 @@ int PairRowOf(const int (&aiRest)[4]) {
     return iPairRow;
 }
 
-// A row's part of a normal hu: sets only, or sets and the pair.
+// A row's part of a normal hu: sets only, or sets and the pair. Without a record of the split
+// the answer is looked up (MJ_WinPatterns.h); with one the row is split by the search.
 bool RowFits(int* row, int iRow, bool bPairRow, ResultType* pResult) {
+    if (pResult == nullptr) return MJRowSplits(MJRowIndex(row), row[0], iRow == kHonourRow, bPairRow);
     if (bPairRow) return AnalyzePairRow(row, iRow, pResult);
     return ValueSumMod3(row) == 0 && AnalyzeRow(row, iRow == kHonourRow, iRow, pResult);
 }
@@ -249,10 +328,16 @@ void ClearWinners(int (&aiWinners)[MJ_MAX_TING_WINNERS]) {
 int TingWinners(MJCardTable& cards, bool bQiDui, int (&aiWinners)[MJ_MAX_TING_WINNERS]) {
     ClearWinners(aiWinners);
     if (CardTotal(cards) % 3 != 1) return 0;
+    const MJWinPatternBits& bits = MJWinPatterns();
+    const unsigned char* apRowBits[4] = {bits.m_pSuit, bits.m_pSuit, bits.m_pSuit, bits.m_pHonour};
     int aiRest[4];
     RowRests(cards, aiRest);
+    int aiIndex[4];
     bool abFits[4];
-    for (int r = 0; r < 4; ++r) abFits[r] = aiRest[r] != 1 && RowFits(cards[r], r, aiRest[r] == 2, nullptr);
+    for (int r = 0; r < 4; ++r) {
+        aiIndex[r] = MJRowIndex(cards[r]);
+        abFits[r] = aiRest[r] != 1 && MJRowBit(apRowBits[r], aiIndex[r]);
+    }
     int iFound = 0;
     for (int iCard = 0; iCard < MJ_TILE_KINDS && iFound < MJ_MAX_TING_WINNERS; ++iCard) {
         const int r = iCard / 9;
@@ -263,13 +348,15 @@ int TingWinners(MJCardTable& cards, bool bQiDui, int (&aiWinners)[MJ_MAX_TING_WI
         const int iPairRow = PairRowOf(aiAfter);
         bool bOthersFit = iPairRow >= 0;
         for (int o = 0; o < 4 && bOthersFit; ++o) bOthersFit = o == r || abFits[o];
-        ++cards[r][v];
-        ++cards[r][0];
-        const bool bWins = (bOthersFit && RowFits(cards[r], r, iPairRow == r, nullptr)) ||
-                           (bQiDui && cards[r][v] % 2 == 0 && QiDui(cards));
+        // With the pair row found, the row's new total is 3k (sets) or 3k + 2 (the pair row),
+        // the case its bit answers.
+        bool bWins = bOthersFit && MJRowBit(apRowBits[r], aiIndex[r] + kTileWeight[v - 1]);
+        if (!bWins && bQiDui && cards[r][v] % 2 == 1) {
+            ++cards[r][v];
+            bWins = QiDui(cards);
+            --cards[r][v];
+        }
         if (bWins) aiWinners[iFound++] = iCard;
-        --cards[r][v];
-        --cards[r][0];
     }
     return iFound;
 }
@@ -383,6 +470,24 @@ bool MJ_JudgeResult::JudgeNormalHu(MJCardTable& cards, ResultType& result) {
 }
 
 int MJ_JudgeResult::JudgeHu(const int* piCards, int iCount, const ResultType& melds, ResultType* pSplit) {
+    if (pSplit == nullptr) {
+        if (!CheckMelds(melds, "JudgeHu")) return -1;
+        // No split to record: the rows' pattern indices, made in one pass, are looked up.
+        int aiIndex[4];
+        int aiRest[4];
+        if (!CountRows(piCards, iCount, aiIndex, aiRest)) {
+            MJCardTable cards;
+            ReadCards(piCards, iCount, cards, "JudgeHu");  // logs the refusal
+            return -1;
+        }
+        if (iCount % 3 != 2) return -1;
+        if (PairRowOf(aiRest) < 0) return 0;
+        const MJWinPatternBits& bits = MJWinPatterns();
+        return MJRowBit(bits.m_pSuit, aiIndex[0]) && MJRowBit(bits.m_pSuit, aiIndex[1]) &&
+                       MJRowBit(bits.m_pSuit, aiIndex[2]) && MJRowBit(bits.m_pHonour, aiIndex[3])
+                   ? 1
+                   : 0;
+    }
     MJCardTable cards;
     if (!ReadHand(piCards, iCount, melds, cards, "JudgeHu")) return -1;
     if (iCount % 3 != 2) return -1;
@@ -467,12 +572,14 @@ bool MJ_JudgeResult::JudgeSpecialChiResult(const int* piCards, int iCount, const
     chi.m_iHave[1] = v >= 2 && row[v - 1] > 0;
     chi.m_iHave[2] = v <= 8 && row[v + 1] > 0;
     chi.m_iHave[3] = v <= 7 && row[v + 2] > 0;
-    // Neighbour pairs (two below, one below), (one below, one above), (one above, two above).
+    // Neighbour pairs (two below, one below), (one below, one above), (one above, two above):
+    // offsets from the discard and the places of m_iHave that say whether each is held.
     static const int kOffsets[MJ_MAX_CHI_OPTIONS][2] = {{-2, -1}, {-1, 1}, {1, 2}};
+    static const int kHave[MJ_MAX_CHI_OPTIONS][2] = {{0, 1}, {1, 2}, {2, 3}};
     for (int i = 0; i < MJ_MAX_CHI_OPTIONS; ++i) {
         const int iLow = kOffsets[i][0];
         const int iHigh = kOffsets[i][1];
-        if (!chi.m_iHave[iLow + 2] || !chi.m_iHave[iHigh + 1]) continue;
+        if (!chi.m_iHave[kHave[i][0]] || !chi.m_iHave[kHave[i][1]]) continue;
         chi.m_iChiCard[chi.m_iChiCount * 2] = iDiscard + iLow;
         chi.m_iChiCard[chi.m_iChiCount * 2 + 1] = iDiscard + iHigh;
         ++chi.m_iChiCount;

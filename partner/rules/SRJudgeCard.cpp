@@ -20,6 +20,11 @@ constexpr int kMaxRunCards = 26;  // a pair run of 13 pairs
 
 SRJudgeCard::LogCallBack g_pLogCallBack = nullptr;
 
+// The bodies of IsCardInDecks and CheckCardValue, for the loops of this file (the exported
+// functions are not inlined into them).
+bool InDecks(int cardNum) { return cardNum >= 0 && cardNum < kDeckNumbers && (cardNum % 15 < 13 || cardNum < 15); }
+int OrderValue(int cardNum) { return cardNum < 0 ? 0 : kOrderValue[cardNum % 15]; }
+
 // Exchange sort of the partner rules: for each position i, every later card that belongs before
 // the card at i is swapped into i at once.
 template <typename Before>
@@ -91,10 +96,7 @@ bool JudgePairRun(const int* plain, int count, int jokers, int cards, CardShape&
 
 // ---- values and conversions --------------------------------------------------------------
 
-int SRJudgeCard::CheckCardValue(int cardNum) {
-    if (cardNum < 0) return 0;
-    return kOrderValue[cardNum % 15];
-}
+int SRJudgeCard::CheckCardValue(int cardNum) { return OrderValue(cardNum); }
 
 int SRJudgeCard::CheckCardValue(char cardByte) {
     int b = static_cast<unsigned char>(cardByte);
@@ -122,7 +124,8 @@ int SRJudgeCard::CheckCardType(int cardNum) {
 }
 
 char SRJudgeCard::MakeCardNumToChar(int cardNum) {
-    if (cardNum < 0) return 0;
+    // Rows above 3 do not fit the byte's row bits (and would overflow the shift).
+    if (!InDecks(cardNum)) return 0;
     int byte = kByteFace[cardNum % 15] | ((cardNum / 15) << 5);
     return static_cast<char>(static_cast<unsigned char>(byte & 0xFF));
 }
@@ -152,15 +155,13 @@ void SRJudgeCard::JockerSwitchTwo(char& value) {
     }
 }
 
-bool SRJudgeCard::IsCardInDecks(int cardNum) {
-    return cardNum >= 0 && cardNum < kDeckNumbers && (cardNum % 15 < 13 || cardNum < 15);
-}
+bool SRJudgeCard::IsCardInDecks(int cardNum) { return InDecks(cardNum); }
 
 bool SRJudgeCard::IsTwoDeckList(const int* cards, int count) {
     if (count < 0 || (count > 0 && cards == nullptr)) return false;
     unsigned char copies[kDeckNumbers] = {};
     for (int i = 0; i < count; ++i) {
-        if (!IsCardInDecks(cards[i]) || ++copies[cards[i]] > 2) return false;
+        if (!InDecks(cards[i]) || ++copies[cards[i]] > 2) return false;
     }
     return true;
 }
@@ -186,16 +187,19 @@ void SRJudgeCard::SortCardByValue(std::vector<int>& cards) {
 // ---- partner game shapes ------------------------------------------------------------------
 
 bool SRJudgeCard::JudgeCardShapeTS(const std::vector<int>& cards, CardShape* out) {
+    return JudgeCardShapeTS(cards.data(), static_cast<int>(cards.size()), out);
+}
+
+bool SRJudgeCard::JudgeCardShapeTS(const int* cards, int n, CardShape* out) {
     CardShape shape;
-    const int n = static_cast<int>(cards.size());
     bool valid = false;
-    if (n > 0 && IsTwoDeckList(cards.data(), n)) {
+    if (n > 0 && IsTwoDeckList(cards, n)) {
         // A list that passed the two-deck check holds at most 108 cards.
         int plain[108];
         int plainCount = 0;
         int jokers = 0;
-        for (int c : cards) {
-            int v = CheckCardValue(c);
+        for (int i = 0; i < n; ++i) {
+            int v = OrderValue(cards[i]);
             if (v >= kSmallJoker) {
                 ++jokers;
             } else {
@@ -206,7 +210,7 @@ bool SRJudgeCard::JudgeCardShapeTS(const std::vector<int>& cards, CardShape* out
         for (int i = 1; i < plainCount && allEqual; ++i) allEqual = plain[i] == plain[0];
 
         if (n == 1) {
-            int v = CheckCardValue(cards[0]);
+            int v = OrderValue(cards[0]);
             shape = {1, v == kSmallJoker ? kBigJoker : v};
             valid = true;
         } else if (plainCount == 0 && n <= 3) {

@@ -27,6 +27,7 @@ public:
     static int CheckCardToServerValue(int cardNum);
     // Suit code by row: rows 0..3 give 4, 3, 2, 1; any other row (or a negative number) -1.
     static int CheckCardType(int cardNum);
+    // Card byte of a card of the two decks; 0 for any other number.
     static char MakeCardNumToChar(int cardNum);
     static int MakeCharToCardNum(char cardByte);
     // Order value to the four-seat judge's value and back: 15<->20, 16<->25, 17<->26, 18<->30.
@@ -47,6 +48,7 @@ public:
     // the cards are a play: codes 1, 32, 48, 21..29 straights, 35..45 pair runs, 112..116 bombs
     // (115 with key 17 for the four jokers); jokers are wild in straights, pair runs and bombs.
     static bool JudgeCardShapeTS(const std::vector<int>& cards, CardShape* out);
+    static bool JudgeCardShapeTS(const int* cards, int count, CardShape* out);
     // -1: mine does not beat the table (or is no play: code 0 or below); 1: beats it as the
     // same kind; 2: beats it as a bomb. A table code of 0 or below is an empty table.
     static int CompareCardShape(const CardShape* mine, const CardShape* table);

@@ -10,6 +10,7 @@ constexpr int kAce = 14;
 constexpr int kTwo = 20;
 constexpr int kSmallJoker = 25;
 constexpr int kBigJoker = 26;
+constexpr int kHighestKey = 30;  // the judge's value of the widgets' marked card
 
 // Judge value back to the card face it stands for.
 char FaceOf(int value) {
@@ -92,7 +93,7 @@ bool SRSearchCard::GetLegalCard(const char* values, int count, int code, int key
                                 int& outCount, int& foundKey) {
     outCount = 0;
     foundKey = 0;
-    if (out == nullptr) return false;
+    if (out == nullptr || key < 0 || key > kHighestKey) return false;
     AnalyseHandCard(values, count);
     int size, length, wings = 0;
     if (code == 1 || code == 32 || code == 48) {

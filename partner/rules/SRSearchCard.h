@@ -12,7 +12,8 @@ public:
     // Counts the hand's order values (3..17; anything else is ignored).
     void AnalyseHandCard(const char* values, int count);
     // Analyses the hand and looks for the smallest play of `code` whose key is above `key`.
-    // True with the faces in out[0..outCount) and the play's key in foundKey.
+    // True with the faces in out[0..outCount) and the play's key in foundKey. A key outside
+    // the judge's values (0..30) finds nothing.
     bool GetLegalCard(const char* values, int count, int code, int key, char* out, int& outCount,
                       int& foundKey);
 

@@ -1,32 +1,47 @@
 #include "partner/rules/YULKTSClueCard.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "partner/rules/SRJudgeCard.h"
 
 namespace {
 
-constexpr int kBuckets = 18;
 constexpr int kTwo = 15;
 constexpr int kSmallJoker = 16;
 constexpr int kBigJoker = 17;
 constexpr int kTopRun = 14;  // runs end at the ace
+constexpr int kMostCandidateCards = 26;  // the judge takes no longer play (a run of 13 pairs)
 
 // Shape code of a whole bucket played as one group.
-int CodeByCount(size_t count) {
+int CodeByCount(int count) {
     switch (count) {
         case 1: return 1;
         case 2: return 32;
         case 3: return 48;
-        default: return count >= 4 && count <= 8 ? 108 + static_cast<int>(count) : 0;
+        default: return count >= 4 && count <= 8 ? 108 + count : 0;
     }
 }
 
-std::vector<int> WithJokers(const std::vector<int>& cards, const std::vector<int>& jokers, size_t k) {
-    std::vector<int> out = cards;
-    out.insert(out.end(), jokers.begin(), jokers.begin() + static_cast<long>(k));
-    return out;
+int LowestBit(unsigned m) { return __builtin_ctz(m); }
+
+// Order value of each card of the two decks by card number; 0 for the numbers 0..59 that are
+// no card of the decks (the jokers' places in rows 1..3).
+struct DeckValues {
+    unsigned char m_aValue[60] = {};
+};
+
+DeckValues MakeDeckValues() {
+    DeckValues t;
+    for (int c = 0; c < 60; ++c)
+        if (SRJudgeCard::IsCardInDecks(c)) t.m_aValue[c] = static_cast<unsigned char>(SRJudgeCard::CheckCardValue(c));
+    return t;
 }
+
+const DeckValues g_DeckValues = MakeDeckValues();
+
+// Order value of a card of the decks, 0 for any other number.
+int DeckValue(int c) { return static_cast<unsigned>(c) < 60u ? g_DeckValues.m_aValue[c] : 0; }
 
 }  // namespace
 
@@ -36,17 +51,26 @@ bool BombCompare(const VaildHand& a, const VaildHand& b) {
     return a.m_iValue < b.m_iValue;
 }
 
+// A candidate is put together card by card in a fixed buffer, then offered: it is taken when it
+// is a play that beats the shape to beat (any play on a free lead). `code` and `value` are the
+// hint engine's own rating of it.
 class YULKTSClueCard::Answer {
 public:
     explicit Answer(const CardShape& toBeat) : m_toBeat(toBeat) {}
 
-    // Takes the candidate when it is a play that beats the shape to beat (any play on a free
-    // lead); `code` and `value` are the hint engine's own rating of it.
-    bool Offer(std::vector<int> cards, int code, int value) {
+    void Start() { m_iCount = 0; }
+    void Add(const int* cards, int count) {
+        for (int i = 0; i < count; ++i) {
+            if (m_iCount < kMostCandidateCards) m_aiCards[m_iCount] = cards[i];
+            ++m_iCount;
+        }
+    }
+    bool Offer(int code, int value) {
+        if (m_iCount > kMostCandidateCards) return false;  // longer than any play
         CardShape judged;
-        if (!SRJudgeCard::JudgeCardShapeTS(cards, &judged)) return false;
+        if (!SRJudgeCard::JudgeCardShapeTS(m_aiCards, m_iCount, &judged)) return false;
         if (m_toBeat.m_iCode > 0 && SRJudgeCard::CompareCardShape(&judged, &m_toBeat) < 1) return false;
-        m_vcCards = std::move(cards);
+        m_vcCards.assign(m_aiCards, m_aiCards + m_iCount);
         m_shape = {code, value};
         return true;
     }
@@ -54,153 +78,199 @@ public:
     CardShape m_toBeat;
     std::vector<int> m_vcCards;
     CardShape m_shape{0, 0};
+
+private:
+    int m_aiCards[kMostCandidateCards] = {};
+    int m_iCount = 0;
 };
 
 void YULKTSClueCard::Reset() {
-    for (std::vector<int>& bucket : m_vcBucket) bucket.clear();
+    m_vcByValue.clear();
+    for (int& start : m_aiStart) start = 0;
+    for (unsigned& values : m_auValuesOfSize) values = 0;
     m_iCardCount = 0;
-    m_vcSingle.clear();
-    m_vcPair.clear();
-    m_vcThree.clear();
+    m_iBombs = 0;
     m_vcBomb.clear();
+    m_bBombListMade = true;
 }
 
-std::vector<int> YULKTSClueCard::Jokers() const {
-    std::vector<int> jokers = m_vcBucket[kSmallJoker];
-    jokers.insert(jokers.end(), m_vcBucket[kBigJoker].begin(), m_vcBucket[kBigJoker].end());
-    return jokers;
-}
 
 void YULKTSClueCard::AnalyzeCards(const std::vector<int>& hand) {
-    Reset();
     m_iCardCount = static_cast<int>(hand.size());
+    // Counting sort by order value, hand order kept within a value.
+    // Value 0 collects the numbers that are no card of the decks; they are left out.
+    int counts[kBuckets] = {};
+    for (int c : hand) ++counts[DeckValue(c)];
+    counts[0] = 0;
+    m_aiStart[0] = 0;
+    for (int v = 0; v < kBuckets; ++v) m_aiStart[v + 1] = m_aiStart[v] + counts[v];
+    m_vcByValue.resize(static_cast<size_t>(m_aiStart[kBuckets]));
+    int next[kBuckets];
+    for (int v = 0; v < kBuckets; ++v) next[v] = m_aiStart[v];
     for (int c : hand) {
-        if (SRJudgeCard::IsCardInDecks(c)) m_vcBucket[SRJudgeCard::CheckCardValue(c)].push_back(c);
+        const int v = DeckValue(c);
+        if (v != 0) m_vcByValue[static_cast<size_t>(next[v]++)] = c;
     }
-    for (int v = 0; v < kBuckets; ++v) {
-        const std::vector<int>& bucket = m_vcBucket[v];
-        switch (bucket.size()) {
-            case 0: break;
-            case 1: m_vcSingle.emplace_back(1, v, 0, bucket); break;
-            case 2: m_vcPair.emplace_back(32, v, 0, bucket); break;
-            case 3: m_vcThree.emplace_back(48, v, 0, bucket); break;
-            default:
-                m_vcBomb.emplace_back(108 + static_cast<int>(bucket.size()), v, 0, bucket);
-                break;
-        }
-    }
+    for (unsigned& values : m_auValuesOfSize) values = 0;
+    for (int v = 0; v < kBuckets; ++v)
+        if (counts[v] >= 1 && counts[v] <= 3) m_auValuesOfSize[counts[v]] |= 1u << v;
 
-    const std::vector<int> jokers = Jokers();
-    const size_t c = jokers.size();
+    // The natural bombs, then the bombs the jokers make as wild cards with a group of one
+    // value (k of them added), then bomb order.
+    m_iBombs = 0;
+    auto add = [this](int code, int jokers, int value, int bucket) { m_aBomb[m_iBombs++] = {code, jokers, value, bucket}; };
+    for (int v = 0; v < kBuckets; ++v)
+        if (BucketSize(v) >= 4) add(108 + BucketSize(v), 0, v, v);
+    const int c = JokerCount();
     if (c == 4) {
-        m_vcBomb.emplace_back(116, kBigJoker, 4, jokers);
+        add(116, 4, kBigJoker, -1);
     } else if (c >= 1 && c <= 3) {
-        // Jokers as wild cards: k of them added to a group of one value make a bomb.
-        std::vector<VaildHand> jokerBombs;
-        auto addBombs = [&](const VaildHand& group, size_t from) {
-            for (size_t k = from; k <= c; ++k) {
-                std::vector<int> cards = WithJokers(group.m_vcCards, jokers, k);
-                int code = 108 + static_cast<int>(cards.size());
-                jokerBombs.emplace_back(code, group.m_iValue, static_cast<int>(k), std::move(cards));
-            }
+        auto addWithJokers = [&](int value, int from) {
+            for (int k = from; k <= c; ++k) add(108 + BucketSize(value) + k, k, value, value);
         };
-        for (const VaildHand& b : m_vcBomb) addBombs(b, 1);
-        for (const VaildHand& t : m_vcThree) addBombs(t, 1);
-        for (const VaildHand& p : m_vcPair) {
-            if (p.m_iValue > kTwo) break;
-            addBombs(p, 2);
-        }
+        for (int v = 0; v < kBuckets; ++v)
+            if (BucketSize(v) >= 4) addWithJokers(v, 1);
+        for (int v = 0; v < kBuckets; ++v)
+            if (BucketSize(v) == 3) addWithJokers(v, 1);
+        for (int v = 0; v < kBuckets && v <= kTwo; ++v)
+            if (BucketSize(v) == 2) addWithJokers(v, 2);
         if (c == 3) {
-            for (const VaildHand& s : m_vcSingle) {
-                if (s.m_iValue > kTwo) break;
-                addBombs(s, 3);
-            }
+            for (int v = 0; v < kBuckets && v <= kTwo; ++v)
+                if (BucketSize(v) == 1) addWithJokers(v, 3);
         }
-        for (VaildHand& b : jokerBombs) m_vcBomb.push_back(std::move(b));
     }
-    std::stable_sort(m_vcBomb.begin(), m_vcBomb.end(), BombCompare);
+    // Insertion sort: no two bombs share code, jokers and value, so this is the stable order.
+    for (int i = 1; i < m_iBombs; ++i) {
+        BombRef b = m_aBomb[i];
+        int j = i;
+        for (; j > 0; --j) {
+            const BombRef& a = m_aBomb[j - 1];
+            bool before = b.m_iCode != a.m_iCode ? b.m_iCode < a.m_iCode
+                          : b.m_iJokers != a.m_iJokers ? b.m_iJokers < a.m_iJokers
+                                                       : b.m_iValue < a.m_iValue;
+            if (!before) break;
+            m_aBomb[j] = a;
+        }
+        m_aBomb[j] = b;
+    }
+    m_bBombListMade = false;
+}
+
+const std::vector<VaildHand>& YULKTSClueCard::GetBombs() const {
+    if (!m_bBombListMade) {
+        m_vcBomb.clear();
+        for (int i = 0; i < m_iBombs; ++i) {
+            const BombRef& b = m_aBomb[i];
+            std::vector<int> cards;
+            if (b.m_iBucket >= 0) cards.assign(Bucket(b.m_iBucket), Bucket(b.m_iBucket) + BucketSize(b.m_iBucket));
+            cards.insert(cards.end(), Jokers(), Jokers() + b.m_iJokers);
+            m_vcBomb.emplace_back(b.m_iCode, b.m_iValue, b.m_iJokers, std::move(cards));
+        }
+        m_bBombListMade = true;
+    }
+    return m_vcBomb;
+}
+
+bool YULKTSClueCard::OfferBomb(const BombRef& b, Answer& answer) const {
+    answer.Start();
+    if (b.m_iBucket >= 0) answer.Add(Bucket(b.m_iBucket), BucketSize(b.m_iBucket));
+    answer.Add(Jokers(), b.m_iJokers);
+    return answer.Offer(b.m_iCode, b.m_iValue);
 }
 
 bool YULKTSClueCard::SmallestBomb(Answer& answer) const {
-    for (const VaildHand& b : m_vcBomb) {
-        if (answer.Offer(b.m_vcCards, b.m_iCode, b.m_iValue)) return true;
-    }
+    for (int i = 0; i < m_iBombs; ++i)
+        if (OfferBomb(m_aBomb[i], answer)) return true;
     return false;
 }
 
 bool YULKTSClueCard::AnswerFreeLead(Answer& answer) const {
     for (int v = 3; v < kBuckets; ++v) {
-        const std::vector<int>& bucket = m_vcBucket[v];
-        if (bucket.empty() || bucket.size() > 3) continue;
-        std::vector<int> cards = v >= kSmallJoker ? std::vector<int>{bucket[0]} : bucket;
-        int code = CodeByCount(cards.size());
-        if (answer.Offer(std::move(cards), code, v)) return true;
+        const int size = BucketSize(v);
+        if (size == 0 || size > 3) continue;
+        const int count = v >= kSmallJoker ? 1 : size;
+        answer.Start();
+        answer.Add(Bucket(v), count);
+        if (answer.Offer(CodeByCount(count), v)) return true;
     }
     for (int v = 0; v < kBuckets; ++v) {
-        const std::vector<int>& bucket = m_vcBucket[v];
-        int code = CodeByCount(bucket.size());
-        if (code != 0 && answer.Offer(bucket, code, v)) return true;
+        const int code = CodeByCount(BucketSize(v));
+        if (code == 0) continue;
+        answer.Start();
+        answer.Add(Bucket(v), BucketSize(v));
+        if (answer.Offer(code, v)) return true;
     }
     return false;
 }
 
 bool YULKTSClueCard::AnswerSingle(const CardShape& shape, Answer& answer) const {
-    const int key = shape.m_iKey;
-    for (const std::vector<VaildHand>* list : {&m_vcSingle, &m_vcPair, &m_vcThree}) {
-        for (const VaildHand& g : *list) {
-            if (g.m_iValue > key && answer.Offer({g.m_vcCards[0]}, 1, g.m_iValue)) return true;
+    const unsigned above = ~0u << (shape.m_iKey + 1);
+    for (int size = 1; size <= 3; ++size) {
+        for (unsigned values = ValuesOfSize(size) & above; values != 0; values &= values - 1) {
+            const int v = LowestBit(values);
+            answer.Start();
+            answer.Add(Bucket(v), 1);
+            if (answer.Offer(1, v)) return true;
         }
     }
     return SmallestBomb(answer);
 }
 
 bool YULKTSClueCard::AnswerPair(const CardShape& shape, Answer& answer) const {
-    const int key = shape.m_iKey;
-    for (const VaildHand& p : m_vcPair) {
-        if (p.m_iValue > key && p.m_iValue < kSmallJoker && answer.Offer(p.m_vcCards, 32, p.m_iValue)) {
-            return true;
-        }
+    const unsigned above = ~0u << (shape.m_iKey + 1);
+    const unsigned plain = (1u << kSmallJoker) - 1;
+    for (unsigned values = ValuesOfSize(2) & above & plain; values != 0; values &= values - 1) {
+        const int v = LowestBit(values);
+        answer.Start();
+        answer.Add(Bucket(v), 2);
+        if (answer.Offer(32, v)) return true;
     }
-    for (const VaildHand& t : m_vcThree) {
-        if (t.m_iValue > key && answer.Offer({t.m_vcCards[0], t.m_vcCards[1]}, 32, t.m_iValue)) {
-            return true;
-        }
+    for (unsigned values = ValuesOfSize(3) & above; values != 0; values &= values - 1) {
+        const int v = LowestBit(values);
+        answer.Start();
+        answer.Add(Bucket(v), 2);
+        if (answer.Offer(32, v)) return true;
     }
     if (SmallestBomb(answer)) return true;
-    const std::vector<int> jokers = Jokers();
-    if (jokers.empty()) return false;
-    for (const VaildHand& s : m_vcSingle) {
-        if (s.m_iValue > key && s.m_iValue < kSmallJoker &&
-            answer.Offer(WithJokers(s.m_vcCards, jokers, 1), 32, s.m_iValue)) {
-            return true;
-        }
+    if (JokerCount() == 0) return false;
+    for (unsigned values = ValuesOfSize(1) & above & plain; values != 0; values &= values - 1) {
+        const int v = LowestBit(values);
+        answer.Start();
+        answer.Add(Bucket(v), 1);
+        answer.Add(Jokers(), 1);
+        if (answer.Offer(32, v)) return true;
     }
     return false;
 }
 
 bool YULKTSClueCard::AnswerTriple(const CardShape& shape, Answer& answer) const {
-    const int key = shape.m_iKey;
-    for (const VaildHand& t : m_vcThree) {
-        if (t.m_iValue > key && answer.Offer(t.m_vcCards, 48, t.m_iValue)) return true;
+    const unsigned above = ~0u << (shape.m_iKey + 1);
+    const unsigned plain = (1u << kSmallJoker) - 1;
+    for (unsigned values = ValuesOfSize(3) & above; values != 0; values &= values - 1) {
+        const int v = LowestBit(values);
+        answer.Start();
+        answer.Add(Bucket(v), 3);
+        if (answer.Offer(48, v)) return true;
     }
     if (SmallestBomb(answer)) return true;
-    const std::vector<int> jokers = Jokers();
     // A pair with one joker, then a single with two.
-    for (size_t k = 1; k <= 2 && k <= jokers.size(); ++k) {
-        for (const VaildHand& g : k == 1 ? m_vcPair : m_vcSingle) {
-            if (g.m_iValue > key && g.m_iValue < kSmallJoker &&
-                answer.Offer(WithJokers(g.m_vcCards, jokers, k), 48, g.m_iValue)) {
-                return true;
-            }
+    for (int k = 1; k <= 2 && k <= JokerCount(); ++k) {
+        for (unsigned values = ValuesOfSize(3 - k) & above & plain; values != 0; values &= values - 1) {
+            const int v = LowestBit(values);
+            answer.Start();
+            answer.Add(Bucket(v), 3 - k);
+            answer.Add(Jokers(), k);
+            if (answer.Offer(48, v)) return true;
         }
     }
     return false;
 }
 
 bool YULKTSClueCard::AnswerBomb(const CardShape& shape, Answer& answer) const {
-    for (const VaildHand& b : m_vcBomb) {
+    for (int i = 0; i < m_iBombs; ++i) {
+        const BombRef& b = m_aBomb[i];
         bool higher = b.m_iCode > shape.m_iCode || (b.m_iCode == shape.m_iCode && b.m_iValue > shape.m_iKey);
-        if (higher && answer.Offer(b.m_vcCards, b.m_iCode, b.m_iValue)) return true;
+        if (higher && OfferBomb(b, answer)) return true;
     }
     return false;
 }
@@ -214,32 +284,38 @@ bool YULKTSClueCard::AnswerRun(const CardShape& shape, int perBucket, Answer& an
     if (key > 13) return SmallestBomb(answer);
     const int first = key - length + 2;  // one above the lowest value of the play to beat
     if (first <= 3) return false;
-    const std::vector<int> jokers = Jokers();
-    const size_t need = static_cast<size_t>(perBucket);
+    const int jokers = JokerCount();
     for (int pass = 0; pass < 2; ++pass) {
-        if (pass == 1 && jokers.empty()) break;
+        if (pass == 1 && jokers == 0) break;
         for (int s = first; s + length - 1 <= kTopRun; ++s) {
-            std::vector<int> cards;
-            size_t used = 0;
+            answer.Start();
+            int used = 0;
             bool complete = true;
             for (int v = s; v < s + length && complete; ++v) {
-                const std::vector<int>& bucket = m_vcBucket[v];
-                if (bucket.size() >= need) {
-                    cards.insert(cards.end(), bucket.begin(), bucket.begin() + perBucket);
-                } else if (pass == 1 && used + need - bucket.size() <= jokers.size()) {
-                    cards.insert(cards.end(), bucket.begin(), bucket.end());
-                    for (size_t k = bucket.size(); k < need; ++k) cards.push_back(jokers[used++]);
+                const int size = BucketSize(v);
+                if (size >= perBucket) {
+                    answer.Add(Bucket(v), perBucket);
+                } else if (pass == 1 && used + perBucket - size <= jokers) {
+                    answer.Add(Bucket(v), size);
+                    answer.Add(Jokers() + used, perBucket - size);
+                    used += perBucket - size;
                 } else {
                     complete = false;
                 }
             }
-            if (complete && answer.Offer(std::move(cards), code, s + length - 1)) return true;
+            if (complete && answer.Offer(code, s + length - 1)) return true;
         }
     }
     return SmallestBomb(answer);
 }
 
 std::vector<int> YULKTSClueCard::ClueCardsTS(const std::vector<int>& hand, CardShape& shape) {
+    // Keys are order values; a key beyond them comes from no judged play (and the start of a
+    // run computed from it would overflow).
+    if (shape.m_iKey < 0 || shape.m_iKey > kBigJoker) {
+        shape = {0, 0};
+        return {};
+    }
     if (static_cast<int>(hand.size()) != m_iCardCount) AnalyzeCards(hand);
     Answer answer(shape);
     const int code = shape.m_iCode;
@@ -269,22 +345,20 @@ std::vector<int> YULKTSClueCard::ClueCardsTS(const std::vector<int>& hand, CardS
 
 std::set<int> YULKTSClueCard::GetAllCardsType(int code) const {
     std::set<int> out;
-    auto addAll = [&out](const VaildHand& g) { out.insert(g.m_vcCards.begin(), g.m_vcCards.end()); };
-    if (code == 1) {
-        for (const VaildHand& g : m_vcSingle) addAll(g);
-    } else if (code == 32) {
-        for (const VaildHand& g : m_vcPair) addAll(g);
-    } else if (code == 48) {
-        for (const VaildHand& g : m_vcThree) addAll(g);
+    auto addBucket = [&](int v) { out.insert(Bucket(v), Bucket(v) + BucketSize(v)); };
+    if (code == 1 || code == 32 || code == 48) {
+        for (unsigned values = ValuesOfSize(code == 1 ? 1 : code == 32 ? 2 : 3); values != 0; values &= values - 1)
+            addBucket(LowestBit(values));
     } else if (code == 112) {
         bool jokerBombTaken = false;
-        for (const VaildHand& b : m_vcBomb) {
-            if (b.m_iJokers == 0) {
-                addAll(b);
-            } else if (!jokerBombTaken) {
-                addAll(b);
+        for (int i = 0; i < m_iBombs; ++i) {
+            const BombRef& b = m_aBomb[i];
+            if (b.m_iJokers != 0) {
+                if (jokerBombTaken) continue;
                 jokerBombTaken = true;
             }
+            if (b.m_iBucket >= 0) addBucket(b.m_iBucket);
+            out.insert(Jokers(), Jokers() + b.m_iJokers);
         }
     }
     return out;

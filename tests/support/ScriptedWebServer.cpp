@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <strings.h>
 #include <sys/socket.h>
 
@@ -11,21 +12,47 @@ namespace {
 const int kTickMs = 20;
 const size_t kMaxRequest = 1 << 20;
 
-// The Content-Length of a request head (the client writes "Content-Length:%d"); 0 without.
-size_t RequestBodyLength(const std::string& head) {
+// The value of the header `name` (e.g. "Range:") of a request head, spaces after the colon
+// skipped; false when the head has none.
+bool HeaderValue(const std::string& head, const char* name, std::string* value) {
+    const size_t nameLength = std::strlen(name);
     size_t at = 0;
     while ((at = head.find("\r\n", at)) != std::string::npos) {
         at += 2;
-        if (strncasecmp(head.c_str() + at, "Content-Length:", 15) == 0) {
-            return static_cast<size_t>(std::strtoul(head.c_str() + at + 15, nullptr, 10));
-        }
+        if (strncasecmp(head.c_str() + at, name, nameLength) != 0) continue;
+        size_t from = head.find_first_not_of(' ', at + nameLength);
+        size_t end = head.find("\r\n", at);
+        *value = from == std::string::npos || from >= end ? std::string() : head.substr(from, end - from);
+        return true;
     }
-    return 0;
+    return false;
+}
+
+// The Content-Length of a request head (the client writes "Content-Length:%d"); 0 without.
+size_t RequestBodyLength(const std::string& head) {
+    std::string value;
+    return HeaderValue(head, "Content-Length:", &value) ? static_cast<size_t>(std::strtoul(value.c_str(), nullptr, 10))
+                                                        : 0;
+}
+
+// The peer has closed its end (looked at without waiting).
+bool PeerClosed(int client) {
+    char byte;
+    return recv(client, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 0;
 }
 }  // namespace
 
+ScriptedWebServer::Answer::Step& ScriptedWebServer::Answer::Add(Kind kind, const std::string& bytes, int ms) {
+    Step step;
+    step.kind = kind;
+    step.bytes = bytes;
+    step.ms = ms;
+    m_steps.push_back(step);
+    return m_steps.back();
+}
+
 ScriptedWebServer::Answer& ScriptedWebServer::Answer::Send(const std::string& bytes) {
-    m_steps.push_back({SEND, bytes, 0});
+    Add(SEND, bytes, 0);
     return *this;
 }
 
@@ -42,17 +69,30 @@ ScriptedWebServer::Answer& ScriptedWebServer::Answer::SendInPieces(const std::st
 }
 
 ScriptedWebServer::Answer& ScriptedWebServer::Answer::Pause(int ms) {
-    m_steps.push_back({PAUSE, std::string(), ms});
+    Add(PAUSE, std::string(), ms);
     return *this;
 }
 
 ScriptedWebServer::Answer& ScriptedWebServer::Answer::StallUntilClosed(int stepMs) {
-    m_steps.push_back({STALL, std::string(), stepMs});
+    Add(STALL, std::string(), stepMs);
+    return *this;
+}
+
+ScriptedWebServer::Answer& ScriptedWebServer::Answer::Drip(const std::string& bytes, int stepMs, int pauseMs) {
+    Add(DRIP, bytes, stepMs).pauseMs = pauseMs;
+    return *this;
+}
+
+ScriptedWebServer::Answer& ScriptedWebServer::Answer::ServeFile(const std::string& body, const std::string& validator,
+                                                                size_t cutAfter) {
+    Step& step = Add(FILE, body, 0);
+    step.header = validator;
+    step.cut = cutAfter;
     return *this;
 }
 
 ScriptedWebServer::Answer& ScriptedWebServer::Answer::WaitGate() {
-    m_steps.push_back({GATE, std::string(), 0});
+    Add(GATE, std::string(), 0);
     return *this;
 }
 
@@ -155,7 +195,7 @@ void ScriptedWebServer::Serve(int client) {
             }
         }
         m_changed.notify_all();
-        if (!answered || !Play(client, answer) || !answer.m_bKeepOpen) break;
+        if (!answered || !Play(client, answer, request) || !answer.m_bKeepOpen) break;
     }
     if (answer.m_bReset) {
         linger abort{1, 0};
@@ -187,7 +227,7 @@ bool ScriptedWebServer::ReadRequest(int client, std::string* input, std::string*
     return true;
 }
 
-bool ScriptedWebServer::Play(int client, const Answer& answer) {
+bool ScriptedWebServer::Play(int client, const Answer& answer, const std::string& request) {
     for (const Answer::Step& step : answer.m_steps) {
         switch (step.kind) {
         case Answer::SEND:
@@ -199,6 +239,12 @@ bool ScriptedWebServer::Play(int client, const Answer& answer) {
         case Answer::STALL:
             Stall(client, step.ms);
             return false;
+        case Answer::DRIP:
+            if (!Drip(client, step)) return false;
+            break;
+        case Answer::FILE:
+            if (!ServeFile(client, step, request)) return false;
+            break;
         case Answer::GATE: {
             std::unique_lock<std::mutex> lock(m_mutex);
             m_changed.wait(lock, [this]() { return m_bGateOpen || m_bStop; });
@@ -218,4 +264,43 @@ void ScriptedWebServer::Stall(int client, int stepMs) {
         if (got == 0 || got == -1) return;
         if (engine::SteppedClock* clock = engine::steppedClock()) clock->advanceMs(stepMs);
     }
+}
+
+bool ScriptedWebServer::Drip(int client, const Answer::Step& step) {
+    for (char byte : step.bytes) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(step.pauseMs));
+        if (m_bStop || PeerClosed(client)) return false;
+        if (engine::SteppedClock* clock = engine::steppedClock()) clock->advanceMs(step.ms);
+        if (!loopback::SendAll(client, std::string(1, byte))) return false;
+    }
+    return true;
+}
+
+bool ScriptedWebServer::ServeFile(int client, const Answer::Step& step, const std::string& request) {
+    const std::string& body = step.bytes;
+    // The validator's value: the header line after its colon.
+    std::string current;
+    size_t colon = step.header.find(':');
+    size_t from = colon == std::string::npos ? colon : step.header.find_first_not_of(' ', colon + 1);
+    if (from != std::string::npos) current = step.header.substr(from);
+    std::string range, ifRange;
+    size_t first = 0;
+    bool partial = false;
+    if (HeaderValue(request, "Range:", &range) && range.compare(0, 6, "bytes=") == 0) {
+        first = static_cast<size_t>(std::strtoul(range.c_str() + 6, nullptr, 10));
+        bool sameFile = !HeaderValue(request, "If-Range:", &ifRange) || (!current.empty() && ifRange == current);
+        partial = sameFile && first < body.size();
+    }
+    if (!partial) first = 0;
+    std::vector<std::string> headers{"Content-Length: " + std::to_string(body.size() - first)};
+    if (!step.header.empty()) headers.push_back(step.header);
+    if (partial) {
+        headers.push_back("Content-Range: bytes " + std::to_string(first) + "-" + std::to_string(body.size() - 1) + "/" +
+                          std::to_string(body.size()));
+    }
+    std::string rest = body.substr(first);
+    bool cut = step.cut < rest.size();
+    if (cut) rest.resize(step.cut);
+    if (!loopback::SendAll(client, Head(partial ? "206 Partial Content" : "200 OK", headers) + rest)) return false;
+    return !cut;
 }

@@ -5,7 +5,9 @@
 // pieces), real pauses, a stall that moves the installed stepped clock (engine::steppedClock(),
 // so a client's time-outs pass without sleeping), waits for a gate the test opens. After its
 // steps the connection is closed (or reset), unless the answer keeps it open for the next
-// request. A request with no answer left is closed unanswered.
+// request. A request with no answer left is closed unanswered. A served file answers the
+// request's "Range: bytes=N-" with 206 and its rest, unless an "If-Range" names another
+// validator than the file's current one: then it answers 200 with the whole file.
 //
 //   ScriptedWebServer server;
 //   server.Push(ScriptedWebServer::Ok("hello"));
@@ -33,6 +35,16 @@ public:
         // real milliseconds until the client closes the connection (a stalled server, seen
         // by a client that times out in virtual time).
         Answer& StallUntilClosed(int stepMs = 250);
+        // Sends `bytes` one at a time: before each, waits `pauseMs` of real time and moves
+        // the stepped clock forward by `stepMs` (a server that drips its answer, seen by a
+        // client that times out in virtual time). Stops once the client has closed.
+        Answer& Drip(const std::string& bytes, int stepMs, int pauseMs = 5);
+        // Serves `body` as a file whose validator header is `validator` ("ETag: \"v2\"",
+        // "Last-Modified: ...", or "" for none): 200, or 206 for a range as described above.
+        // `cutAfter`: the connection closes after that many body bytes (a transfer cut
+        // short).
+        Answer& ServeFile(const std::string& body, const std::string& validator,
+                          size_t cutAfter = std::string::npos);
         // Waits until the test calls OpenGate (or the server ends).
         Answer& WaitGate();
         // After the steps, waits for the next request on the same connection.
@@ -42,12 +54,16 @@ public:
 
     private:
         friend class ScriptedWebServer;
-        enum Kind { SEND, PAUSE, STALL, GATE };
+        enum Kind { SEND, PAUSE, STALL, GATE, DRIP, FILE };
         struct Step {
-            Kind kind;
+            Kind kind = SEND;
             std::string bytes;
-            int ms;
+            int ms = 0;
+            int pauseMs = 0;            // DRIP
+            std::string header;         // FILE: the validator header line
+            size_t cut = std::string::npos;  // FILE
         };
+        Step& Add(Kind kind, const std::string& bytes, int ms);
         std::vector<Step> m_steps;
         bool m_bKeepOpen = false;
         bool m_bReset = false;
@@ -86,8 +102,10 @@ private:
     void AcceptLoop();
     void Serve(int client);
     bool ReadRequest(int client, std::string* input, std::string* request);
-    bool Play(int client, const Answer& answer);
+    bool Play(int client, const Answer& answer, const std::string& request);
     void Stall(int client, int stepMs);
+    bool Drip(int client, const Answer::Step& step);
+    static bool ServeFile(int client, const Answer::Step& step, const std::string& request);
 
     int m_iListen;
     int m_iPort;

@@ -1,7 +1,11 @@
 // A room-card room played end to end against the scripted table server over real sockets:
 // entering, seating, the safety check, the deal, bidding, the landlord, plays with a pass, a
-// bomb and the rocket, and the hand result.
+// bomb and the rocket, and the hand result, with the sounds the engine's audio was asked for.
 #include "TableTestEnv.h"
+
+#include "engine/AudioEngine.h"
+#include "framework/ui/SoundManage.h"
+#include "widgets/PlayerShow.h"
 
 #include "ddz/cards/BaseCard.h"
 #include "ddz/cards/SendCard.h"
@@ -35,7 +39,33 @@ std::vector<int> Without(std::vector<int> cards, const std::vector<int>& gone) {
 const std::vector<std::string> kDumpTypes = {"SanRenTopUI", "GameClock", "PlayerGameInfo", "ZorvButton",
                                              "SanRenResultLayer"};
 
-class PlayHandTest : public TableTest {};
+class PlayHandTest : public TableTest {
+protected:
+    // The effects the engine's audio played, then those still queued, in order.
+    static std::vector<std::string> Sounds() {
+        std::vector<std::string> out;
+        const std::string call = "playEffect(";
+        for (const std::string& line : engine::AudioEngine::getInstance()->journal()) {
+            if (line.compare(0, call.size(), call) == 0) out.push_back(line.substr(call.size(), line.find(',') - call.size()));
+        }
+        for (const std::string& queued : SoundManage::shareSoundManage()->m_vcSoundFile) out.push_back(queued);
+        return out;
+    }
+    // A seat's voice in the normal style: "sound/0_<figure>_<name>.mp3".
+    std::string Voice(int pos, const std::string& name) const {
+        return "sound/0_" + std::to_string(view->m_pPlayerShow[pos]->GetPlayerID()) + "_" + name + ".mp3";
+    }
+    // Whether `wanted` occur in `sounds` in this order (other sounds between them).
+    static ::testing::AssertionResult InOrder(const std::vector<std::string>& sounds, const std::vector<std::string>& wanted) {
+        std::size_t next = 0;
+        for (const std::string& s : sounds)
+            if (next < wanted.size() && s == wanted[next]) ++next;
+        if (next == wanted.size()) return ::testing::AssertionSuccess();
+        std::string all;
+        for (const std::string& s : sounds) all += "\n  " + s;
+        return ::testing::AssertionFailure() << "missing " << wanted[next] << " in:" << all;
+    }
+};
 
 TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
     ASSERT_NO_FATAL_FAILURE(Connect());
@@ -94,6 +124,8 @@ TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
     EXPECT_EQ(view->m_pBaseCard->GetCardCount(), 3);
     EXPECT_EQ(view->m_iGamesLeft, 7);
     EXPECT_EQ(view->m_iTablePhase, SanRenGameView::TABLE_PHASE_PLAYING);
+    const std::vector<std::string> dealt = Sounds();
+    EXPECT_EQ(std::count(dealt.begin(), dealt.end(), "sound/eff/deal_card.mp3"), 17) << "one deal sound a round";
 
     // Bidding: seat 2 passes, the own player bids 3 with its button, and becomes landlord.
     ASSERT_TRUE(ddz.AskBid(2));
@@ -166,6 +198,10 @@ TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
     Pump(80);  // the doubling badge flies to the top bar
     EXPECT_EQ(view->m_pTopUI->m_iBeiShu, 2);
     EXPECT_EQ(view->m_iBombCount, 1);
+    // Every seat's figure speaks with its own voice: the bids, the pass, the bomb.
+    for (int pos : {0, 1, 2}) ASSERT_GE(view->m_pPlayerShow[pos]->GetPlayerID(), 0);
+    EXPECT_TRUE(InOrder(Sounds(), {"sound/eff/deal_card.mp3", Voice(2, "0"), Voice(1, "3"), "sound/eff/send_card.mp3",
+                                   Voice(2, "pass"), "sound/eff/send_card.mp3", Voice(0, "zhadan")}));
     Select(kRocket);
     Press(SanRenSelfHandCard::BTN_SEND);
     Request<SendCardsReq>(&bytes);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <memory>
 #include <thread>
@@ -11,6 +15,7 @@
 namespace {
 
 using engine::FileUtils;
+using mediatest::ReturnsWithoutBlocking;
 using mediatest::ScratchDir;
 using mediatest::writeFile;
 
@@ -125,6 +130,75 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesTheWholeFileAndLeavesNoTemporary) {
     mediatest::LogCapture logs;
     EXPECT_FALSE(FileUtils::writeFileAtomically(dir / "no/such/folder/f", std::string("x")));
     EXPECT_TRUE(logs.contains("writeFileAtomically"));
+}
+
+// Sets a file's change time `seconds` into the past (a file left by an earlier run).
+void MakeOld(const std::string& path, int seconds) {
+    timespec times[2];
+    clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW);
+}
+
+TEST_F(FileUtilsTest, StaleTemporaryFilesOfAnEarlierRunAreSweptWhenTheWritableFolderIsSet) {
+    const std::string w = dir / "writable/";
+    struct Entry {
+        std::string path;
+        bool old;
+        bool swept;
+    } entries[] = {
+        {w + "setting.conf.tmpAb12Cd", true, true},
+        {w + "Replay/5/3/0.dat.tmpZZ9x0q", true, true},
+        {w + "Replay/5/3/0.dat", true, false},
+        {w + "local_data.conf.tmpNow123", false, false},  // a write of this run
+        {w + "notes.tmp", true, false},                   // not a name of the writer's
+        {w + "data.tmpab-def", true, false},
+        {w + "data.tmpabcde", true, false},
+        {dir / "outside/x.conf.tmpAAAAAA", true, false},  // reached only through a link
+    };
+    for (const Entry& e : entries) {
+        writeFile(e.path, "bytes");
+        if (e.old) MakeOld(e.path, 3600);
+    }
+    ASSERT_EQ(symlink((dir / "outside").c_str(), (w + "link").c_str()), 0);
+
+    mediatest::LogCapture logs;
+    fu->setWritablePath(w);
+    for (const Entry& e : entries) EXPECT_EQ(fu->getFileSize(e.path) < 0, e.swept) << e.path;
+    EXPECT_TRUE(logs.contains("removed 2 stale temporary files"));
+    EXPECT_EQ(FileUtils::sweepStaleTemporaryFiles(w), 0);
+}
+
+TEST_F(FileUtilsTest, NamedPipeInPlaceOfAFileIsNotOpened) {
+    const std::string fifo = dir / "assets/pipe.conf";
+    ASSERT_TRUE(fu->createDirectory(dir / "assets"));
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    mediatest::LogCapture logs;
+    bool readOk = true, contentsOk = true;
+    std::FILE* opened = nullptr;
+    EXPECT_TRUE(ReturnsWithoutBlocking([&]() {
+        std::string out;
+        readOk = FileUtils::readFile(fifo, &out);
+    }, fifo));
+    EXPECT_TRUE(ReturnsWithoutBlocking([&]() {
+        std::string out;
+        contentsOk = fu->getContents("pipe.conf", &out);
+    }, fifo));
+    EXPECT_TRUE(ReturnsWithoutBlocking([&]() { opened = FileUtils::openRegularFile(fifo); }, fifo));
+    EXPECT_FALSE(readOk);
+    EXPECT_FALSE(contentsOk);
+    EXPECT_EQ(opened, nullptr);
+    if (opened) std::fclose(opened);
+    EXPECT_TRUE(logs.contains("is not a regular file"));
+
+    writeFile(dir / "assets/plain.conf", "text");
+    opened = FileUtils::openRegularFile(dir / "assets/plain.conf");
+    ASSERT_NE(opened, nullptr);
+    char text[8] = {0};
+    EXPECT_EQ(std::fread(text, 1, sizeof text, opened), 4u);
+    EXPECT_STREQ(text, "text");
+    std::fclose(opened);
 }
 
 TEST_F(FileUtilsTest, WorkerLookupsStaySoundWhileSearchPathsChange) {

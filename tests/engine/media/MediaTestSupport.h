@@ -4,8 +4,14 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -74,5 +80,17 @@ private:
     std::vector<std::string> lines_;
     engine::LogSink previous_;
 };
+
+// Runs `read` on a thread and tells whether it came back within a generous real-time guard;
+// a read stuck in the open of the named pipe `fifo` is freed by opening the pipe's writing
+// end, so a failing test does not hang.
+inline bool ReturnsWithoutBlocking(const std::function<void()>& read, const std::string& fifo) {
+    auto done = std::async(std::launch::async, read);
+    if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
+    int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    done.wait();
+    if (writer >= 0) ::close(writer);
+    return false;
+}
 
 }  // namespace mediatest

@@ -2,8 +2,11 @@
 // callbacks, the digest rule before a file is renamed into place, and invalid version files.
 #include "DownloadTestEnv.h"
 #include "framework/store/ZorvFileTools.h"
+#include "support/ZipMaker.h"
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -97,6 +100,77 @@ TEST_F(ResourceUpdate, FailingFileEndsTheUpdateAndKeepsTheOldCopy) {
         EXPECT_EQ(server.Requests(), 3 * static_cast<int>(&c - cases + 1)) << "c.txt is never asked for";
         fu->removeFile(dest + "b.txt.bak");
         layer->release();
+    }
+}
+
+// The unzip writer of the next test: writes `g_writesLeft` files, then fails (a full disk).
+std::atomic<int> g_writesLeft{0};
+bool WriteThenFail(const std::string& path, const void* data, std::size_t size) {
+    if (g_writesLeft.fetch_sub(1) <= 0) return false;
+    return engine::FileUtils::writeFileAtomically(path, data, size);
+}
+
+// An archive of an update that was only partly unpacked (the writer failing after some files,
+// or the process killed before the last one) is unpacked again by the next update, without a
+// new download; only a completed unzip makes the update a success.
+TEST_F(ResourceUpdate, UnzipCutShortIsRedoneOnTheNextRun) {
+    const zipmaker::Entries files{{"a.txt", "alpha"}, {"b.txt", "beta"}, {"c/d.txt", "delta"}, {"e.txt", "eps"}};
+    const std::string zip = zipmaker::ZipBytes(files);
+    ASSERT_FALSE(zip.empty());
+    const std::string version = "pack.zip " + Md5(zip) + "\n";
+    const std::string out = writable() + "out/";
+    const std::string done = "7 " + server.Url("update/files.dat");
+    auto run = [&](bool zipServed) {
+        journal.lines.clear();
+        server.Push(ScriptedWebServer::Ok(version));
+        if (zipServed) server.Push(ScriptedWebServer::Ok(zip));
+        RecordingLayer* layer = new RecordingLayer(&journal, "");
+        EXPECT_EQ(downloader->ResourceUpdate(server.Url("update/files.dat").c_str(), dest.c_str(), layer, true,
+                                             out.c_str()),
+                  1);
+        bool finished = PumpUntilIdle([&]() {
+            return !journal.lines.empty() &&
+                   (journal.lines.back() == done || journal.lines.back().compare(0, 2, "3 ") == 0);
+        });
+        layer->release();
+        return finished;
+    };
+    struct Case {
+        const char* name;
+        int filesWritten;  // by the writer before it fails; -1: the process was killed instead
+    } cases[] = {{"writer fails after two files", 2}, {"killed after one file", -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fu->removeDirectory(dest);
+        fu->removeDirectory(out);
+        const int requestsBefore = server.Requests();
+        if (c.filesWritten >= 0) {
+            g_writesLeft = c.filesWritten;
+            ZorvUnZip::SetFileWriter(&WriteThenFail);
+            ASSERT_TRUE(run(true));
+            ZorvUnZip::SetFileWriter(nullptr);
+            EXPECT_EQ(journal.WithoutProgress(), (Lines{"4", "2 pack.zip 1 1", "5 pack.zip", "3 pack.zip 105"}));
+            EXPECT_EQ(server.Requests(), requestsBefore + 2);
+        } else {
+            // What a kill part-way leaves: the archive in place with its digest, one file out.
+            Put(dest + "files.dat", version);
+            Put(dest + "pack.zip", zip);
+            Put(out + "a.txt", "alpha");
+        }
+        EXPECT_EQ(Read(dest + "pack.zip"), zip);
+        EXPECT_FALSE(Exists(out + "e.txt"));
+        const int requestsBeforeRedo = server.Requests();
+
+        ASSERT_TRUE(run(false));
+        EXPECT_EQ(journal.WithoutProgress(), (Lines{"4", "2 pack.zip 1 1", "5 pack.zip", "6 pack.zip", done}));
+        EXPECT_EQ(server.Requests(), requestsBeforeRedo + 1) << "only the version file is fetched";
+        for (const auto& file : files) EXPECT_EQ(Read(out + file.first), file.second) << file.first;
+
+        // Once unpacked whole, the update has nothing left to do.
+        ASSERT_TRUE(run(false));
+        EXPECT_EQ(journal.WithoutProgress(), (Lines{"4", done}));
+        while (server.WaitRequest(nullptr, 10)) {
+        }
     }
 }
 

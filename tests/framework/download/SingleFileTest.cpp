@@ -27,27 +27,34 @@ protected:
 };
 
 TEST_F(SingleFile, PartialFileIsResumedOnlyWhileYoungAndOnlyAppendedToA206) {
+    const std::string conditional = "Range: bytes=6-\r\nIf-Range: \"v1\"\r\n";
     struct Case {
         const char* name;
         int64_t bakAge;
-        std::string answer;
-        const char* range;  // expected Range header, "" for none
+        bool validatorKept;
+        Answer answer;
+        std::string range;  // expected Range and If-Range headers, "" for none
     } cases[] = {
-        {"10 minutes old, 206", 600, Partial("WORLD"), "Range: bytes=6-\r\n"},
-        {"10 minutes old, 200 with the whole file", 600, ScriptedWebServer::OkText("HELLO WORLD"), "Range: bytes=6-\r\n"},
-        {"2 hours old", 7200, ScriptedWebServer::OkText("HELLO WORLD"), ""},
+        {"10 minutes old, 206", 600, true, Answer().ServeFile("HELLO WORLD", "ETag: \"v1\""), conditional},
+        {"10 minutes old, 200 with the whole file", 600, true, ScriptedWebServer::Ok("HELLO WORLD"), conditional},
+        {"2 hours old", 7200, true, Answer().ServeFile("HELLO WORLD", "ETag: \"v1\""), ""},
+        {"no validator kept", 600, false, Answer().ServeFile("HELLO WORLD", "ETag: \"v1\""), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         journal.lines.clear();
         fu->removeFile(dest + "greeting.txt");
         Put(dest + "greeting.txt.bak", "HELLO ", c.bakAge);
-        server.Push(ScriptedWebServer::Raw(c.answer));
+        const std::string validator = ZorvFileDowndloader::ValidatorPath(dest + "greeting.txt.bak");
+        fu->removeFile(validator);
+        if (c.validatorKept) Put(validator, "\"v1\"\n", c.bakAge);
+        server.Push(c.answer);
         RecordingLayer* layer = new RecordingLayer(&journal, "");
         ASSERT_EQ(Get(layer, "files/greeting.txt?v=3"), 1);
         ASSERT_TRUE(PumpUntilLine("2 greeting.txt 1 1"));
         EXPECT_EQ(Read(dest + "greeting.txt"), "HELLO WORLD");
         EXPECT_FALSE(Exists(dest + "greeting.txt.bak"));
+        EXPECT_FALSE(Exists(validator));
         EXPECT_EQ(journal.Progress("greeting.txt").back(), "1 greeting.txt 11 11 0 1");
         std::string request;
         EXPECT_EQ(NextRequestLine(&request), "GET /files/greeting.txt?v=3 HTTP/1.0");
@@ -58,6 +65,7 @@ TEST_F(SingleFile, PartialFileIsResumedOnlyWhileYoungAndOnlyAppendedToA206) {
 
 TEST_F(SingleFile, RefusedResumeStartsTheFileOverOnce) {
     Put(dest + "a.bin.bak", "stale");
+    Put(ZorvFileDowndloader::ValidatorPath(dest + "a.bin.bak"), "\"s\"\n");
     server.Push(Answer().Send(ScriptedWebServer::Head("416 Range Not Satisfiable", {"Content-Length: 0"})));
     server.Push(ScriptedWebServer::Ok("complete"));
     RecordingLayer* layer = new RecordingLayer(&journal, "");
@@ -70,6 +78,65 @@ TEST_F(SingleFile, RefusedResumeStartsTheFileOverOnce) {
     EXPECT_NE(first.find("Range: bytes=5-"), std::string::npos);
     EXPECT_EQ(second.find("Range:"), std::string::npos);
     layer->release();
+}
+
+// A transfer cut short keeps its first answer's validator; the next download asks for the
+// rest only on that condition. Whatever does not continue the partial file starts it over,
+// so the file is never the old version's first bytes followed by the new one's rest.
+TEST_F(SingleFile, ResumeAgainstAChangedFileRestartsFromTheFirstByte) {
+    const std::string v1 = "first version of the file";
+    const std::string v2 = "SECOND VERSION, LONGER THAN THE FIRST";
+    const std::string rest = v2.substr(6);
+    struct Case {
+        const char* name;
+        std::string firstValidator;
+        std::vector<Answer> answers;  // to the resumed request, and to a restart
+        std::string file;
+        bool restarted;               // a second request without a range
+    } cases[] = {
+        {"same file: the rest", "ETag: \"a\"", {Answer().ServeFile(v1, "ETag: \"a\"")}, v1, false},
+        {"changed file: 200 with all of it", "ETag: \"a\"", {Answer().ServeFile(v2, "ETag: \"b\"")}, v2, false},
+        {"changed date: 200 with all of it", "Last-Modified: Mon, 01 Jan 2024 00:00:00 GMT",
+         {Answer().ServeFile(v2, "Last-Modified: Tue, 02 Jan 2024 00:00:00 GMT")}, v2, false},
+        {"206 from another byte", "ETag: \"a\"",
+         {Answer().Send(ScriptedWebServer::Head("206 Partial Content",
+                                                {"Content-Length: " + std::to_string(v2.size()),
+                                                 "Content-Range: bytes 0-" + std::to_string(v2.size() - 1) + "/" +
+                                                     std::to_string(v2.size())}) + v2),
+          Answer().ServeFile(v2, "ETag: \"b\"")},
+         v2, true},
+        {"206 without a range", "ETag: \"a\"", {Answer().Send(Partial(rest)), Answer().ServeFile(v2, "ETag: \"b\"")},
+         v2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.lines.clear();
+        fu->removeFile(dest + "doc.txt");
+        // The first transfer is cut after 6 bytes.
+        server.Push(Answer().ServeFile(v1, c.firstValidator, 6));
+        RecordingLayer* layer = new RecordingLayer(&journal, "");
+        Get(layer, "doc.txt");
+        ASSERT_TRUE(PumpUntilLine("3 doc.txt 7"));
+        EXPECT_EQ(Read(dest + "doc.txt.bak"), v1.substr(0, 6));
+        std::string request;
+        NextRequestLine(&request);
+        EXPECT_EQ(request.find("Range:"), std::string::npos);
+
+        for (const Answer& answer : c.answers) server.Push(answer);
+        Get(layer, "doc.txt");
+        ASSERT_TRUE(PumpUntilLine("2 doc.txt 1 1"));
+        EXPECT_EQ(Read(dest + "doc.txt"), c.file);
+        NextRequestLine(&request);
+        const std::string value = c.firstValidator.substr(c.firstValidator.find(':') + 2);
+        EXPECT_NE(request.find("Range: bytes=6-\r\nIf-Range: " + value + "\r\n"), std::string::npos) << request;
+        if (c.restarted) {
+            NextRequestLine(&request);
+            EXPECT_EQ(request.find("Range:"), std::string::npos) << request;
+        }
+        EXPECT_FALSE(Exists(dest + "doc.txt.bak"));
+        EXPECT_FALSE(Exists(ZorvFileDowndloader::ValidatorPath(dest + "doc.txt.bak")));
+        layer->release();
+    }
 }
 
 TEST_F(SingleFile, RedirectIsFollowedOnceOnlyWhenAsked) {

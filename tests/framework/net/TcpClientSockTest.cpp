@@ -3,6 +3,7 @@
 #include "NetTestListener.h"
 #include "engine/Log.h"
 #include "support/ScriptedGameServer.h"
+#include "support/SteppedTime.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,84 @@ TEST_F(ConnectedSock, ReconnectForgetsTheOldConnectionsPendingBytes) {
     EXPECT_TRUE(PollUntilMessages(1));
     EXPECT_EQ(listener.messages, std::vector<std::string>{"fresh"});
     EXPECT_TRUE(listener.drops.empty());
+}
+
+// A peer that stops reading. Each message is numbered so that order can be checked.
+class SlowPeer : public ConnectedSock {
+protected:
+    std::string Message(int n) const {
+        std::string text = std::to_string(n) + ":";
+        return text + std::string(TCP_SOCK_BUFF_SIZE - text.size(), 'm');
+    }
+    // Sends until the socket's own buffers are full and output starts to wait in the queue.
+    // Every send returns at once: none waits for the peer.
+    void FillUntilQueued() {
+        while (sock->GetPendingOutLen() == 0 && sent < 100000) {
+            std::string m = Message(sent++);
+            ASSERT_GE(sock->SendMsg(m.data(), static_cast<int>(m.size())), 0);
+        }
+        ASSERT_GT(sock->GetPendingOutLen(), 0);
+        ASSERT_TRUE(listener.drops.empty());
+    }
+
+    SteppedTime time;
+    int sent = 0;
+};
+
+TEST_F(SlowPeer, SendsAndPollsQueueWithoutWaitingAndTheConnectionClosesAfterTheSendTimeOut) {
+    Connect();
+    const int64_t start = time.NowMs();
+    FillUntilQueued();
+    const int waiting = sock->GetPendingOutLen();
+    EXPECT_LE(waiting, static_cast<int>(TcpClientSock::SEND_QUEUE_SIZE));
+    sock->ReadSocketNodeData();
+    EXPECT_TRUE(sock->IsSocketConnectOK());
+    EXPECT_EQ(sock->GetPendingOutLen(), waiting);
+    EXPECT_EQ(time.NowMs(), start) << "nothing napped";
+
+    time.Clock().advanceMs(TcpClientSock::SEND_TIMEOUT_MS - 1);
+    sock->ReadSocketNodeData();
+    EXPECT_TRUE(sock->IsSocketConnectOK());
+    EXPECT_TRUE(listener.drops.empty());
+    time.Clock().advanceMs(1);
+    sock->ReadSocketNodeData();
+    EXPECT_FALSE(sock->IsSocketConnectOK());
+    EXPECT_EQ(listener.drops, kLost);
+    EXPECT_EQ(sock->GetPendingOutLen(), 0);
+}
+
+TEST_F(SlowPeer, QueueThatWouldOverflowClosesWithTheSendFailureReason) {
+    Connect();
+    FillUntilQueued();
+    int result = 0;
+    for (int i = 0; i < 100 && result >= 0; ++i) {
+        ASSERT_LE(sock->GetPendingOutLen(), static_cast<int>(TcpClientSock::SEND_QUEUE_SIZE));
+        std::string m = Message(sent++);
+        result = sock->SendMsg(m.data(), static_cast<int>(m.size()));
+    }
+    EXPECT_EQ(result, -1);
+    EXPECT_FALSE(sock->IsSocketConnectOK());
+    EXPECT_EQ(listener.drops, kLost);
+}
+
+TEST_F(SlowPeer, QueuedOutputIsFlushedByThePollInOrderOnceThePeerReads) {
+    Connect();
+    FillUntilQueued();
+    const int total = sent;
+    std::vector<std::string> got;
+    server.RunAsync([&](ScriptedGameServer& peer) {
+        std::string m;
+        for (int i = 0; i < total && peer.ExpectFrame(&m); ++i) got.push_back(m.substr(0, m.find(':')));
+    });
+    // Time passes while the peer drains: the send time-out counts from the last progress.
+    EXPECT_TRUE(PollUntil(sock.get(), [&]() {
+        time.Clock().advanceMs(100);
+        return sock->GetPendingOutLen() == 0;
+    }));
+    server.Join();
+    EXPECT_TRUE(listener.drops.empty());
+    ASSERT_EQ(static_cast<int>(got.size()), total);
+    for (int i = 0; i < total; ++i) ASSERT_EQ(got[static_cast<size_t>(i)], std::to_string(i));
 }
 
 TEST_F(ConnectedSock, CloseNotifiesOnlyWhenAskedAndOnlyOnce) {

@@ -149,6 +149,34 @@ TEST_F(LocalReplay, TwentyFiveRoomFoldersArePrunedToTheTwentyLargestNumbers) {
     EXPECT_TRUE(fu->isFileExist(File("Replay/5/6/0.dat")));
 }
 
+// Rooms whose game file was never written (the game cut short by a kill, or the write
+// failing on a full disk) hold only rounds. They never count towards the 20 kept rooms, so
+// they cannot push out finished ones; they go only once a newer room has finished.
+TEST_F(LocalReplay, UnfinishedRoomsNeverPushOutFinishedOnes) {
+    for (int room = 1; room <= 5; ++room) {
+        Store()->WriteLocalReplayData(5, room, Game(room, room), 0);
+        Store()->WriteLocalReplayOneGameData(5, room, Round(1, room * 100 + 1, room), 0);
+    }
+    for (int room = 6; room <= 25; ++room) Store()->WriteLocalReplayOneGameData(5, room, Round(1, room * 100 + 1, 0), 0);
+
+    MJLB_LocalReplayData* personal = Reloaded(5)->GetLocalReplayData(0);
+    EXPECT_EQ(RoomNumbers(personal), (std::vector<int>{5, 4, 3, 2, 1}));
+    ASSERT_NE(personal->GetGameData(3), nullptr);
+    EXPECT_EQ(RoundIndexes(personal->GetGameData(3)), (std::vector<int>{1}));
+    for (int room = 1; room <= 25; ++room) {
+        EXPECT_TRUE(fu->isDirectoryExist(File("Replay/5/" + std::to_string(room)))) << room;
+    }
+
+    // Room 26 finishes: the unfinished rooms older than it go, the finished ones stay.
+    Store()->WriteLocalReplayData(5, 26, Game(26, 26), 0);
+    personal = Reloaded(5)->GetLocalReplayData(0);
+    EXPECT_EQ(RoomNumbers(personal), (std::vector<int>{26, 5, 4, 3, 2, 1}));
+    for (int room = 6; room <= 25; ++room) {
+        EXPECT_FALSE(fu->isDirectoryExist(File("Replay/5/" + std::to_string(room)))) << room;
+    }
+    EXPECT_TRUE(fu->isFileExist(File("Replay/5/1/1.dat")));
+}
+
 TEST_F(LocalReplay, ClubListFileNamesEveryClubOnceNewestFirst) {
     Store()->WriteLocalReplayData(5, 1, Game(1, 1), 7);
     EXPECT_EQ(readFile(File("Replay_Club/5/club_info.dat")), "7\n");

@@ -291,15 +291,27 @@ TEST(JudgeSpecialResult, TingDeclaredGivesHuFlagInsteadOfCandidates) {
     EXPECT_EQ(req.m_iGangCard[0], -1);
 }
 
+struct ChiCase {
+    const char* szName;
+    std::vector<int> hand;
+    int iDiscard;
+    std::vector<int> have;
+    std::vector<int> pairs;
+};
+
+void ExpectChiOptions(const ChiCase& c) {
+    SCOPED_TRACE(c.szName);
+    SpecialCardsChiReq chi;
+    const bool bAny = MJ_JudgeResult::JudgeSpecialChiResult(c.hand.data(), static_cast<int>(c.hand.size()), NoMelds(),
+                                                            chi, c.iDiscard);
+    EXPECT_EQ(bAny, !c.pairs.empty());
+    EXPECT_EQ(std::vector<int>(chi.m_iHave, chi.m_iHave + 4), c.have);
+    EXPECT_EQ(std::vector<int>(chi.m_iChiCard, chi.m_iChiCard + chi.m_iChiCount * 2), c.pairs);
+    for (int i = chi.m_iChiCount * 2; i < MJ_MAX_CHI_OPTIONS * 2; ++i) EXPECT_EQ(chi.m_iChiCard[i], -1);
+}
+
 TEST(JudgeSpecialChiResult, NeighboursWithinTheSuitOnly) {
-    struct Case {
-        const char* szName;
-        std::vector<int> hand;
-        int iDiscard;
-        std::vector<int> have;
-        std::vector<int> pairs;
-    };
-    const Case kCases[] = {
+    const ChiCase kCases[] = {
         {"middle value, all three", {2, 3, 5, 6}, 4, {1, 1, 1, 1}, {2, 3, 3, 5, 5, 6}},
         {"value 1", {1, 2, 8}, 0, {0, 0, 1, 1}, {1, 2}},
         {"value 9", {6, 7, 0}, 8, {1, 1, 0, 0}, {6, 7}},
@@ -308,16 +320,18 @@ TEST(JudgeSpecialChiResult, NeighboursWithinTheSuitOnly) {
         {"winds", {28, 29}, 27, {0, 0, 0, 0}, {}},
         {"discard that is no tile", {0, 1}, 34, {0, 0, 0, 0}, {}},
     };
-    for (const Case& c : kCases) {
-        SCOPED_TRACE(c.szName);
-        SpecialCardsChiReq chi;
-        const bool bAny = MJ_JudgeResult::JudgeSpecialChiResult(c.hand.data(), static_cast<int>(c.hand.size()),
-                                                                NoMelds(), chi, c.iDiscard);
-        EXPECT_EQ(bAny, !c.pairs.empty());
-        EXPECT_EQ(std::vector<int>(chi.m_iHave, chi.m_iHave + 4), c.have);
-        EXPECT_EQ(std::vector<int>(chi.m_iChiCard, chi.m_iChiCard + chi.m_iChiCount * 2), c.pairs);
-        for (int i = chi.m_iChiCount * 2; i < MJ_MAX_CHI_OPTIONS * 2; ++i) EXPECT_EQ(chi.m_iChiCard[i], -1);
-    }
+    for (const ChiCase& c : kCases) ExpectChiOptions(c);
+}
+
+// A chi option is a pair of own tiles: both must be in the hand, not only the nearer one.
+TEST(JudgeSpecialChiResult, AnOptionNeedsBothOfItsTiles) {
+    const ChiCase kCases[] = {
+        {"1 3 4 5 on a 3: no 2, so no 1-2", {0, 2, 3, 4}, 2, {1, 0, 1, 1}, {3, 4}},
+        {"2 5 on a 3: no 4, so neither 2-4 nor 4-5", {1, 4}, 2, {0, 1, 0, 1}, {}},
+        {"1 4 on a 3: no 2, so neither 1-2 nor 2-4", {0, 3}, 2, {1, 0, 1, 0}, {}},
+        {"2 4 on a 3: only 2-4", {1, 3}, 2, {0, 1, 1, 0}, {1, 3}},
+    };
+    for (const ChiCase& c : kCases) ExpectChiOptions(c);
 }
 
 TEST(IsEquivalent, OrderFreeAndEmptyPlacesSkipped) {

@@ -1,6 +1,8 @@
 // Card values, byte conversions and the three exchange sorts of the partner rules.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "partner/rules/SRJudgeCard.h"
 #include "tests/partner/rules/PartnerCards.h"
 
@@ -50,6 +52,14 @@ TEST(PartnerCardValues, ByteWithoutACardFaceHasNoValue) {
     }
     EXPECT_EQ(SRJudgeCard::MakeCharToCardNum(0), -1);
     EXPECT_EQ(SRJudgeCard::MakeCardNumToChar(-3), 0);
+}
+
+// Only the cards of the two decks have a byte; the row of a larger number does not fit the
+// byte's three row bits (and shifting it overflowed).
+TEST(PartnerCardValues, NumberBeyondTheDecksHasNoByte) {
+    for (int n : {28, 29, 44, 59, 60, 75, 1000, INT_MAX, INT_MIN}) {
+        EXPECT_EQ(SRJudgeCard::MakeCardNumToChar(n), 0) << n;
+    }
 }
 
 TEST(PartnerCardValues, JockerSwitchAndItsInverse) {

@@ -2,6 +2,8 @@
 // four-seat hint and search that nothing on the table calls yet.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "partner/rules/SRClueCard.h"
 #include "partner/rules/SRJudgeCard.h"
 #include "partner/rules/SRSearchCard.h"
@@ -136,6 +138,20 @@ TEST(FourSeatSearch, PlanesComeWithNeighbouringWingPairsTheJudgeAccepts) {
     EXPECT_EQ(out[0], 2);
     EXPECT_EQ(key, 20);
     EXPECT_FALSE(search.GetLegalCard(twos, 4, 777, 0, out, count, key));
+}
+
+TEST(FourSeatSearch, KeyOutsideTheJudgesValuesFindsNothing) {
+    SRSearchCard search;
+    const char hand[] = {3, 4, 5, 6, 7, 8, 8, 9, 9, 9, 9};
+    char out[SRSearchCard::kMaxResult];
+    int count = 0, key = 0;
+    for (int code : {1, 32, 21, 112}) {
+        for (int bad : {INT_MIN, -1, 31, INT_MAX}) {
+            EXPECT_FALSE(search.GetLegalCard(hand, 11, code, bad, out, count, key)) << code << "/" << bad;
+            EXPECT_EQ(count, 0);
+        }
+        EXPECT_TRUE(search.GetLegalCard(hand, 11, code, 0, out, count, key)) << code;
+    }
 }
 
 }  // namespace

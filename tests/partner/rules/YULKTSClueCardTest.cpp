@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <string>
 
 #include "partner/rules/SRJudgeCard.h"
 #include "partner/rules/YULKTSClueCard.h"
@@ -155,6 +157,30 @@ TEST(PartnerHint, UnknownShapesAndBadHandsGiveNothingAndNeverCrash) {
     CardShape shape{1, 3};
     EXPECT_TRUE(clue.ClueCardsTS({}, shape).empty());
     EXPECT_EQ(shape.m_iCode, 0);
+}
+
+// A table shape from outside the judge's range (a key beyond the order values, as a corrupt
+// or hostile record could carry) is no shape to answer: nothing, never a bomb or a crash.
+TEST(PartnerHint, ShapeWithAKeyOutsideTheOrderValuesGetsNoAnswer) {
+    const std::vector<int> hand =
+        Cards("4s 5s 6s 7s 8s 9s Ts Js 4h 5h 6h 7h 8h 9h 9c 9d 3s 3h 3c 3d sj bj");
+    const CardShape kShapes[] = {
+        {21, INT_MIN}, {21, INT_MAX}, {29, INT_MIN + 5}, {35, INT_MIN}, {45, INT_MAX},
+        {1, INT_MIN},  {1, 18},       {32, -1},          {48, 1000},    {112, INT_MAX},
+        {116, -5},     {0, INT_MIN},
+    };
+    YULKTSClueCard clue;
+    for (CardShape shape : kShapes) {
+        SCOPED_TRACE(std::to_string(shape.m_iCode) + "/" + std::to_string(shape.m_iKey));
+        EXPECT_TRUE(clue.ClueCardsTS(hand, shape).empty());
+        EXPECT_EQ(shape.m_iCode, 0);
+        EXPECT_EQ(shape.m_iKey, 0);
+    }
+    // The same hand answers the shapes of real plays.
+    CardShape straight{21, 7};
+    EXPECT_EQ(clue.ClueCardsTS(hand, straight), Cards("4s 5s 6s 7s 8s"));
+    CardShape lead{0, 0};
+    EXPECT_FALSE(clue.ClueCardsTS(hand, lead).empty());
 }
 
 // Every play the tests put on the table.

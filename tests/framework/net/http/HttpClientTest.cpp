@@ -163,6 +163,33 @@ TEST_F(HttpClient, EveryAnswerGetsItsResultCode) {
     EXPECT_EQ(server.Connections(), static_cast<int>(sizeof cases / sizeof cases[0]));
 }
 
+// A server that sends a byte now and then never lets the receive time-out pass between two
+// bytes; the request still ends within its time-out plus one receive interval, whatever the
+// answer's size (the club and room answers allow 10,240 bytes and run on the engine thread).
+TEST_F(HttpClient, DrippingAnswerTimesOutWithinItsTimeOutPlusOneReceiveInterval) {
+    const int timeoutMs = 2000;
+    const int intervalMs = 250;
+    struct Case {
+        const char* name;
+        std::string head;
+    } cases[] = {
+        {"small answer", ScriptedWebServer::Head("200 OK", {"Content-Length: 100"})},
+        {"answer of 10,240 bytes", ScriptedWebServer::Head("200 OK", {"Content-Length: 10240"})},
+        {"answer without a length", ScriptedWebServer::Head("200 OK")},
+    };
+    client.SetRecTimeOut(timeoutMs / 1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Push(Answer().Send(c.head).Drip(std::string(100, 'd'), intervalMs, 20));
+        const int64_t start = time.NowMs();
+        EXPECT_EQ(Fetch(server.Url("club"), 10240), HTTP_RT_TIMEOUT);
+        const int64_t elapsed = time.NowMs() - start;
+        EXPECT_GT(elapsed, timeoutMs);
+        EXPECT_LE(elapsed, timeoutMs + intervalMs);
+        EXPECT_FALSE(client.HasKeptSocket());
+    }
+}
+
 TEST_F(HttpClient, UnreachableServersGiveResolveAndConnectCodes) {
     EXPECT_EQ(Fetch("http://no-such-host.invalid/x", 16), HTTP_RT_RESOLVE);
     int closedPort;
