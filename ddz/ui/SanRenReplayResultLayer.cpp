@@ -71,6 +71,7 @@ void SanRenReplayResultLayer::IniResultInfo(const HFSanRenGameResult* result, in
 
 void SanRenReplayResultLayer::onEnter() {
     ZorvGameLayer::onEnter();
+    AddPlist("kletddz_result_res.plist");  // the panel and the buttons (the tables load it too)
     AddPlist("jdddz_jiesuan.plist");
     engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity));
     dim->setScale(2);

@@ -6,7 +6,6 @@
 #include "ddz/ui/ISanRenTableView.h"
 #include "ddz/ui/PT.h"
 #include "ddz/ui/SR_GameText.h"
-#include "ddz/ui/SanRenResultPanel.h"
 #include "ddz/ui/SanRenUiTools.h"
 #include "ddz/view/DdzTableMsg.h"
 #include "ddz/view/PlayerNodeDef.h"
@@ -61,24 +60,7 @@ void SanRenResultLayer::IniResultInfo(const SanRenGameResultServer* result, int 
     m_iBombCount = result->cBombCount - (m_bRocket ? 1 : 0);
 }
 
-void SanRenResultLayer::onEnter() {
-    ZorvGameLayer::onEnter();
-    AddPlist("jdddz_jiesuan.plist");
-    const float width = static_cast<float>(BasePT::g_iWindowWidth);
-    m_bPeeking = false;
-
-    m_pDimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity));
-    m_pDimLayer->setScale(2);
-    addChild(m_pDimLayer, kZDim);
-    for (int pos = 0; pos < kSeats; ++pos) {
-        SendCard* row = new SendCard(pos, PT::g_ptSRSendCard[pos], PT::g_fSendCardScale);
-        row->autorelease();
-        row->m_bResultMode = true;
-        addChild(row, kZDim);
-        row->RemoveAllCard();
-        for (int card : m_vcLeftCards[pos]) row->AddCard(card, false);
-    }
-
+SanRenResultPanelInfo SanRenResultLayer::PanelInfo() const {
     SanRenResultPanelInfo info;
     for (int pos = 0; pos < kSeats; ++pos) {
         SanRenResultSeat& seat = info.seats[pos];
@@ -97,25 +79,48 @@ void SanRenResultLayer::onEnter() {
     info.bRocket = m_bRocket;
     info.bCapReached = m_bCapReached;
     info.iMultiple = m_pGameView ? m_pGameView->GetMultiple() : 1;
+    return info;
+}
+
+void SanRenResultLayer::onEnter() {
+    ZorvGameLayer::onEnter();
+    AddPlist("kletddz_result_res.plist");  // the panel and the buttons (the tables load it too)
+    AddPlist("jdddz_jiesuan.plist");
+    const float width = static_cast<float>(BasePT::g_iWindowWidth);
+    m_bPeeking = false;
+
+    m_pDimLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity));
+    m_pDimLayer->setScale(2);
+    addChild(m_pDimLayer, kZDim);
+    for (int pos = 0; pos < kSeats; ++pos) {
+        SendCard* row = new SendCard(pos, PT::g_ptSRSendCard[pos], PT::g_fSendCardScale);
+        row->autorelease();
+        row->m_bResultMode = true;
+        addChild(row, kZDim);
+        row->RemoveAllCard();
+        for (int card : m_vcLeftCards[pos]) row->AddCard(card, false);
+    }
+
+    const SanRenResultPanelInfo info = PanelInfo();
     m_pPanel = SanRenResultPanel::Build(info);
     addChild(m_pPanel, kZPanel);
 
     const bool last = m_iIsLast == 1;
-    ZorvButton* next = ZorvButton::create(
+    m_pBtnNext = ZorvButton::create(
         "kletddz_ty_bbtn.png", nullptr, nullptr, last ? "kletddz_btn_word_result_0.png" : "kletddz_js_btnjxyx.png",
         this,
         last ? engine::menuSelector(&SanRenResultLayer::OnBtnShowAllResult)
              : engine::menuSelector(&SanRenResultLayer::OnBtnContinue));
-    if (next) {
-        next->setPosition(width / 2, 110);
-        addChild(next, kZPanel);
+    if (m_pBtnNext) {
+        m_pBtnNext->setPosition(width / 2, 110);
+        addChild(m_pBtnNext, kZPanel);
     }
     if (SRGameView::m_iGameType == 0) {
-        ZorvButton* exit = ZorvButton::create("kletddz_result_fanhui.png", nullptr, nullptr, nullptr, this,
-                                              engine::menuSelector(&SanRenResultLayer::OnBtnExit));
-        if (exit) {
-            exit->setPosition(80, 520);
-            addChild(exit, kZPanel);
+        m_pBtnExit = ZorvButton::create("kletddz_result_fanhui.png", nullptr, nullptr, nullptr, this,
+                                        engine::menuSelector(&SanRenResultLayer::OnBtnExit));
+        if (m_pBtnExit) {
+            m_pBtnExit->setPosition(80, 520);
+            addChild(m_pBtnExit, kZPanel);
         }
     }
     m_pPeekSprite = AddFrameSprite(this, "kletddz_js_btnsyp.png", engine::Point(width / 2 + 250, 110), kZPanel);
@@ -139,6 +144,7 @@ void SanRenResultLayer::onExit() {
     m_pDimLayer = nullptr;
     m_pPanel = nullptr;
     m_pPeekSprite = nullptr;
+    m_pBtnNext = m_pBtnExit = nullptr;
     m_bPeeking = false;
 }
 

@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ddz/ui/SanRenResultPanel.h"
 #include "framework/ui/ZorvGameLayer.h"
 #include "framework/ui/ZorvTouchElement.h"
+
+class ZorvButton;
 
 namespace engine {
 class LayerColor;
@@ -34,6 +37,9 @@ public:
     // Forgets the last hand, then stores the result by seat position (the view maps the seat
     // numbers; positions above 2 are skipped); a rocket does not count as a bomb here.
     void IniResultInfo(const SanRenGameResultServer* result, int landlordPos, int isLast);
+
+    // What the panel shows: the stored result with the view's players and multiplier.
+    SanRenResultPanelInfo PanelInfo() const;
 
     // Builds the screen and starts the countdown.
     void onEnter() override;
@@ -66,6 +72,8 @@ public:
     engine::LayerColor* m_pDimLayer = nullptr;
     engine::Sprite* m_pPanel = nullptr;
     engine::Sprite* m_pPeekSprite = nullptr;
+    ZorvButton* m_pBtnNext = nullptr;  // continue, or the room totals after the last hand
+    ZorvButton* m_pBtnExit = nullptr;  // coin tables only
 };
 
 }  // namespace ns_ddz_Zuqhimvelo

@@ -257,7 +257,8 @@ TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
               "ZorvButton visible=1\n"
               "ZorvButton visible=1\n"
               "SanRenResultLayer visible=1 scores=-12,24,-12 landlord=1 last=0\n");
-    view->m_pResultLayer->OnBtnContinue(nullptr);
+    Pump(30);
+    ASSERT_NO_FATAL_FAILURE(TapButton(view->m_pResultLayer->m_pBtnNext));
     Request<ReadyReq>();
     EXPECT_EQ(GameViewBase::m_iLockMainMsgCount, 0);
     EXPECT_EQ(view->m_pResultLayer->getParent(), nullptr);

@@ -11,6 +11,8 @@
 #include "ddz/ui/SetLayer.h"
 #include "ddz/ui/SR_GameText.h"
 #include "ddz/view/DdzMsgTestUtil.h"
+#include "engine/AudioEngine.h"
+#include "framework/ui/SoundManage.h"
 #include "lobby/replay/MJLB_LocalReplayManager.h"
 #include "services/GameActAni.h"
 
@@ -106,6 +108,35 @@ TEST_F(TableRulesTest, CoinTurnsThatRunOutArePlayedForThePlayer) {
     EXPECT_EQ(view->quits, 0);
     Pump(4);
     EXPECT_EQ(view->quits, 1) << "the table is left 2 s after the third";
+}
+
+// The clock ticks at 5, 4, 3, 2 and 1 seconds left, for the own turn only.
+TEST_F(TableRulesTest, ClockTicksTheLastFiveSecondsOfTheOwnTurnOnly) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(0, 17));
+    auto ticks = [] {
+        int n = 0;
+        for (const std::string& line : engine::AudioEngine::getInstance()->journal()) {
+            n += line.find("playEffect(sound/eff/clok.mp3") == 0;
+        }
+        for (const std::string& queued : SoundManage::shareSoundManage()->m_vcSoundFile) n += queued == "sound/eff/clok.mp3";
+        return n;
+    };
+    ASSERT_TRUE(ddz.AskPlay(0));
+    Settle();
+    Pump(60 * 16);
+    EXPECT_EQ(ticks(), 0) << "another seat's clock is silent";
+    ASSERT_TRUE(ddz.NotifyPlay(0, {}));
+    ASSERT_TRUE(ddz.AskPlay(1));
+    Settle();
+    Pump(60 * 9 + 50);
+    EXPECT_EQ(view->m_pGameClock->m_iSeconds, 6);
+    EXPECT_EQ(ticks(), 0) << "15 s: silent down to 6";
+    Pump(60 * 4 + 20);
+    EXPECT_EQ(view->m_pGameClock->m_iSeconds, 1);
+    EXPECT_EQ(ticks(), 5) << "at 5, 4, 3, 2 and 1";
+    Pump(60 * 2);
+    EXPECT_EQ(ticks(), 5) << "none at 0";
+    Request<SendCardsReq>();
 }
 
 // The time-out of one hand does not shorten the turns of the next.
@@ -228,6 +259,54 @@ TEST_F(TableRulesTest, DissolveVoteOpensTheDialogAndAHandResultRefusesForThePlay
     Request<DissolveRoomReq>(&bytes);
     EXPECT_EQ(bytes, ddzmsg_test::Hex("03 00 00 00 31 A0 00 00 00 00 00 00 | 03 00 00 00")) << "refused";
     EXPECT_FALSE(dialog->m_bBtnEnabled);
+}
+
+// The agree button taken by touch sends the vote once; after it neither the refuse button
+// nor the view's refusal on a hand result sends anything; a refusal closes the dialog 2 s later.
+TEST_F(TableRulesTest, AgreeByTouchIsSentOnceAndNothingAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(1, 17));
+    ASSERT_TRUE(SendVote(1, 2, 60));
+    Settle();
+    SanRenJieSanLayer* dialog = view->m_pJieSanLayer;
+    ASSERT_TRUE(dialog->isRunning());
+    ASSERT_TRUE(dialog->isVisible());
+    Pump(15);
+    ExpectTableDrawn("ddz_vote");
+    ASSERT_NO_FATAL_FAILURE(TapButton(dialog->m_pBtnAgree));
+    std::string bytes;
+    Request<DissolveRoomReq>(&bytes);
+    EXPECT_EQ(bytes, ddzmsg_test::Hex("03 00 00 00 31 A0 00 00 00 00 00 00 | 02 00 00 00"));
+    EXPECT_FALSE(dialog->m_pBtnAgree->IsButtonEnabled());
+    ASSERT_NO_FATAL_FAILURE(TapButton(dialog->m_pBtnNoAgree));
+    ASSERT_TRUE(SendVote(2, 1));  // the server echoes the own vote
+    ASSERT_TRUE(ddz.EndHand(SanRenGameResultServer()));
+    Pump(60 * 2);
+    ASSERT_EQ(view->m_pResultLayer->getParent(), view);
+    EXPECT_TRUE(NoRequest()) << "the vote was given: no refusal follows";
+    EXPECT_EQ(dialog->m_iVote[1], SanRenJieSanLayer::VOTE_AGREE);
+    ASSERT_NO_FATAL_FAILURE(TapButton(view->m_pResultLayer->m_pBtnNext));  // the next hand: ready
+    Request<ReadyReq>();
+    ASSERT_TRUE(SendVote(3, 0));
+    Settle();
+    Pump(60 * 2 - 5);
+    EXPECT_TRUE(dialog->isRunning());
+    EXPECT_EQ(dialog->m_iVote[0], SanRenJieSanLayer::VOTE_REFUSE);
+    Pump(10);
+    EXPECT_FALSE(dialog->isRunning()) << "closed 2 s after the refusal";
+}
+
+// The own request opens the dialog with the own vote given: nothing is left to send.
+TEST_F(TableRulesTest, OwnRequestOpensTheVoteWithNothingToSend) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(1, 17));
+    ASSERT_TRUE(SendVote(1, 1, 5));
+    Settle();
+    SanRenJieSanLayer* dialog = view->m_pJieSanLayer;
+    ASSERT_TRUE(dialog->isRunning());
+    EXPECT_EQ(dialog->m_iVote[1], SanRenJieSanLayer::VOTE_AGREE);
+    EXPECT_FALSE(dialog->m_pBtnAgree->IsButtonEnabled());
+    EXPECT_FALSE(dialog->m_pBtnNoAgree->IsButtonEnabled());
+    Pump(60 * 6);
+    EXPECT_TRUE(NoRequest()) << "the countdown agrees for nobody";
 }
 
 TEST_F(TableRulesTest, UnansweredVoteAgreesOnceWhenTheCountdownEnds) {

@@ -21,6 +21,7 @@
 #include "lobby/rooms/QuamRoomListLayer.h"
 #include "support/ChildrenDump.h"
 #include "support/DdzServerScript.h"
+#include "widgets/LobbyThirdUserImg.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,8 @@ protected:
             view->release();
         }
         roomList->release();
+        // The head-picture cache made by the head icons belongs to this test's folder.
+        LobbyThirdUserImg::shareLobbyThirdUserImg()->release();
         SpineTest::TearDown();
     }
 
@@ -203,13 +206,16 @@ protected:
     }
     // Taps a point through the engine's touch dispatcher.
     static void Tap(const engine::Vec2& at) { engine::tapAtDesignPoint(at); }
+    // Taps a point given in a node's space.
+    static void TapIn(const engine::Node* node, const engine::Vec2& local) { Tap(node->convertToWorldSpace(local)); }
+    // Taps a button where it stands.
+    static void TapButton(const ZorvButton* button) {
+        ASSERT_NE(button, nullptr);
+        TapIn(button, engine::Vec2(0, 0));
+    }
     // Taps one of the own hand's buttons where it stands (a hidden or disabled button takes
     // no tap: the touch goes to what lies below).
-    void Press(int button) {
-        ZorvButton* btn = Hand()->GetButton(button);
-        ASSERT_NE(btn, nullptr);
-        Tap(btn->convertToWorldSpace(engine::Vec2(0, 0)));
-    }
+    void Press(int button) { TapButton(Hand()->GetButton(button)); }
     // Where a touch hits the card at `index` of the own hand: the middle of the strip of it
     // that the next card leaves open.
     engine::Vec2 CardPoint(int index) const {
