@@ -182,6 +182,12 @@ TEST_F(RoomByTouchTest, TwoGameRoomIsPlayedByTouchFromSeatsToTheSharedTotals) {
     EXPECT_TRUE(NoRequest());
     ExpectTableDrawn("ddz_own_turn");
 
+    // Two singles are no play: the play button is off and a tap on it sends nothing.
+    Select({2, 3});
+    EXPECT_FALSE(Hand()->GetButton(SanRenSelfHandCard::BTN_SEND)->IsButtonEnabled());
+    Press(SanRenSelfHandCard::BTN_SEND);
+    EXPECT_TRUE(NoRequest()) << "a disabled play button takes no tap";
+
     // The straight by touch: its skeleton plays and the queue waits 1.9 s; the cards left
     // slide together.
     Select(kStraight);
@@ -257,6 +263,15 @@ TEST_F(RoomByTouchTest, TwoGameRoomIsPlayedByTouchFromSeatsToTheSharedTotals) {
     EXPECT_NE(texts.find("Own\n"), std::string::npos) << texts;
     EXPECT_NE(texts.find("Left\n"), std::string::npos);
     ExpectTableDrawn("ddz_hand_result");
+    // A touch on the peek picture shows the table until it ends.
+    const engine::GLView& glView = engine::Director::instance().activeView();
+    const engine::Vec2 peek = glView.designToFrame(result->convertToWorldSpace(result->m_pPeekSprite->getPosition()));
+    engine::injectTouchBegan(2, peek.x, peek.y);
+    EXPECT_FALSE(result->m_pPanel->isVisible()) << "peeking at the table";
+    Pump(30);
+    EXPECT_TRUE(NoRequest());
+    engine::injectTouchEnded(2, peek.x, peek.y);
+    EXPECT_TRUE(result->m_pPanel->isVisible());
     Pump(60 * 17);
     EXPECT_TRUE(NoRequest()) << "not before 20 s";
     Pump(60 * 2 + 10);

@@ -11,7 +11,9 @@
 #include "ddz/ui/SanRenResultLayerAll.h"
 #include "ddz/ui/SanRenReplayResultLayer.h"
 #include "ddz/ui/SanRenResultPanel.h"
+#include "ddz/ui/SanRenJieSanLayer.h"
 #include "ddz/ui/SanRenTopUI.h"
+#include "ddz/ui/SanRenUiTools.h"
 #include "ddz/ui/kletddz_AniHeadIconLandlord.h"
 #include "ddz/ui/kletddz_AniSingleSpine.h"
 #include "ddz/view/DdzTableMsg.h"
@@ -25,6 +27,7 @@
 #include "framework/scene/GameViewBase.h"
 #include "framework/ui/AniManage.h"
 #include "framework/ui/ZorvButton.h"
+#include "framework/ui/ZorvLableText.h"
 #include "framework/ui/ZorvLableAscIIEx.h"
 #include "widgets/LobbyThirdUserImg.h"
 
@@ -76,11 +79,13 @@ protected:
         CardTest::SetUp();
         engine::UserDefault::destroyInstance();
         engine::FileUtils::getInstance()->setWritablePath(dir / "writable");
-        SR_GameText::ReadGameText();
+        SR_GameText::ReadString();  // the shipped texts
         GameViewBase::m_iLockMainMsgCount = 0;
     }
     void TearDown() override {
         LobbyThirdUserImg::shareLobbyThirdUserImg()->release();  // made by the head icons
+        engine::FileUtils::getInstance()->setResourceRoot(std::string(GC_SOURCE_DIR) + "/assets");
+        SR_GameText::ReadString();  // a test may have read a text of its own
         CardTest::TearDown();
         engine::UserDefault::destroyInstance();
     }
@@ -120,7 +125,6 @@ struct DistanceCase {
 class DistanceTextTest : public TableWidgetsTest, public ::testing::WithParamInterface<DistanceCase> {};
 
 TEST_P(DistanceTextTest, DistanceLineSaysMetresUpTo1000AndKilometresAbove) {
-    SR_GameText::ReadGameText();
     const DistanceCase& c = GetParam();
     PlayerNodeDef player;
     std::snprintf(player.szLocation, sizeof player.szLocation, "%s", c.location);
@@ -305,6 +309,32 @@ TEST_F(TableWidgetsTest, ReplayResultMapsTheSeatsAndItsButtonsCallThePlayer) {
     EXPECT_EQ(player.replays, 1);
     engine::tapAtDesignPoint(buttons[0]->convertToWorldSpace(engine::Vec2(0, 0)));
     EXPECT_EQ(player.exits, 1);
+}
+
+// Lines 21, 22, 27 and 28 are number formats in the shipped text; a replaced text file with
+// any other conversions is shown as it stands, never used as a format.
+TEST_F(TableWidgetsTest, GameTextLinesAreFormatsOnlyWithExactlyTheirIntegerConversions) {
+    EXPECT_EQ(GameTextInt(21, 138), "总分：138");
+    EXPECT_EQ(GameTextInt(22, 345678), "房间号：345678");
+    EXPECT_EQ(GameTextInts(27, 3, 1), "3胜1负");
+    EXPECT_EQ(GameTextInt(28, 60), "60秒后自动同意");
+    engine::FileUtils::getInstance()->setResourceRoot(std::string(GC_SOURCE_DIR) + "/tests/ddz/ui/fixtures");
+    SR_GameText::ReadString("hostile_game_text.txt");
+    EXPECT_EQ(GameTextInt(21, 138), "总分：%s%s%s%s");
+    EXPECT_EQ(GameTextInt(22, 345678), "房间号：%d%d") << "two conversions where one is passed";
+    EXPECT_EQ(GameTextInts(27, 3, 1), "%d胜") << "one conversion where two are passed";
+    EXPECT_EQ(GameTextInt(28, 60), "%n秒后自动同意");
+
+    // The vote's countdown shows such a line as it stands.
+    ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+        std::string(GC_SOURCE_DIR) + "/assets/kletddz_js_res.plist"));
+    SanRenJieSanLayer* dialog = Stage(new SanRenJieSanLayer(nullptr));
+    dialog->SetJSReqPlayer(0, 5);
+    ASSERT_NE(dialog->m_pCountDown, nullptr);
+    EXPECT_STREQ(dialog->m_pCountDown->m_szText, "%n秒后自动同意");
+    engine::stepFrames(61);
+    EXPECT_EQ(dialog->m_iSeconds, 4);
+    EXPECT_STREQ(dialog->m_pCountDown->m_szText, "%n秒后自动同意");
 }
 
 TEST_F(TableWidgetsTest, HatGlowTurnedOnTwiceRunsOneCycle) {
