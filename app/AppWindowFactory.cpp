@@ -22,7 +22,7 @@ ZorvGameLayer* AppWindowFactory::CreateClubLogicLayer() {
     return window;
 }
 
-ZorvGameLayer* AppWindowFactory::ShareReplayView(int) { return nullptr; }
+IReplayPlayer* AppWindowFactory::ShareReplayView(int) { return nullptr; }
 
 ZorvGameLayer* AppWindowFactory::PrepareShareWindow(int kind) {
     QuamShareLayer* window = QuamShareLayer::sharedQuamShareLayer();

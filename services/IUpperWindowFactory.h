@@ -1,9 +1,10 @@
 #pragma once
 // The windows of upper modules that the lobby and the tables open: the club windows (the room
 // list adds them), each game's replay player (the battle records and the replay-code window
-// add it) and the share window (the tables' result screens add it). The caller asks this factory instead of naming the module the window lives in; the
-// application (app/) registers the one implementation when its scene is built. Engine thread
-// only.
+// add it) and the share window (the tables' result screens add it). The caller asks this
+// factory instead of naming the module the window lives in; the application (app/) registers
+// the one implementation when its scene is built. Engine thread only.
+class IReplayPlayer;
 class ZorvGameLayer;
 
 class IUpperWindowFactory {
@@ -14,9 +15,9 @@ public:
     virtual ZorvGameLayer* CreateClubLayer() = 0;
     // A new, auto-released club entry window (MJLB_ClubLogicLayer).
     virtual ZorvGameLayer* CreateClubLogicLayer() = 0;
-    // The replay player singleton of game `gameId` (13, 21, 30), or null for a game without
-    // one.
-    virtual ZorvGameLayer* ShareReplayView(int gameId) = 0;
+    // The replay player singleton of game `gameId` (13, 21, 30; created on first use), or
+    // null for a game without one. Whether it is running is its layer's isRunning().
+    virtual IReplayPlayer* ShareReplayView(int gameId) = 0;
     // The share window singleton (QuamShareLayer) set to share kind `kind`, for the caller to
     // add; null while it is already on the stage, or without a share window.
     virtual ZorvGameLayer* PrepareShareWindow(int kind) {

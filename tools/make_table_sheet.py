@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the pictures of the Dou Di Zhu table into assets/: the sheets and files its view,
 bars, seat panels, marks, clock, vote dialog, results and effects name, the particle files of
-the falling bomb and the skeleton files of the card-shape effects.
+the falling bomb and the skeleton files of the card-shape effects. The clock's digit strip
+(kletddz_nub_djs.png) is shared with the partner table and written by its script.
 
 Every picture is a placeholder drawn here: a plain shape in a colour of its own with, where a
 caption helps, its meaning written in a small pixel font (button words, marks, digits of the
@@ -244,7 +245,6 @@ def digit_files():
     return {
         "kletddz_nub_fh.png": digit_strip("0123456789x", (13, 22), CREAM),
         "kletddz_yx_jifennum.png": digit_strip("0123456789+-", (18, 26), GOLD),
-        "kletddz_nub_djs.png": digit_strip("0123456789", (24, 34), (160, 40, 30)),
         "jdddz_youxi_js_hsz.png": digit_strip("0123456789*", (16, 24), (250, 210, 120)),
         "jdddz_youxi_js_lsz.png": digit_strip("0123456789*", (16, 24), (170, 200, 240)),
         "kletddz_result_0.png": digit_strip("0123456789+", (30, 44), (255, 200, 60)),
@@ -421,8 +421,9 @@ def main():
     write_files(table_pictures())
     for name, frames in top_bar_sheets().items():
         write_canvas_sheet(name, frames)
-    write_canvas_sheet("yulkts_bottom_res", bottom_bar_sheet())
-    write_canvas_sheet("kletddz_base_kuan_res", panel_sheet())
+    # The bottom bar shares the panels' sheet: "yulkts_bottom_res" is the partner table's
+    # (tools/make_partner_sheet.py), and so is the clock's digit strip.
+    write_canvas_sheet("kletddz_base_kuan_res", dict(panel_sheet(), **bottom_bar_sheet()))
     write_canvas_sheet("tuspddz_res_tips", tips_sheet())
     write_canvas_sheet("kletddz_result_res", result_sheet())
     write_canvas_sheet("jdddz_jiesuan", jiesuan_sheet())

@@ -18,10 +18,10 @@
 #include "ddz/ui/kletddz_AniSingleSpine.h"
 #include "ddz/view/DdzTableMsg.h"
 #include "ddz/view/PlayerNodeDef.h"
-#include "engine/Director.h"
 #include "engine/DumpTree.h"
 #include "engine/Input.h"
-#include "engine/Renderer.h"
+#include "engine/Sprite.h"
+#include "support/TableDrawn.h"
 #include "engine/UserDefault.h"
 #include "engine/media/MediaTestSupport.h"
 #include "framework/scene/GameViewBase.h"
@@ -88,19 +88,6 @@ protected:
         SR_GameText::ReadString();  // a test may have read a text of its own
         CardTest::TearDown();
         engine::UserDefault::destroyInstance();
-    }
-
-    // Draws the scene and leaves it as NAME.png in GC_SCREENSHOT_DIR, when that is set.
-    void Screenshot(const char* name) {
-        engine::Renderer renderer;
-        engine::Director::instance().setRenderer(&renderer);
-        renderer.beginFrame(engine::Director::instance().activeView());
-        scene_->visit();
-        renderer.endFrame();
-        engine::Director::instance().setRenderer(nullptr);
-        if (const char* folder = std::getenv("GC_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(renderer.saveFrame(std::string(folder) + "/" + name + ".png"));
-        }
     }
 
     mediatest::ScratchDir dir;
@@ -297,9 +284,13 @@ TEST_F(TableWidgetsTest, ReplayResultMapsTheSeatsAndItsButtonsCallThePlayer) {
     EXPECT_EQ(layer->m_iScoreChange[2], 16);
     EXPECT_EQ(layer->m_iScoreChange[0], -8);
     EXPECT_EQ(layer->m_iBombCount, 4) << "the rocket is not a bomb here";
+    engine::Sprite* background = engine::Sprite::create("kletddz_yx_bg.jpg");  // the replay's table below
+    ASSERT_NE(background, nullptr);
+    background->setPosition(640, 360);
+    scene_->addChild(background);
     Stage(layer);
     engine::stepFrames(60);
-    Screenshot("ddz_replay_result");
+    ExpectTableDrawn(scene_, "ddz_replay_result");
     std::vector<ZorvButton*> buttons;
     for (engine::Node* child : layer->getChildren()) {
         if (auto* button = dynamic_cast<ZorvButton*>(child)) buttons.push_back(button);
