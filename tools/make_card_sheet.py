@@ -160,6 +160,12 @@ def drawn_frames():
             if 4 <= k + y < 66:
                 stack.rect(k + y, y, 3, 1, (90, 130, 210))
     frames["kletddz_sypai.png"] = stack
+    # The warning frame around a low hand and the frame of a shown-card block: rims only.
+    for name, size, colour in (("kletddz_kuang_fg.png", (160, 220), (255, 90, 60)),
+                               ("kletddz_kuang_tp.png", (60, 60), (255, 220, 120))):
+        rim = Canvas(*size)
+        rim.frame(colour, 5)
+        frames[name] = rim
     for name in ("fs_card_ani_0.png", "fs_card_ani_1.png"):
         frames[name] = plate(CARD, (80, 110, 190), shape="rounded")
     marked = card((250, 240, 200))

@@ -283,7 +283,7 @@ def landlord_sheet():
     hat.rounded((210, 50, 50), 40, 255, (120, 20, 20))
     hat.rect(0, 130, 240, 50, (0, 0, 0), 0)
     hat.ellipse((150, 30, 30), cy=140, rx=118, ry=30)
-    hat.text("LORD", GOLD, 6, cy=70)
+    hat.ellipse(GOLD, cx=120, cy=60, rx=26, ry=26)
     top = Canvas(240, 120)
     top.ellipse((240, 200, 90), cx=120, cy=60, rx=40, ry=40)
     return {"kletddz_tx_dz01.png": hat, "kletddz_tx_dz02.png": top,

@@ -49,11 +49,13 @@ void ThirdUserIcon::onEnter() {
         ShowPicture(kDefaultPicture, false, false);
         return;
     }
+    m_bListening = true;
     cache->GetThirdChannelImgInfo(m_iUserID, m_szHeadUrl, this, false);
 }
 
 void ThirdUserIcon::onExit() {
-    LobbyThirdUserImg::shareLobbyThirdUserImg()->RemoveInterface(this);
+    if (m_bListening) LobbyThirdUserImg::shareLobbyThirdUserImg()->RemoveInterface(this);
+    m_bListening = false;
     ZorvGameLayer::onExit();
 }
 

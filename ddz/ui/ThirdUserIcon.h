@@ -34,6 +34,7 @@ public:
     int m_iFrameKind;
     char m_szHeadUrl[256];
     std::string m_strShown;  // the file the picture shows, empty before one
+    bool m_bListening = false;  // asked the cache for the picture since entering the stage
 
 private:
     // Shows `file` (masked round unless `plain`); a file that makes no picture shows the

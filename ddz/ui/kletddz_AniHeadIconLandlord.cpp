@@ -29,6 +29,10 @@ float Random(float low, float high) {
 
 kletddz_AniHeadIconLandlord* kletddz_AniHeadIconLandlord::create() {
     auto* glow = new kletddz_AniHeadIconLandlord();
+    // Placed and scaled about the hat's foot (a layer would scale about the window's centre).
+    glow->ignoreAnchorPointForPosition(false);
+    glow->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    glow->setContentSize(engine::Size(0, 0));
     glow->autorelease();
     return glow;
 }

@@ -295,6 +295,8 @@ TEST_F(RoomByTouchTest, TwoGameRoomIsPlayedByTouchFromSeatsToTheSharedTotals) {
     ASSERT_TRUE(PumpUntilPlaying<kletddz_AniPoliceCar>());
     EXPECT_TRUE(Played("sound/eff/baojing.mp3"));
     EXPECT_EQ(view->m_pHandCard[0]->GetCardCount(), 3);
+    Pump(40);
+    ExpectTableDrawn("ddz_police_car");
     Settle();
 
     SanRenGameResultServer lost;
