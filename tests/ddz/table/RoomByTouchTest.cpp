@@ -259,6 +259,9 @@ TEST_F(RoomByTouchTest, TwoGameRoomIsPlayedByTouchFromSeatsToTheSharedTotals) {
     Pump(60);
     SanRenResultLayer* result = view->m_pResultLayer;
     EXPECT_EQ(result->m_iScoreChange[1], 48);
+    EXPECT_EQ(SanRenResultPanel::Factors(result->PanelInfo()),
+              (std::vector<SanRenResultFactor>{{1, "*4"}, {2, "*1"}, {3, "*1"}}))
+        << "the multiplier, the bomb and the spring";
     const std::string texts = Texts(result);
     EXPECT_NE(texts.find("Own\n"), std::string::npos) << texts;
     EXPECT_NE(texts.find("Left\n"), std::string::npos);
