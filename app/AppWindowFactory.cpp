@@ -1,6 +1,9 @@
 #include "app/AppWindowFactory.h"
 
+#include <string>
+
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
+#include "lobby_social/share/QuamShareLayer.h"
 
 AppWindowFactory& AppWindowFactory::Instance() {
     static AppWindowFactory factory;
@@ -20,3 +23,17 @@ ZorvGameLayer* AppWindowFactory::CreateClubLogicLayer() {
 }
 
 IReplayPlayer* AppWindowFactory::ShareReplayView(int) { return nullptr; }
+
+ZorvGameLayer* AppWindowFactory::PrepareShareWindow(int kind) {
+    QuamShareLayer* window = QuamShareLayer::sharedQuamShareLayer();
+    if (window->isRunning()) return nullptr;
+    window->m_iShareKind = kind;
+    return window;
+}
+
+void AppWindowFactory::SetShareWindowPicture(ZorvGameLayer* window, const char* path, int width, int height) {
+    QuamShareLayer* share = dynamic_cast<QuamShareLayer*>(window);
+    if (!share || !path) return;
+    std::string copy = path;
+    share->SetImgShareInfo(&copy[0], width, height);
+}

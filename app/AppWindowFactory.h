@@ -1,6 +1,7 @@
 #pragma once
 // The application's factory of upper windows (services/IUpperWindowFactory.h): the club
-// windows of lobby_social. The replay players are not built yet, so no game has one here.
+// windows and the share window of lobby_social. The replay players are not built yet, so no
+// game has one here.
 // Least form for the replay players. Engine thread only.
 #include "services/IUpperWindowFactory.h"
 
@@ -12,4 +13,6 @@ public:
     ZorvGameLayer* CreateClubLayer() override;
     ZorvGameLayer* CreateClubLogicLayer() override;
     IReplayPlayer* ShareReplayView(int gameId) override;
+    ZorvGameLayer* PrepareShareWindow(int kind) override;
+    void SetShareWindowPicture(ZorvGameLayer* window, const char* path, int width, int height) override;
 };

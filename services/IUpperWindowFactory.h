@@ -1,9 +1,9 @@
 #pragma once
 // The windows of upper modules that the lobby and the tables open: the club windows (the room
-// list adds them) and each game's replay player (the battle records and the replay-code window
-// add it). The caller asks this factory instead of naming the module the window lives in; the
-// application (app/) registers the one implementation when its scene is built. Engine thread
-// only.
+// list adds them), each game's replay player (the battle records and the replay-code window
+// add it) and the share window (the tables' result screens add it). The caller asks this
+// factory instead of naming the module the window lives in; the application (app/) registers
+// the one implementation when its scene is built. Engine thread only.
 class IReplayPlayer;
 class ZorvGameLayer;
 
@@ -18,6 +18,17 @@ public:
     // The replay player singleton of game `gameId` (13, 21, 30; created on first use), or
     // null for a game without one. Whether it is running is its layer's isRunning().
     virtual IReplayPlayer* ShareReplayView(int gameId) = 0;
+    // The share window singleton (QuamShareLayer) set to share kind `kind`, for the caller to
+    // add; null while it is already on the stage, or without a share window.
+    virtual ZorvGameLayer* PrepareShareWindow(int kind) {
+        (void)kind;
+        return nullptr;
+    }
+    // Switches the share window to sharing the picture at `path` with a thumbnail of `width` x
+    // `height`.
+    virtual void SetShareWindowPicture(ZorvGameLayer* window, const char* path, int width, int height) {
+        (void)window, (void)path, (void)width, (void)height;
+    }
 
     // The registered factory, or null before the application registered one.
     static IUpperWindowFactory* Shared();
