@@ -15,6 +15,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import make_card_sheet as sheet  # noqa: E402  (the sheet packer, plist and PNG writers)
+import make_media_sheets as media  # noqa: E402  (the drawing canvas)
 
 SHEET_NAME = "yulkmj_agent_create_room"
 SHEET_WIDTH = 1200
@@ -46,20 +47,8 @@ WHITE = (255, 255, 255, 255)
 CLEAR = (0, 0, 0, 0)
 
 
-class Canvas:
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = bytearray(w * h * 4)
-
-    def put(self, x, y, rgba):
-        if 0 <= x < self.w and 0 <= y < self.h:
-            i = (y * self.w + x) * 4
-            self.px[i:i + 4] = bytes(rgba)
-
-    def rect(self, x0, y0, w, h, rgba):
-        for y in range(max(0, y0), min(self.h, y0 + h)):
-            for x in range(max(0, x0), min(self.w, x0 + w)):
-                self.put(x, y, rgba)
+class Canvas(media.Canvas):
+    """The media sheets' canvas with panels, discs, captions and copies."""
 
     def panel(self, x0, y0, w, h, rgb, border=3, alpha=255):
         edge = tuple(c * 2 // 3 for c in rgb) + (alpha,)
@@ -67,10 +56,7 @@ class Canvas:
         self.rect(x0 + border, y0 + border, w - 2 * border, h - 2 * border, tuple(rgb) + (alpha,))
 
     def disc(self, cx, cy, r, rgba):
-        for y in range(cy - r, cy + r + 1):
-            for x in range(cx - r, cx + r + 1):
-                if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                    self.put(x, y, rgba)
+        self.ellipse(cx, cy, r, r, rgba)
 
     def text(self, cx, cy, caption, scale, rgba=WHITE):
         """`caption` centred on (cx, cy), glyphs `scale` pixels per font pixel, one column apart."""

@@ -26,6 +26,7 @@ namespace AgentRecordHeads {
 
 namespace {
 
+const char kItemBackground[] = "yulkmj_create_item_bg.png";
 const char kDefaultHead[] = "yulkmj_create_default_head.png";
 const char kNicknamePlate[] = "yulkmj_create_nickname_bg.png";
 const float kHeadWidth = 64;
@@ -46,6 +47,31 @@ LobbyThirdUserImg* RunningHeadCache() {
 }
 
 }  // namespace
+
+engine::Node* AddItemBox(engine::Node* item, const engine::Size& size) {
+    engine::Node* box = engine::Node::create();
+    box->setPosition(-size.width / 2, -size.height / 2);
+    item->addChild(box);
+    if (engine::Sprite* background = engine::Sprite::createWithSpriteFrameName(kItemBackground)) {
+        background->setAnchorPoint(engine::Vec2(0, 0));
+        box->addChild(background);
+    }
+    return box;
+}
+
+void ResetHeadNode(engine::RefPtr<engine::Node>& heads, engine::Node* box) {
+    if (heads) {
+        heads->removeAllChildren();
+        return;
+    }
+    heads = engine::Node::create();
+    box->addChild(heads);
+}
+
+void StopListening(IThirdImgInterface* listener, bool& listening) {
+    if (listening) LobbyThirdUserImg::shareLobbyThirdUserImg()->RemoveInterface(listener);
+    listening = false;
+}
 
 std::vector<int> ParseUserIds(const char* list, int max) {
     std::vector<int> ids;

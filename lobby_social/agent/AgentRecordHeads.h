@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 
 class IThirdImgInterface;
@@ -15,6 +16,15 @@ class ZorvGameLayer;
 namespace AgentRecordHeads {
 
 enum { MAX_SEATS = 4 };
+
+// The box of an item of `size`, centred on the item (its origin at the box's bottom-left, where
+// the item's pictures and texts are placed), with the item background; added to `item`.
+engine::Node* AddItemBox(engine::Node* item, const engine::Size& size);
+// The node holding an item's heads: made in `box` on first use, emptied afterwards.
+void ResetHeadNode(engine::RefPtr<engine::Node>& heads, engine::Node* box);
+// Takes `listener` off the head-picture cache when it was handed to it (`listening`), which
+// then becomes false.
+void StopListening(IThirdImgInterface* listener, bool& listening);
 
 // At most `max` user ids of a "," list (a piece that is no number reads as 0).
 std::vector<int> ParseUserIds(const char* list, int max);

@@ -8,11 +8,9 @@
 #include "lobby/logic/QuamTextFormat.h"
 #include "lobby/screens/QuamLobbyText.h"
 #include "lobby_social/agent/AgentRecordHeads.h"
-#include "widgets/LobbyThirdUserImg.h"
 
 namespace {
 
-const char kBackground[] = "yulkmj_create_item_bg.png";
 const char kEmptySeat[] = "NameGap";
 const int kTextRoomCode = 128;
 const float kLineFontSize = 18;
@@ -45,21 +43,14 @@ void AgentRecordResultItem::AddOtherItems() {
     // Leaving the stage dropped the children: everything is built anew.
     m_pHeadNode = nullptr;
     m_pTexts = nullptr;
-    m_pContent = engine::Node::create();
-    m_pContent->setPosition(-kWidth / 2, -kHeight / 2);
-    addChild(m_pContent);
-    if (engine::Sprite* background = engine::Sprite::createWithSpriteFrameName(kBackground)) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        m_pContent->addChild(background);
-    }
+    m_pContent = AgentRecordHeads::AddItemBox(this, engine::Size(kWidth, kHeight));
     RefreshTexts();
     AnalysisData();
     RefreshHead();
 }
 
 void AgentRecordResultItem::onExit() {
-    if (m_bHeadListener) LobbyThirdUserImg::shareLobbyThirdUserImg()->RemoveInterface(this);
-    m_bHeadListener = false;
+    AgentRecordHeads::StopListening(this, m_bHeadListener);
     LobbyNewSlideItem::onExit();
 }
 
@@ -100,12 +91,7 @@ void AgentRecordResultItem::AnalysisData() {
 
 void AgentRecordResultItem::RefreshHead() {
     if (!m_pContent) return;
-    if (!m_pHeadNode) {
-        m_pHeadNode = engine::Node::create();
-        m_pContent->addChild(m_pHeadNode);
-    } else {
-        m_pHeadNode->removeAllChildren();
-    }
+    AgentRecordHeads::ResetHeadNode(m_pHeadNode, m_pContent);
     for (int i = 0; i < AgentRecordHeads::MAX_SEATS; ++i) {
         const std::size_t at = static_cast<std::size_t>(i);
         const int id = at < m_vcUserID.size() ? m_vcUserID[at] : 0;

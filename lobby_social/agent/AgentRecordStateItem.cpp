@@ -9,11 +9,9 @@
 #include "lobby/screens/QuamLobbyText.h"
 #include "lobby_social/agent/AgentRecordHeads.h"
 #include "lobby_social/agent/YULKMJ_AgentOpenShare.h"
-#include "widgets/LobbyThirdUserImg.h"
 
 namespace {
 
-const char kBackground[] = "yulkmj_create_item_bg.png";
 const char kInvite[] = "yulkmj_create_invite.png";
 const char kDissolve[] = "yulkmj_create_dissolve.png";
 const int kTextFirstLine = 125;  // player count, room code, number of games
@@ -51,13 +49,7 @@ void AgentRecordStateItem::AddOtherItems() {
     m_pHeadNode = nullptr;
     m_pFirstLine = nullptr;
     m_pSecondLine = nullptr;
-    m_pContent = engine::Node::create();
-    m_pContent->setPosition(-kWidth / 2, -kHeight / 2);
-    addChild(m_pContent);
-    if (engine::Sprite* background = engine::Sprite::createWithSpriteFrameName(kBackground)) {
-        background->setAnchorPoint(engine::Vec2(0, 0));
-        m_pContent->addChild(background);
-    }
+    m_pContent = AgentRecordHeads::AddItemBox(this, engine::Size(kWidth, kHeight));
     RefreshTexts();
     AnalysisData();
     RefreshHead();
@@ -80,8 +72,7 @@ void AgentRecordStateItem::AddOtherItems() {
 }
 
 void AgentRecordStateItem::onExit() {
-    if (m_bHeadListener) LobbyThirdUserImg::shareLobbyThirdUserImg()->RemoveInterface(this);
-    m_bHeadListener = false;
+    AgentRecordHeads::StopListening(this, m_bHeadListener);
     LobbyNewSlideItem::onExit();
 }
 
@@ -123,12 +114,7 @@ void AgentRecordStateItem::AnalysisData() {
 
 void AgentRecordStateItem::RefreshHead() {
     if (!m_pContent) return;
-    if (!m_pHeadNode) {
-        m_pHeadNode = engine::Node::create();
-        m_pContent->addChild(m_pHeadNode);
-    } else {
-        m_pHeadNode->removeAllChildren();
-    }
+    AgentRecordHeads::ResetHeadNode(m_pHeadNode, m_pContent);
     const int seats = std::min<int>(m_stRecord.iPlayerCount, AgentRecordHeads::MAX_SEATS);
     for (int i = 0; i < seats && i < static_cast<int>(m_vcUserID.size()); ++i) {
         const int id = m_vcUserID[static_cast<std::size_t>(i)];

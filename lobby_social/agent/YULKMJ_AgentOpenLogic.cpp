@@ -62,6 +62,17 @@ void Post(const char* name, engine::Ref* object) { engine::NotificationCenter::i
 
 }  // namespace
 
+bool YULKMJ_AgentOpenLogic::ReadCreatedRoomNotice(engine::Ref* object, int (&values)[CREATED_ROOM_VALUES]) {
+    engine::Array* array = dynamic_cast<engine::Array*>(object);
+    if (!array || array->count() < static_cast<std::size_t>(CREATED_ROOM_VALUES)) return false;
+    for (int i = 0; i < CREATED_ROOM_VALUES; ++i) {
+        engine::Integer* value = dynamic_cast<engine::Integer*>(array->objectAtIndex(static_cast<std::size_t>(i)));
+        if (!value) return false;
+        values[i] = value->getValue();
+    }
+    return true;
+}
+
 YULKMJ_AgentOpenLogic* YULKMJ_AgentOpenLogic::Create(ZorvGameLayer* owner) {
     YULKMJ_AgentOpenLogic* logic = new YULKMJ_AgentOpenLogic(owner);
     logic->autorelease();

@@ -47,7 +47,12 @@ public:
         char szData[TCP_SOCK_BUFF_SIZE];
         int iLength;
     };
-    enum { NO_PENDING_DISSOLVE = 0, NO_PENDING_CREATE = -1 };
+    enum { NO_PENDING_DISSOLVE = 0, NO_PENDING_CREATE = -1, CREATED_ROOM_VALUES = 7 };
+
+    // The seven integers of a "notice_agent_create_room" object (room code, option bits, the
+    // three values passed on, player count, number of games); false for anything else, such
+    // as an array of fewer than seven integers.
+    static bool ReadCreatedRoomNotice(engine::Ref* object, int (&values)[CREATED_ROOM_VALUES]);
 
     // Auto-released; every message box is shown on `owner` (not retained; it is the parent).
     static YULKMJ_AgentOpenLogic* Create(ZorvGameLayer* owner);

@@ -21,6 +21,7 @@
 #include "lobby/screens/QuamLobbyText.h"
 #include "lobby_social/agent/AgentRecordResultItem.h"
 #include "lobby_social/agent/AgentRecordStateItem.h"
+#include "lobby_social/agent/YULKMJ_AgentOpenLogic.h"
 
 namespace {
 
@@ -37,7 +38,6 @@ const engine::Point kListPos(0, 10);
 const engine::Rect kListDisplay(0, 0, 574, 520);
 const engine::Rect kPullArea(0, 0, 574, 540);
 const float kCloseBoxDelay = 0.5f;
-const int kShareValues = 7;
 
 int64_t NowSeconds() { return engine::clock().timeOfDay().seconds; }
 
@@ -295,14 +295,8 @@ void YULKMJ_AgentOpenRecord::AddRecordResultItem(const AgentRoomResultData& reco
 }
 
 void YULKMJ_AgentOpenRecord::CallBackAddRoomState(engine::Ref* object) {
-    engine::Array* values = dynamic_cast<engine::Array*>(object);
-    if (!values || values->count() < static_cast<std::size_t>(kShareValues)) return;
-    int v[kShareValues];
-    for (int i = 0; i < kShareValues; ++i) {
-        engine::Integer* value = dynamic_cast<engine::Integer*>(values->objectAtIndex(static_cast<std::size_t>(i)));
-        if (!value) return;
-        v[i] = value->getValue();
-    }
+    int v[YULKMJ_AgentOpenLogic::CREATED_ROOM_VALUES];
+    if (!YULKMJ_AgentOpenLogic::ReadCreatedRoomNotice(object, v)) return;
     AgentRecordState record;
     std::memset(&record, 0, sizeof record);
     record.iRoomCode = v[0];

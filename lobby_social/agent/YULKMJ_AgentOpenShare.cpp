@@ -15,6 +15,7 @@
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/logic/QuamTextFormat.h"
 #include "lobby/screens/QuamLobbyText.h"
+#include "lobby_social/agent/YULKMJ_AgentOpenLogic.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ const engine::Point kPlayerPicPos(224, 234);
 const engine::Point kGameNumPos(484, 235);
 const engine::Point kShareButtonPos(379, 64);
 const int kAgentGameID = 13;
-const int kShareValues = 7;
 
 const int kTextTwoPlayers = 62;
 const int kTextThreePlayers = 63;
@@ -133,13 +133,8 @@ void YULKMJ_AgentOpenShare::onEnter() {
 }
 
 void YULKMJ_AgentOpenShare::SetShareInfo(engine::Array* values) {
-    if (!values || values->count() < static_cast<std::size_t>(kShareValues)) return;
-    int v[kShareValues];
-    for (int i = 0; i < kShareValues; ++i) {
-        engine::Integer* value = dynamic_cast<engine::Integer*>(values->objectAtIndex(static_cast<std::size_t>(i)));
-        if (!value) return;
-        v[i] = value->getValue();
-    }
+    int v[YULKMJ_AgentOpenLogic::CREATED_ROOM_VALUES];
+    if (!YULKMJ_AgentOpenLogic::ReadCreatedRoomNotice(values, v)) return;
     m_iRoomCode = v[0];
     m_iOptionBit = v[1] & 1;
     m_iPlayerCount = v[5];

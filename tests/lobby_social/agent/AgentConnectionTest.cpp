@@ -37,6 +37,17 @@ protected:
         ASSERT_TRUE(server.Accept());
         ASSERT_TRUE(server.ExpectAuthen(nullptr));
     }
+    // The server accepts the authentication and the frames deliver it.
+    static void Authenticate(AgentServerScript& server) {
+        ASSERT_TRUE(server.Framework().SendAuthenRes(0));
+        Settle();
+    }
+    // A create up to the server's reading of the create request.
+    void CreateUpToTheRequest(AgentServerScript& server) {
+        ASSERT_NO_FATAL_FAILURE(StartCreate(server));
+        ASSERT_NO_FATAL_FAILURE(Authenticate(server));
+        ASSERT_TRUE(server.ExpectCreateRoom(nullptr));
+    }
     YULKMJ_AgentOpenLogic* Conn() const { return dialog->GetLogic(); }
     // The room lookup's answer naming game 13, centre `pcid` and server `sid`.
     std::string Lookup(int code, int pcid, int sid) {
@@ -87,8 +98,7 @@ TEST_F(AgentConnectionTest, KickOutWithAnEmptyTextChangesNothing) {
     Settle();
     EXPECT_EQ(BoxText(), Text(80)) << "the waiting notice stays";
     EXPECT_EQ(Conn()->GetPendingCreate(), 25);
-    ASSERT_TRUE(server.Framework().SendAuthenRes(0));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(Authenticate(server));
     AgentServerScript::RoomReq create;
     EXPECT_TRUE(server.ExpectCreateRoom(&create)) << "the create goes on";
 }
@@ -108,10 +118,7 @@ TEST_F(AgentConnectionTest, KickOutTextEndsTheCreateAndClosesTheConnection) {
 TEST_F(AgentConnectionTest, DissolveLookupWithoutServerOnAnAuthenticatedConnectionSendsAtOnce) {
     AgentServerScript server;
     Open(server);
-    ASSERT_NO_FATAL_FAILURE(StartCreate(server));
-    ASSERT_TRUE(server.Framework().SendAuthenRes(0));
-    Settle();
-    ASSERT_TRUE(server.ExpectCreateRoom(nullptr));
+    ASSERT_NO_FATAL_FAILURE(CreateUpToTheRequest(server));
     ASSERT_TRUE(Conn()->IsAuthenticated());
     web.Answer(TXMSG_JOIN_ROOM, Lookup(24680, 0, 0));
     PostDissolve(24680);
@@ -135,8 +142,7 @@ TEST_F(AgentConnectionTest, FailedLookupEndsTheDissolveSoTheNextCreateSendsTheCr
     EXPECT_FALSE(server.Accept(50)) << "no connection for a failed lookup";
 
     ASSERT_NO_FATAL_FAILURE(StartCreate(server, 52));
-    ASSERT_TRUE(server.Framework().SendAuthenRes(0));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(Authenticate(server));
     std::string next;
     ASSERT_TRUE(server.Framework().Expect(0xA039, &next)) << "the create, not a stale dissolve";
     EXPECT_EQ(FrameworkServerScript::GetI32(next, 12), 52);
@@ -161,8 +167,7 @@ TEST_F(AgentConnectionTest, LostConnectionEndsTheDissolveAndClearsTheAuthenticat
     Settle();
     ASSERT_TRUE(server.Accept());
     ASSERT_TRUE(server.ExpectAuthen(nullptr));
-    ASSERT_TRUE(server.Framework().SendAuthenRes(0));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(Authenticate(server));
     ASSERT_TRUE(server.ExpectDissolveRoom(nullptr));
     ASSERT_TRUE(Conn()->IsAuthenticated());
     server.Server().Close();
@@ -178,8 +183,7 @@ TEST_F(AgentConnectionTest, LostConnectionEndsTheDissolveAndClearsTheAuthenticat
     Settle();
     ASSERT_TRUE(server.Accept());
     ASSERT_TRUE(server.ExpectAuthen(nullptr));
-    ASSERT_TRUE(server.Framework().SendAuthenRes(0));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(Authenticate(server));
     AgentServerScript::RoomReq dissolve;
     ASSERT_TRUE(server.ExpectDissolveRoom(&dissolve));
     EXPECT_EQ(dissolve.iValue, 22222);
@@ -188,8 +192,7 @@ TEST_F(AgentConnectionTest, LostConnectionEndsTheDissolveAndClearsTheAuthenticat
     server.Server().Close();
     Settle(2);
     ASSERT_NO_FATAL_FAILURE(StartCreate(server, 39));
-    ASSERT_TRUE(server.Framework().SendAuthenRes(0));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(Authenticate(server));
     AgentServerScript::RoomReq create;
     ASSERT_TRUE(server.ExpectCreateRoom(&create));
     EXPECT_EQ(create.iValue, 39);
@@ -272,8 +275,7 @@ TEST_F(AgentConnectionTest, ServerListCountLargerThanItsRecordsTakesOnlyTheWhole
     Settle();
     ASSERT_TRUE(listed.Accept());
     ASSERT_TRUE(listed.ExpectAuthen(nullptr));
-    ASSERT_TRUE(listed.Framework().SendAuthenRes(0));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(Authenticate(listed));
     EXPECT_TRUE(listed.ExpectCreateRoom(nullptr));
 }
 
@@ -302,10 +304,7 @@ TEST_F(AgentConnectionTest, CreateRefusedByTheServerShowsItsTextAndChargesNothin
     AgentServerScript server;
     Open(server);
     NoticeRecorder notices({"notice_room_card_change", "notice_agent_create_room"});
-    ASSERT_NO_FATAL_FAILURE(StartCreate(server));
-    ASSERT_TRUE(server.Framework().SendAuthenRes(0));
-    Settle();
-    ASSERT_TRUE(server.ExpectCreateRoom(nullptr));
+    ASSERT_NO_FATAL_FAILURE(CreateUpToTheRequest(server));
     AgentServerScript::CreateRoomRes refused;
     refused.iResult = 3;
     refused.strError = std::string(2000, 'e');  // longer than the field before +268: copied bounded
@@ -327,8 +326,7 @@ TEST_F(AgentConnectionTest, DissolveRefusedByTheServerShowsItsTextAndKeepsTheRoo
     Settle();
     ASSERT_TRUE(server.Accept());
     ASSERT_TRUE(server.ExpectAuthen(nullptr));
-    ASSERT_TRUE(server.Framework().SendAuthenRes(0));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(Authenticate(server));
     ASSERT_TRUE(server.ExpectDissolveRoom(nullptr));
     ASSERT_TRUE(server.Server().SendFrame(AgentServerScript::DissolveRoomResMsg(4, 11111, 9, "room is playing")));
     Settle();
@@ -348,18 +346,14 @@ TEST_F(AgentConnectionTest, MessageLongerThanAQueueEntryIsDroppedAndTheConnectio
     Settle();
     EXPECT_FALSE(Conn()->IsAuthenticated());
     EXPECT_TRUE(log.contains("message of 6000 bytes dropped"));
-    ASSERT_TRUE(server.Framework().SendAuthenRes(0));
-    Settle();
+    ASSERT_NO_FATAL_FAILURE(Authenticate(server));
     EXPECT_TRUE(server.ExpectCreateRoom(nullptr));
 }
 
 TEST_F(AgentConnectionTest, ShortOrBrokenAnswersAreRefusedAndEndTheCreate) {
     AgentServerScript server;
     Open(server);
-    ASSERT_NO_FATAL_FAILURE(StartCreate(server));
-    ASSERT_TRUE(server.Framework().SendAuthenRes(0));
-    Settle();
-    ASSERT_TRUE(server.ExpectCreateRoom(nullptr));
+    ASSERT_NO_FATAL_FAILURE(CreateUpToTheRequest(server));
     AgentServerScript::CreateRoomRes created;
     created.iRoomCode = 5;
     created.iRoomCards = 2000000000;
@@ -375,10 +369,7 @@ TEST_F(AgentConnectionTest, RoomCardCountsFromTheServerNeverOverflowTheBalance) 
     AgentServerScript server;
     Open(server);
     QuamLogicLayer::m_UserInfo.iRoomCardNum = -2000000000;
-    ASSERT_NO_FATAL_FAILURE(StartCreate(server));
-    ASSERT_TRUE(server.Framework().SendAuthenRes(0));
-    Settle();
-    ASSERT_TRUE(server.ExpectCreateRoom(nullptr));
+    ASSERT_NO_FATAL_FAILURE(CreateUpToTheRequest(server));
     AgentServerScript::CreateRoomRes created;
     created.iRoomCode = 5;
     created.iRoomCards = 2000000000;

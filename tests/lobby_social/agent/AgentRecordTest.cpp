@@ -235,6 +235,21 @@ TEST_F(AgentRecordTest, StartedRoomShowsEntry73AndItsInviteDoesNothing) {
     EXPECT_FALSE(waiting->GetInviteButton()->isVisible());
 }
 
+TEST_F(AgentRecordTest, ItemTextsThatAreNoFormatOfTheirNumbersAreShownAsTheyStand) {
+    // The lobby text file can be replaced by a resource update.
+    QuamLobbyText::g_szLobbyText[125] = "%s room %d";
+    QuamLobbyText::g_szLobbyText[128] = "%d %d";
+    web.Answer(86, ListAnswer(1, StateRecord(1001, 8, 0, 4, "", 0, "")));
+    web.Answer(87, ListAnswer(1, ResultRecord("", 3003, "", "", "")));
+    YULKMJ_AgentOpenRecord* records = OpenRecords();
+    std::vector<std::string> texts = Texts(records->GetRecordStateItem(1001));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "%s room %d"), texts.end());
+    Tap(records->GetResultTab());
+    LetFetchRun();
+    texts = Texts(records->GetRecordResultItem(3003));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "%d %d"), texts.end());
+}
+
 TEST_F(AgentRecordTest, DissolveButtonAsksFirstAndCancellingPostsNothing) {
     web.Answer(86, ListAnswer(1, StateRecord(1001, 8, 0, 4, "", 0, "")));
     YULKMJ_AgentOpenRecord* records = OpenRecords();

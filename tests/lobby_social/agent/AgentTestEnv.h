@@ -379,8 +379,8 @@ protected:
         Settle();
     }
 
-    // The scene drawn once, saved as NAME.png in GC_SCREENSHOT_DIR when it is set; the
-    // number of distinct colours of the frame.
+    // The scene drawn once, saved as NAME.png in GC_SCREENSHOT_DIR when it is set (with its
+    // scene dump as NAME.txt); the number of distinct colours of the frame.
     std::size_t Screenshot(const char* name) {
         engine::Renderer renderer;
         engine::Director::instance().setRenderer(&renderer);
@@ -397,6 +397,7 @@ protected:
         }
         if (const char* dir = std::getenv("GC_SCREENSHOT_DIR")) {
             EXPECT_TRUE(renderer.saveFrame(std::string(dir) + "/" + name + ".png"));
+            storetest::writeFile(std::string(dir) + "/" + name + ".txt", engine::dumpTree(scene));
         }
         return colours.size();
     }
