@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         default: {
             std::vector<AgentHeadUrl> urls;
             if (ReadAgentHeadUrlsRes(msg, n, 4, &urls)) {
-                if (urls.size() > 4 || 8 + urls.size() * AGENT_HEAD_URL_ENTRY_SIZE > length) std::abort();
+                if (urls.size() > 4 || (!urls.empty() && 8 + urls.size() * AGENT_HEAD_URL_ENTRY_SIZE > length)) std::abort();
                 for (const AgentHeadUrl& u : urls) CheckText(u.szUrl);
             }
             break;

@@ -20,9 +20,9 @@ const engine::Point kPricePos(777, 220);
 const float kPriceFontSize = 26;
 const engine::Color3B kPriceColour(0, 114, 178);
 
-// The create-room rule set of game 13, or null.
-const CreateRoomDef* RuleSet() {
-    auto it = QuamLogicLayer::m_mapCreateRoomDef.find(AgentCreateYULKMJContent::GAME_ID);
+// The create-room rule set of a game, or null.
+const CreateRoomDef* RuleSet(int gameId) {
+    auto it = QuamLogicLayer::m_mapCreateRoomDef.find(gameId);
     return it == QuamLogicLayer::m_mapCreateRoomDef.end() ? nullptr : &it->second;
 }
 
@@ -45,14 +45,14 @@ AgentCreateYULKMJContent* AgentCreateYULKMJContent::Create() {
 AgentCreateYULKMJContent::AgentCreateYULKMJContent()
     : ZorvGameLayer(nullptr), m_iGameID(GAME_ID), m_iRuleValue(1), m_iPlayerChoice(0), m_iGameChoice(0) {}
 
-int AgentCreateYULKMJContent::GameCount(int playerChoice, int gameChoice) {
-    const CreateRoomDef* rules = RuleSet();
+int AgentCreateYULKMJContent::GameCount(int playerChoice, int gameChoice) const {
+    const CreateRoomDef* rules = RuleSet(m_iGameID);
     if (!rules || playerChoice < 0 || playerChoice >= CHOICES || gameChoice < 0 || gameChoice >= CHOICES) return 0;
     return rules->iValue[1 + 5 * playerChoice + gameChoice];
 }
 
-int AgentCreateYULKMJContent::GamePrice(int gameChoice) {
-    const CreateRoomDef* rules = RuleSet();
+int AgentCreateYULKMJContent::GamePrice(int gameChoice) const {
+    const CreateRoomDef* rules = RuleSet(m_iGameID);
     if (!rules || gameChoice < 0 || gameChoice >= CHOICES) return 0;
     return rules->iValue[26 + gameChoice];
 }
@@ -110,7 +110,7 @@ void AgentCreateYULKMJContent::SelectOne(const engine::RefPtr<YULKMJ_CheckBtn> (
 void AgentCreateYULKMJContent::SetRoundTexts(int p) {
     for (int g = 0; g < CHOICES; ++g) {
         char text[64] = "";
-        if (RuleSet()) std::snprintf(text, sizeof text, "%d%s", GameCount(p, g), QuamLobbyText::GetText(kTextGames));
+        if (RuleSet(m_iGameID)) std::snprintf(text, sizeof text, "%d%s", GameCount(p, g), QuamLobbyText::GetText(kTextGames));
         if (m_pRoundBtn[g]) m_pRoundBtn[g]->SetButtonText(text);
     }
 }

@@ -34,9 +34,9 @@ public:
     ZorvLableText* GetPriceLabel() const { return m_pPriceLabel; }
 
     // The number of games of (player choice, game choice), the price of a game choice; 0
-    // without a rule set of game 13.
-    static int GameCount(int playerChoice, int gameChoice);
-    static int GamePrice(int gameChoice);
+    // without a rule set of the game.
+    int GameCount(int playerChoice, int gameChoice) const;
+    int GamePrice(int gameChoice) const;
 
 private:
     AgentCreateYULKMJContent();

@@ -169,9 +169,10 @@ void YULKMJ_AgentOpenLogic::SendAgentDissolveRoom(int roomCode, bool lookup) {
 int YULKMJ_AgentOpenLogic::GetHttpDissolveRoomInfo(int roomCode, int& gid, int& pcid, int& sid) {
     gid = pcid = sid = 0;
     QuamLobbyInfo& lobby = QuamLogicLayer::m_LobbyInfo;
-    auto transportFailure = [&lobby](int rt) {
+    auto transportFailure = [](int rt) {
         engine::log("GetHttpDissolveRoomInfo: transport failure [%d]", rt);
-        CopyBounded(lobby.szLastHttpMsgText, static_cast<int>(sizeof lobby.szLastHttpMsgText), lobby.szDefaultNetErrText);
+        QuamLobbyInfo& info = QuamLogicLayer::m_LobbyInfo;
+        CopyBounded(info.szLastHttpMsgText, static_cast<int>(sizeof info.szLastHttpMsgText), info.szDefaultNetErrText);
         return 1;
     };
     char record[AGENT_ROOM_LOOKUP_REQ_SIZE];
