@@ -285,15 +285,11 @@ TEST_F(AgentConnectionTest, ListedEntryWithoutSecondPortIsReachedOnItsFirstAddre
     UseRooms(OneOpenRoom(ClosedPort(), server.Port()));  // directly refused: the proxy pass
     dialog = OpenDialog();
     PostCreate();
-    Settle();
-    ASSERT_TRUE(server.Accept()) << "through the proxy to the room's second pair";
-    Settle(20);
-    ASSERT_TRUE(server.ExpectAuthen(nullptr));
+    ASSERT_TRUE(Stepping([&] { return server.Accept(5); })) << "through the proxy to the room's second pair";
+    ASSERT_TRUE(ExpectAuthenStepping(server));
     ASSERT_TRUE(server.Framework().SendServerList({{"127.0.0.1", listed.Port(), "0.0.0.0", 0}}));
-    Settle();
-    ASSERT_TRUE(listed.Accept());
-    Settle(20);
-    EXPECT_TRUE(listed.ExpectAuthen(nullptr));
+    ASSERT_TRUE(Stepping([&] { return listed.Accept(5); }));
+    EXPECT_TRUE(ExpectAuthenStepping(listed));
     std::string first, second;
     ASSERT_TRUE(proxy.WaitRequest(&first));
     ASSERT_TRUE(proxy.WaitRequest(&second));

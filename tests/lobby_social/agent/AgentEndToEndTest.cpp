@@ -62,18 +62,15 @@ void AgentEndToEndTest::RunEndToEnd(bool viaProxy) {
     EXPECT_EQ(BoxText(), Text(80));
     EXPECT_EQ(BoxType(), MSG_BOX_TIP);
 
-    Settle();
-    ASSERT_TRUE(roomServer.Accept()) << "connected to the open room's server";
+    ASSERT_TRUE(Stepping([&] { return roomServer.Accept(5); })) << "connected to the open room's server";
     if (viaProxy) {
         std::string head;
         ASSERT_TRUE(proxy.WaitRequest(&head));
         EXPECT_EQ(head.substr(0, head.find("\r\n")), "CONNECT 127.0.0.1:" + std::to_string(roomServer.Port()) + " HTTP/1.1");
     }
-    // Through the proxy the request waits for the tunnel, which the frames' polls open.
-    Settle(viaProxy ? 20 : 0);
     FrameworkServerScript::AuthenReq authen;
     std::string bytes;
-    ASSERT_TRUE(roomServer.ExpectAuthen(&authen, &bytes));
+    ASSERT_TRUE(ExpectAuthenStepping(roomServer, &authen, &bytes));
     ASSERT_EQ(bytes.size(), 68u);
     EXPECT_EQ(bytes[0], 3);
     EXPECT_EQ(FrameworkServerScript::GetId(bytes), 0xFFA0);
@@ -98,15 +95,12 @@ void AgentEndToEndTest::RunEndToEnd(bool viaProxy) {
         ASSERT_TRUE(roomServer.Framework().SendServerList(
             {{"127.0.0.1", refusingListed.Port(), "0.0.0.0", 0}, {"127.0.0.1", listedServer.Port(), "0.0.0.0", 0}}));
     }
-    Settle(2);
-    ASSERT_TRUE(listedServer.Accept());
-    Settle(viaProxy ? 20 : 0);
-    ASSERT_TRUE(listedServer.ExpectAuthen(&authen));
+    ASSERT_TRUE(Stepping([&] { return listedServer.Accept(5); }));
+    ASSERT_TRUE(ExpectAuthenStepping(listedServer, &authen));
     EXPECT_EQ(authen.iUserID, kUserID);
     ASSERT_TRUE(listedServer.Framework().SendAuthenRes(0));
-    Settle(2);
     AgentServerScript::RoomReq create;
-    ASSERT_TRUE(listedServer.ExpectCreateRoom(&create));
+    ASSERT_TRUE(Stepping([&] { return listedServer.ExpectCreateRoom(&create, 5); }));
     EXPECT_EQ(create.iLength, 16);
     EXPECT_EQ(create.iValue, 39) << "rule 1 | three players << 1 | (second choice + 1) << 4";
 
@@ -120,7 +114,7 @@ void AgentEndToEndTest::RunEndToEnd(bool viaProxy) {
     created.iGameNum = 12;
     created.iRoomCards = 2;
     ASSERT_TRUE(listedServer.SendCreateRoomRes(created));
-    Settle(2);
+    ASSERT_TRUE(StepUntil([&] { return SharePanel(dialog) != nullptr; }));
     EXPECT_EQ(QuamLogicLayer::m_UserInfo.iRoomCardNum, kStartCards - 2);
     EXPECT_EQ(notices.posts, (std::vector<std::string>{"notice_agent_req_create_room:39,13", "notice_room_card_change:",
                                                        "notice_agent_create_room:123456,1,11,12,13,3,12"}));
@@ -129,8 +123,8 @@ void AgentEndToEndTest::RunEndToEnd(bool viaProxy) {
     ASSERT_NE(share, nullptr);
     std::string dump = engine::dumpTree(share);
     EXPECT_NE(dump.find("frame=\"yulkmj_dk_player3.png\""), std::string::npos) << dump;
-    Settle();
-    ASSERT_TRUE(listedServer.Server().WaitPeerClosed()) << "the connection closes after the answer";
+    ASSERT_TRUE(Stepping([&] { return listedServer.Server().WaitPeerClosed(5); }))
+        << "the connection closes after the answer";
     AgentRecordStateItem* item = Record(dialog)->GetRecordStateItem(123456);
     ASSERT_NE(item, nullptr) << "the new room is in the records";
     EXPECT_EQ(item->GetRecord().iPlayerCount, 3);
@@ -171,28 +165,24 @@ void AgentEndToEndTest::RunEndToEnd(bool viaProxy) {
     EXPECT_TRUE(lookup.bHeadSignOk);
     EXPECT_EQ(lookup.strRecord.size(), 148u);
     EXPECT_EQ(FrameworkServerScript::GetI32(lookup.strRecord, 144), 123456);
-    Settle();
     EXPECT_EQ(BoxText(), Text(79));
-    ASSERT_TRUE(roomServer.Accept());
-    Settle(viaProxy ? 20 : 0);
-    ASSERT_TRUE(roomServer.ExpectAuthen(&authen));
+    ASSERT_TRUE(Stepping([&] { return roomServer.Accept(5); }));
+    ASSERT_TRUE(ExpectAuthenStepping(roomServer, &authen));
     EXPECT_EQ(authen.iRoomKey, 5) << "+16 the pcid of the room lookup";
     ASSERT_TRUE(roomServer.Framework().SendAuthenRes(0));
-    Settle(2);
     AgentServerScript::RoomReq dissolve;
-    ASSERT_TRUE(roomServer.ExpectDissolveRoom(&dissolve));
+    ASSERT_TRUE(Stepping([&] { return roomServer.ExpectDissolveRoom(&dissolve, 5); }));
     EXPECT_EQ(dissolve.iLength, 16);
     EXPECT_EQ(dissolve.iValue, 123456);
     ASSERT_TRUE(roomServer.SendDissolveRoomRes(0, 123456, 2));
-    Settle(2);
+    ASSERT_TRUE(StepUntil([&] { return Record(dialog)->GetRecordStateItem(123456) == nullptr; }));
     EXPECT_EQ(Record(dialog)->GetRecordStateItem(123456), nullptr) << "the dissolved room's item is gone";
     EXPECT_TRUE(Record(dialog)->GetStateRecords().empty());
     EXPECT_EQ(QuamLogicLayer::m_UserInfo.iRoomCardNum, kStartCards) << "the room cards are refunded";
     EXPECT_EQ(notices.posts.back(), "notice_room_card_change:");
     EXPECT_EQ(notices.posts[notices.posts.size() - 2], "notice_agent_room_dissolve:123456");
     EXPECT_FALSE(BoxShown());
-    Settle();
-    ASSERT_TRUE(roomServer.Server().WaitPeerClosed());
+    ASSERT_TRUE(Stepping([&] { return roomServer.Server().WaitPeerClosed(5); }));
     EXPECT_EQ(Logic(dialog)->GetConnState(), YULKMJ_AgentOpenLogic::CONN_IDLE);
 }
 

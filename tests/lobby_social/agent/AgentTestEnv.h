@@ -329,6 +329,21 @@ protected:
         }
     }
 
+    // Tries `attempt` (a short server-side wait) until it succeeds, stepping a frame between
+    // tries: through the proxy every message waits for the proxy's relay and the client's poll.
+    static bool Stepping(const std::function<bool()>& attempt) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!attempt()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Settle(1);
+        }
+        return true;
+    }
+    static bool ExpectAuthenStepping(AgentServerScript& server, FrameworkServerScript::AuthenReq* out = nullptr,
+                                     std::string* bytes = nullptr) {
+        return Stepping([&] { return server.ExpectAuthen(out, bytes, 5); });
+    }
+
     static GameMsgBox* Box() { return GameMsgBox::shareMessageBox(); }
     static bool BoxShown() { return g_pMessageBox && g_pMessageBox->isRunning(); }
     static std::string BoxText() { return BoxShown() ? Box()->m_strMsg : std::string(); }
