@@ -139,6 +139,15 @@ struct QuamGameConInfo {
     char szShareExtraText[90];
 };
 
+// One game's create-room rule set (QuamLogicLayer::m_mapCreateRoomDef), 31 i32 decoded from
+// the four packed rule words of the game's room-card room type by the lobby's room list:
+// [0] game id; [1..5] round-count options; [6..10] and [11..15] two more option rows (the
+// agent rooms read [1 + 5p + g] as the number of games of player choice p and game choice g);
+// [26..30] the room-card cost of round-count option 1..5.
+struct CreateRoomDef {
+    int iValue[31];
+};
+
 // One club of the player (QuamLogicLayer::m_vcLeagueInfo).
 struct LeagueInfo {
     int iClubID;

@@ -41,6 +41,7 @@ QuamUserInfo QuamLogicLayer::m_UserInfo;
 QuamLobbyInfo QuamLogicLayer::m_LobbyInfo;
 QuamGPSInfo QuamLogicLayer::m_GPSInfo;
 std::map<int, QuamGameConInfo> QuamLogicLayer::m_GameConInfo;
+std::map<int, CreateRoomDef> QuamLogicLayer::m_mapCreateRoomDef;
 LobbyClubInfo QuamLogicLayer::m_ClubInfo;
 ClubApplyInfo QuamLogicLayer::m_ApplyingClubInfo;
 std::vector<ClubRoomInfo> QuamLogicLayer::m_vcClubRoomInfo;

@@ -152,6 +152,8 @@ public:
     static QuamLobbyInfo m_LobbyInfo;
     static QuamGPSInfo m_GPSInfo;
     static std::map<int, QuamGameConInfo> m_GameConInfo;
+    // Create-room rule sets by game id, filled by the lobby's room list.
+    static std::map<int, CreateRoomDef> m_mapCreateRoomDef;
     static LobbyClubInfo m_ClubInfo;
     static ClubApplyInfo m_ApplyingClubInfo;
     static std::vector<ClubRoomInfo> m_vcClubRoomInfo;
