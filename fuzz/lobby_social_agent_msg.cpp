@@ -3,6 +3,7 @@
 // the open rooms (86), finished rooms (87) and head-picture addresses (46). The first byte
 // picks the reader. They read nothing beyond the bytes given (the sanitizers watch), take no
 // more records than arrived whole, and always terminate their texts.
+#include "lobby/logic/QuamWebMsg.h"
 #include "lobby_social/agent/YULKMJ_AgentMsg.h"
 
 #include <cstdint>
@@ -67,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         default: {
-            std::vector<AgentHeadUrl> urls;
-            if (ReadAgentHeadUrlsRes(msg, n, 4, &urls)) {
-                if (urls.size() > 4 || (!urls.empty() && 8 + urls.size() * AGENT_HEAD_URL_ENTRY_SIZE > length)) std::abort();
-                for (const AgentHeadUrl& u : urls) CheckText(u.szUrl);
+            std::vector<UserHeadUrl> urls;
+            if (ReadUserHeadUrlsRes(msg, n, &urls)) {
+                if (!urls.empty() && 8 + urls.size() * QUAM_HEAD_URL_ENTRY_SIZE > length) std::abort();
+                for (const UserHeadUrl& u : urls) CheckText(u.szHeadUrl);
             }
             break;
         }

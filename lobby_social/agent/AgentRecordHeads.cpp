@@ -10,8 +10,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
-#include "framework/net/ByteWriter.h"
-#include "framework/net/ZorvWebClient.h"
 #include "framework/store/BaseGlobal.h"
 #include "framework/ui/ZorvImageSprite.h"
 #include "framework/ui/ZorvLableText.h"
@@ -98,28 +96,16 @@ bool RequestMissingHeads(const std::vector<int>& ids, int seats, IThirdImgInterf
         if (id > 0 && !HeadFileExists(id)) missing.push_back(id);
     }
     if (missing.empty()) return false;
-    const std::string list = JoinAgentHeadIds(missing);
-    char record[AGENT_HEAD_URLS_REQ_SIZE];
-    ByteWriter body(record, AGENT_HEAD_URLS_REQ_SIZE);
-    body.WriteText(AGENT_WEB_HEAD_SIZE, AGENT_HEAD_URLS_ID_FIELD, list.c_str());
-    const int now = static_cast<int>(engine::clock().timeOfDay().seconds);
-    if (!QuamLogicLayer::FillTXWebMsgHead(TXMSG_USER_HEAD_URLS, now, record, AGENT_HEAD_URLS_REQ_SIZE)) return false;
-    std::vector<char> answer(AGENT_HEAD_URLS_ANSWER_SIZE);
-    int length = 0;
-    const int rt = ZorvWebClient::shareWebClient()->BlockGetWebsiteContent(
-        QuamLogicLayer::m_LobbyInfo.szWebInterfaceUrl, answer.data(), length, record, AGENT_HEAD_URLS_REQ_SIZE,
-        AGENT_HEAD_URLS_ANSWER_SIZE);
-    WebAnswerHead head;
-    std::vector<AgentHeadUrl> urls;
-    if (rt != 0 || !ReadWebAnswerHead(answer.data(), length, &head) || head.iRt != 0 ||
-        !ReadAgentHeadUrlsRes(answer.data(), length, static_cast<int>(missing.size()), &urls)) {
-        engine::log("AgentRecordHeads: head addresses of [%s] not had, rt[%d]", list.c_str(), rt);
+    std::vector<UserHeadUrl> urls;
+    const int rt = QuamLogicLayer::shareQuamLogicLayer()->GetUserHeadUrls(missing, AGENT_HEAD_URLS_ANSWER_SIZE, &urls);
+    if (rt != 0) {
+        engine::log("AgentRecordHeads: head addresses of %d players not had, rt[%d]", static_cast<int>(missing.size()), rt);
         return false;
     }
     LobbyThirdUserImg* cache = RunningHeadCache();
-    for (AgentHeadUrl& url : urls) {
-        cache->CheckIfHeadImgUrlChanged(url.iUserID, url.szUrl);
-        cache->GetThirdChannelImgInfo(url.iUserID, url.szUrl, listener, false);
+    for (UserHeadUrl& url : urls) {
+        cache->CheckIfHeadImgUrlChanged(url.iUserID, url.szHeadUrl);
+        cache->GetThirdChannelImgInfo(url.iUserID, url.szHeadUrl, listener, false);
     }
     return !urls.empty();
 }

@@ -192,36 +192,3 @@ bool ReadAgentRoomResultRes(const char* data, int length, std::vector<AgentRoomR
     out->swap(records);
     return true;
 }
-
-bool ReadAgentHeadUrlsRes(const char* data, int length, int wanted, std::vector<AgentHeadUrl>* out) {
-    ByteReader r(data, length);
-    r.ReadI32(0);
-    if (!out || !r.Ok()) return false;
-    const int taken = WholeRecords("ReadAgentHeadUrlsRes", wanted, length, kWebRecordsOffset,
-                                   AGENT_HEAD_URL_ENTRY_SIZE, AGENT_HEAD_URLS_ANSWER_SIZE);
-    std::vector<AgentHeadUrl> entries(static_cast<std::size_t>(taken));
-    for (int i = 0; i < taken; ++i) {
-        const int at = kWebRecordsOffset + AGENT_HEAD_URL_ENTRY_SIZE * i;
-        AgentHeadUrl& e = entries[static_cast<std::size_t>(i)];
-        e.iUserID = r.ReadI32(at);
-        r.ReadText(at + 4, 200, e.szUrl, static_cast<int>(sizeof e.szUrl));
-    }
-    if (!r.Ok()) return false;
-    out->swap(entries);
-    return true;
-}
-
-std::string JoinAgentHeadIds(const std::vector<int>& ids) {
-    std::string list;
-    for (int id : ids) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%s%d", list.empty() ? "" : ",", id);
-        if (list.size() + std::strlen(text) > static_cast<std::size_t>(AGENT_HEAD_URLS_ID_FIELD - 1)) {
-            engine::log("JoinAgentHeadIds: id[%d] left out, the list holds %d characters", id,
-                        static_cast<int>(AGENT_HEAD_URLS_ID_FIELD - 1));
-            continue;
-        }
-        list += text;
-    }
-    return list;
-}

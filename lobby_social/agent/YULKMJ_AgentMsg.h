@@ -25,9 +25,8 @@
 //      0 the option bit), +144 char[64] user ids joined by ","; otherwise +8 the error text.
 //   87 TXMSG_AGENT_ROOM_RESULT (answer buffer 51,200): +0 result; on 0: +4 count, records of
 //      416 bytes from +8 (AgentRoomResultData); otherwise +8 the error text.
-//   46 TXMSG_USER_HEAD_URLS (request 204 bytes: +144 char[60] the user ids joined by ",";
-//      answer buffer 3,072): +0 result; on 0 one entry of 204 bytes per requested id from
-//      +8: +0 i32 user id, +4 char[200] the picture address.
+//   46 TXMSG_USER_HEAD_URLS: asked and read by the lobby (QuamLogicLayer::GetUserHeadUrls)
+//      with an answer buffer of AGENT_HEAD_URLS_ANSWER_SIZE.
 // A count is never trusted: only the records that arrived whole (and fit the answer buffer)
 // are read, and a count that differs from them is logged.
 #include <cstdint>
@@ -62,10 +61,7 @@ enum AgentWebSize {
     AGENT_RESULT_ANSWER_SIZE = 51200,
     AGENT_STATE_RECORD_SIZE = 208,
     AGENT_RESULT_RECORD_SIZE = 416,
-    AGENT_HEAD_URLS_REQ_SIZE = 204,
-    AGENT_HEAD_URLS_ID_FIELD = 60,  // the id list: at most 59 characters and its terminator
     AGENT_HEAD_URLS_ANSWER_SIZE = 3072,
-    AGENT_HEAD_URL_ENTRY_SIZE = 204,
     AGENT_ROOM_LOOKUP_REQ_SIZE = 148,
 };
 
@@ -134,19 +130,8 @@ struct AgentRoomResultData {
 #pragma pack(pop)
 static_assert(sizeof(AgentRoomResultData) == AGENT_RESULT_RECORD_SIZE, "a finished room is kept as received");
 
-// One head-picture address.
-struct AgentHeadUrl {
-    int iUserID;
-    char szUrl[200];
-};
-
-// Successful answers of types 86, 87 and 46 (result 0; a failure is read with the lobby's
+// Successful answers of types 86 and 87 (result 0; a failure is read with the lobby's
 // ReadWebAnswerHead): the records into `out`.
 bool ReadAgentRoomStateRes(const char* data, int length, std::vector<AgentRecordState>* out);
 bool ReadAgentRoomResultRes(const char* data, int length, std::vector<AgentRoomResultData>* out);
-// At most `wanted` entries.
-bool ReadAgentHeadUrlsRes(const char* data, int length, int wanted, std::vector<AgentHeadUrl>* out);
 
-// The type-46 id list: the ids joined by "," while the list fits its 59 characters (ids that
-// would not fit are left out, logged).
-std::string JoinAgentHeadIds(const std::vector<int>& ids);

@@ -148,24 +148,4 @@ TEST(AgentMsg, RoomRecordsAreReadWithinTheRecordsReceivedAndTheirBuffer) {
     EXPECT_EQ(open.size(), 49u);
 }
 
-TEST(AgentMsg, HeadAddressesAreReadOnePerWantedIdAtMost) {
-    std::string answer = LobbyAnswer().I32(0).I32(0).I32(7).Text("http://a/7", 200).I32(8).Text("http://a/8", 200).Bytes();
-    Exact bytes(answer);
-    std::vector<AgentHeadUrl> urls;
-    ASSERT_TRUE(ReadAgentHeadUrlsRes(bytes.data.get(), bytes.length, 1, &urls));
-    ASSERT_EQ(urls.size(), 1u);
-    EXPECT_STREQ(urls[0].szUrl, "http://a/7");
-    ASSERT_TRUE(ReadAgentHeadUrlsRes(bytes.data.get(), bytes.length - 1, 4, &urls));
-    EXPECT_EQ(urls.size(), 1u) << "the second entry arrived cut";
-}
-
-TEST(AgentMsg, HeadIdListFitsItsFiftyNineCharacters) {
-    EXPECT_EQ(JoinAgentHeadIds({70002, 70005}), "70002,70005");
-    EXPECT_EQ(JoinAgentHeadIds({}), "");
-    const std::string list =
-        JoinAgentHeadIds({1000000001, 1000000002, 1000000003, 1000000004, 1000000005, 1000000006});
-    EXPECT_EQ(list, "1000000001,1000000002,1000000003,1000000004,1000000005");
-    EXPECT_LE(list.size(), 59u);
-}
-
 }  // namespace
