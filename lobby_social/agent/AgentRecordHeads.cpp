@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/Clock.h"
 #include "engine/ContentScale.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
