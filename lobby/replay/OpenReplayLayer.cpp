@@ -1,0 +1,3 @@
+#include "lobby/replay/OpenReplayLayer.h"
+
+void OpenReplayLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

@@ -1,0 +1,3 @@
+#include "lobby/replay/QuamZhanJiDetailLayer.h"
+
+void QuamZhanJiDetailLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

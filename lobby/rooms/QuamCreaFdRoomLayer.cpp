@@ -1,0 +1,3 @@
+#include "lobby/rooms/QuamCreaFdRoomLayer.h"
+
+void QuamCreaFdRoomLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

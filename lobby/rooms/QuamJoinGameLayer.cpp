@@ -1,0 +1,3 @@
+#include "lobby/rooms/QuamJoinGameLayer.h"
+
+void QuamJoinGameLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

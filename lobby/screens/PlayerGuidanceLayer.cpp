@@ -1,0 +1,3 @@
+#include "lobby/screens/PlayerGuidanceLayer.h"
+
+void PlayerGuidanceLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

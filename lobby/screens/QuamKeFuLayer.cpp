@@ -1,0 +1,3 @@
+#include "lobby/screens/QuamKeFuLayer.h"
+
+void QuamKeFuLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

@@ -1,0 +1,3 @@
+#include "lobby/screens/QuamRuleLayer.h"
+
+void QuamRuleLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

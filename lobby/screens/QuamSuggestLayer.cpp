@@ -1,0 +1,3 @@
+#include "lobby/screens/QuamSuggestLayer.h"
+
+void QuamSuggestLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

@@ -1,0 +1,42 @@
+#include "lobby/screens/YULKMJ_CommonVac.h"
+
+#include "engine/Log.h"
+#include "lobby/screens/LobbyWindowSingleton.h"
+
+namespace {
+YULKMJ_CommonVac* g_pCommonVac = nullptr;
+}  // namespace
+
+YULKMJ_CommonVac* YULKMJ_CommonVac::GetInstance() {
+    if (!g_pCommonVac) g_pCommonVac = new YULKMJ_CommonVac();
+    return g_pCommonVac;
+}
+
+void YULKMJ_CommonVac::Destory() {
+    YULKMJ_CommonVac* layer = g_pCommonVac;
+    g_pCommonVac = nullptr;
+    if (layer) layer->release();
+}
+
+YULKMJ_CommonVac::~YULKMJ_CommonVac() {
+    if (g_pCommonVac == this) g_pCommonVac = nullptr;
+}
+
+void YULKMJ_CommonVac::StartCommonPay(LobbyComVacInfo* request, ZorvGameLayer*, engine::MenuSelector,
+                                      engine::MenuSelector, ICallBackCommonVac*) {
+    if (!isRunning()) {
+        engine::log("StartCommonPay layer is not run");
+        return;
+    }
+    m_iLastVacID = request ? request->iVacID : 0;
+    engine::log("StartCommonPay:iGameID[%d],vacType[%d]", request ? request->iGameID : 0,
+                request ? request->iVacType : 0);
+}
+
+ChgeLayer* ChgeLayer::create() {
+    ChgeLayer* layer = new ChgeLayer();
+    layer->autorelease();
+    return layer;
+}
+
+void ChgeLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }
