@@ -60,8 +60,6 @@ using namespace quamui;
 namespace {
 
 GameLobbyLayer* g_pGameLobbyLayer = nullptr;
-// The server configuration's failure box is shown once per process.
-bool g_bServerConfFailShown = false;
 
 // Lobby text lines.
 const int kTextNetError = 3;
@@ -172,6 +170,7 @@ bool JsonCoordinate(const nlohmann::json& object, const char* key, float* out) {
 }  // namespace
 
 bool GameLobbyLayer::m_bFirstEnterLobby = true;
+bool GameLobbyLayer::m_bServerConfFailShown = false;
 
 // --- Construction -----------------------------------------------------------------------------
 
@@ -351,8 +350,8 @@ bool GameLobbyLayer::LoadServerConf() {
         // The loading stops here; the box's confirm quits.
         m_bServerConfFailed = true;
         engine::log("GameLobbyLayer: server configuration failed [%s]", QuamLogicLayer::m_LobbyInfo.szLastHttpMsgText);
-        if (!g_bServerConfFailShown) {
-            g_bServerConfFailShown = true;
+        if (!m_bServerConfFailShown) {
+            m_bServerConfFailShown = true;
             Box()->ShowMessage(QuamLogicLayer::m_LobbyInfo.szLastHttpMsgText, MSG_BOX_CONFIRM, this,
                                engine::menuSelector(&GameLobbyLayer::OnBtnConfirmQuitLobby));
         }

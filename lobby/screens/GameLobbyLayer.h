@@ -57,6 +57,8 @@ public:
     static GameLobbyLayer* shareGameLobbyLayer();
     // Set until the first lobby of the process has loaded.
     static bool m_bFirstEnterLobby;
+    // The server configuration's failure box was shown (once per process).
+    static bool m_bServerConfFailShown;
 
     void onEnter() override;
     void onExit() override;

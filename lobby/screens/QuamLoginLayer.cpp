@@ -75,7 +75,7 @@ void QuamLoginLayer::onEnter() {
         addChild(agreement);
     }
     // The check box stands left of the agreement link, the tick on it.
-    const engine::Point boxAt(w / 2 - 140, 80);
+    const engine::Point boxAt(w / 2 - 124, 80);
     m_pAgreementBox = ZorvButton::create("quam_loading_kuang.png", nullptr, nullptr, nullptr, this,
                                          engine::menuSelector(&QuamLoginLayer::OnSelBtnAgreement));
     if (m_pAgreementBox) {
