@@ -22,6 +22,9 @@
 #include "lobby/screens/MJLB_Text.h"
 #include "lobby/screens/QuamLoginLayer.h"
 #include "lobby/screens/QuamLobbyMainLayer.h"
+#include "lobby/screens/QuamUserInfoLayer.h"
+#include "lobby/screens/QuamTopBtnLayer.h"
+#include "lobby/screens/QuamBottomBtnLayer.h"
 #include "framework/scene/RoomListLayer.h"
 #include "support/LobbyShellScript.h"
 
