@@ -421,7 +421,15 @@ void GameLobbyLayer::CallBackLoadingEnd() {
     AddNextFrameToDo(&GameLobbyLayer::NextFrameEnableKeypad, nullptr);
 }
 
-void GameLobbyLayer::NextFrameEnableKeypad(engine::Ref*) { setKeypadEnabled(true); }
+void GameLobbyLayer::NextFrameEnableKeypad(engine::Ref*) {
+    // A modal layer that switched the lobby off meanwhile gives back the state it saved, so
+    // the keypad is switched on in that saved state too.
+    if (m_iTouchDisableCount > 0) {
+        m_bOldKeypadEnabled = true;
+        return;
+    }
+    setKeypadEnabled(true);
+}
 
 // --- Listener of the lobby logic -------------------------------------------------------------
 

@@ -190,6 +190,17 @@ protected:
         TapButton(Login(), "quam_loading_kuang.png");
         ASSERT_TRUE(Login()->IsAgreementTicked());
     }
+    // The whole road of a first launch to the main lobby: loading, the login screen, the tick,
+    // the login button, the authorisation's code.
+    bool LoginToLobby() {
+        StartLobby();
+        if (!LoadToLogin()) return false;
+        TapButton(Login(), "quam_loading_kuang.png");
+        TapButton(Login(), "quam_login_btn.png");
+        if (!StepUntil([&] { return !device.vcAuthRequests.empty(); }, 0.5f)) return false;
+        device.AnswerAuth(0, "code");
+        return StepUntil(InLobby, 3.0f);
+    }
     // The main lobby shows (its main layer is on the stage).
     static bool InLobby() { return Lobby() && Lobby()->m_pMainLayer && Lobby()->m_pMainLayer->isRunning(); }
 
