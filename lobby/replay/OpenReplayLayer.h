@@ -2,16 +2,12 @@
 // The window that opens a replay by its code, in its least form: the singleton and its close button
 // that the lobby's back key uses. The code input and the fetch come with the replays' own work.
 // Engine thread only.
-#include "framework/ui/ZorvGameLayer.h"
-#include "framework/ui/ZorvTouchElement.h"
 #include "lobby/screens/LobbyWindowSingleton.h"
 
-class OpenReplayLayer : public ZorvGameLayer, public ZorvTouchElement, public LobbyWindowSingleton<OpenReplayLayer> {
+class OpenReplayLayer : public LobbyWindow<OpenReplayLayer> {
 public:
     // The singleton, made on first use (see LobbyWindowSingleton).
     static OpenReplayLayer* shareInstance() { return Share(); }
-    // Closes the window through the deferred child removal (the back key passes null).
-    void OnBtnClose(engine::Ref* sender);
 
 private:
     friend class LobbyWindowSingleton<OpenReplayLayer>;

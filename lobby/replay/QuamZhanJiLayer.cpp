@@ -7,8 +7,6 @@ bool QuamZhanJiLayer::HaveZhanJi(int ownerId) {
     return list && list->GetGameNum() > 0;
 }
 
-void QuamZhanJiLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }
-
 void QuamZhanJiLayer::onExit() {
     m_iOwnerID = 0;
     ZorvGameLayer::onExit();

@@ -3,19 +3,15 @@
 // own rooms, else a club id) that its openers set, its close button, and the question whether
 // any record exists, which is built whole. The rows and the rounds window come with the
 // battle records' own work. Engine thread only.
-#include "framework/ui/ZorvGameLayer.h"
-#include "framework/ui/ZorvTouchElement.h"
 #include "lobby/screens/LobbyWindowSingleton.h"
 
-class QuamZhanJiLayer : public ZorvGameLayer, public ZorvTouchElement, public LobbyWindowSingleton<QuamZhanJiLayer> {
+class QuamZhanJiLayer : public LobbyWindow<QuamZhanJiLayer> {
 public:
     // The singleton, made on first use (see LobbyWindowSingleton).
     static QuamZhanJiLayer* sharedQuamZhanJiLayer() { return Share(); }
 
     // True when the replay store holds a list for `ownerId` with at least one room game.
     static bool HaveZhanJi(int ownerId);
-    // Closes the window through the deferred child removal (the back key passes null).
-    void OnBtnClose(engine::Ref* sender);
     // The owner id returns to 0 when the window leaves the stage.
     void onExit() override;
 

@@ -2,16 +2,12 @@
 // The join-by-code keypad, in its least form: the singleton and its close button that the lobby's
 // back key and guidance use. The keys and the room lookup come with the join keypad's own work.
 // Engine thread only.
-#include "framework/ui/ZorvGameLayer.h"
-#include "framework/ui/ZorvTouchElement.h"
 #include "lobby/screens/LobbyWindowSingleton.h"
 
-class QuamJoinGameLayer : public ZorvGameLayer, public ZorvTouchElement, public LobbyWindowSingleton<QuamJoinGameLayer> {
+class QuamJoinGameLayer : public LobbyWindow<QuamJoinGameLayer> {
 public:
     // The singleton, made on first use (see LobbyWindowSingleton).
     static QuamJoinGameLayer* shareInstance() { return Share(); }
-    // Closes the window through the deferred child removal (the back key passes null).
-    void OnBtnClose(engine::Ref* sender);
 
 private:
     friend class LobbyWindowSingleton<QuamJoinGameLayer>;

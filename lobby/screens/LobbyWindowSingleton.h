@@ -4,7 +4,9 @@
 // (autorelease), so the parent owns it while it is shown, and the window is destroyed when it
 // leaves its parent, clearing the singleton (the next use makes a new one). Engine thread
 // only.
+#include "framework/ui/ZorvGameLayer.h"
 #include "framework/ui/ZorvRemoveChildManage.h"
+#include "framework/ui/ZorvTouchElement.h"
 
 template <class T>
 class LobbyWindowSingleton {
@@ -45,3 +47,14 @@ LobbyWindowSingleton<T>* LobbyWindowSingleton<T>::s_pBase = nullptr;
 inline void CloseLobbyWindow(engine::Node* window) {
     if (window && window->isRunning()) ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(window, nullptr);
 }
+
+// The shape of the lobby's simple windows: a layer and touch element that is its own
+// singleton and closes through the deferred child removal (the back key passes a null sender).
+template <class T>
+class LobbyWindow : public ZorvGameLayer, public ZorvTouchElement, public LobbyWindowSingleton<T> {
+public:
+    void OnBtnClose(engine::Ref* sender) {
+        (void)sender;
+        CloseLobbyWindow(this);
+    }
+};

@@ -143,16 +143,19 @@ void QuamLoginLayer::OnBtnYouKeLogin(engine::Ref* sender) {
     AddNextFrameToDo(&QuamLoginLayer::NextFrameYouKeLogin, nullptr);
 }
 
+void QuamLoginLayer::ReadServerConfThen(void (QuamLoginLayer::*press)(engine::Ref*)) {
+    if (QuamLogicLayer::shareQuamLogicLayer()->GetServerConf() == 0) {
+        (this->*press)(nullptr);
+    } else {
+        ShowLastHttpText();
+    }
+}
+
 void QuamLoginLayer::NextFrameWeiXinLogin(engine::Ref*) {
-    QuamLogicLayer* logic = QuamLogicLayer::shareQuamLogicLayer();
     const QuamUserInfo& user = QuamLogicLayer::m_UserInfo;
     const QuamLobbyInfo& lobby = QuamLogicLayer::m_LobbyInfo;
     if (!lobby.bServerConfGot) {
-        if (logic->GetServerConf() == 0) {
-            OnBtnWeiXinLogin(nullptr);
-        } else {
-            ShowLastHttpText();
-        }
+        ReadServerConfThen(&QuamLoginLayer::OnBtnWeiXinLogin);
     } else if (user.bSecondLoginDone && !lobby.bLoginNoticeDone) {
         NextFrameGetRoomInfo(nullptr);
     } else if (user.iUserID > 0 && user.szUserToken[0]) {
@@ -165,18 +168,13 @@ void QuamLoginLayer::NextFrameWeiXinLogin(engine::Ref*) {
 }
 
 void QuamLoginLayer::NextFrameYouKeLogin(engine::Ref*) {
-    QuamLogicLayer* logic = QuamLogicLayer::shareQuamLogicLayer();
     const QuamUserInfo& user = QuamLogicLayer::m_UserInfo;
     const QuamLobbyInfo& lobby = QuamLogicLayer::m_LobbyInfo;
     if (!lobby.bServerConfGot) {
-        if (logic->GetServerConf() == 0) {
-            OnBtnYouKeLogin(nullptr);
-        } else {
-            ShowLastHttpText();
-        }
+        ReadServerConfThen(&QuamLoginLayer::OnBtnYouKeLogin);
     } else if (user.iUserID <= 0) {
         // A registered guest continues as the messaging-app button does: the second step.
-        if (logic->RandRegUser() == 0) {
+        if (QuamLogicLayer::shareQuamLogicLayer()->RandRegUser() == 0) {
             OnBtnWeiXinLogin(nullptr);
         } else {
             ShowLastHttpText();

@@ -70,6 +70,9 @@ private:
     QuamLoginLayer() = default;
     // Steps 1 to 4 of both buttons; false when the check box is not ticked.
     bool BeginLogin(engine::Ref* sender);
+    // The server configuration, then the button `press` again without a sender; its text on
+    // a failure.
+    void ReadServerConfThen(void (QuamLoginLayer::*press)(engine::Ref*));
     void StartShowLobbyPoll();
     void ShowLastHttpText(engine::MenuSelector confirm = nullptr);
     void CloseWaitingBox();

@@ -1,3 +1,0 @@
-#include "lobby/replay/OpenReplayLayer.h"
-
-void OpenReplayLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

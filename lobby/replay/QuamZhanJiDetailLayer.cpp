@@ -1,3 +1,0 @@
-#include "lobby/replay/QuamZhanJiDetailLayer.h"
-
-void QuamZhanJiDetailLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

@@ -1,3 +1,0 @@
-#include "lobby/rooms/QuamCreaFdRoomLayer.h"
-
-void QuamCreaFdRoomLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

@@ -1,3 +1,0 @@
-#include "lobby/rooms/QuamJoinGameLayer.h"
-
-void QuamJoinGameLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

@@ -1,3 +1,0 @@
-#include "lobby/screens/PlayerGuidanceLayer.h"
-
-void PlayerGuidanceLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

@@ -1,3 +1,0 @@
-#include "lobby/screens/QuamKeFuLayer.h"
-
-void QuamKeFuLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

@@ -1,3 +1,0 @@
-#include "lobby/screens/QuamRuleLayer.h"
-
-void QuamRuleLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

@@ -1,3 +1,0 @@
-#include "lobby/screens/QuamSuggestLayer.h"
-
-void QuamSuggestLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }
