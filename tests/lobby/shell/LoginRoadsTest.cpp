@@ -8,6 +8,9 @@
 #include "framework/scene/GameViewBase.h"
 #include "framework/store/ZorvLocalData.h"
 #include "lobby/logic/QuamWebMsg.h"
+#include "lobby/replay/MJLB_LocalReplayManager.h"
+#include "lobby/replay/QuamZhanJiLayer.h"
+#include "lobby/screens/QuamUpdateLayer.h"
 
 namespace {
 
@@ -197,6 +200,41 @@ TEST_F(LoginRoadsTest, TokenOpenKeyAndAuthorisationCodeNeverReachTheLog) {
         EXPECT_EQ(line.find("openkey-1-secret"), std::string::npos) << line;
         EXPECT_EQ(line.find("auth-code-secret-9"), std::string::npos) << line;
     }
+}
+
+TEST_F(LoginRoadsTest, ForcedUpdateAnswerOfTheSecondStepEndsTheLoadingOnTheUpdateScreen) {
+    web.Answer(TXMSG_USER_INFO, LobbyAnswer::Fail(5, "服务器繁忙，请稍后再试"));
+    web.Answer(TXMSG_USER_INFO, LobbyAnswer::Fail(92, "http://127.0.0.1/app.apk"));
+    ToTickedLogin();
+    TapButton(Login(), "quam_login_btn.png");
+    ASSERT_TRUE(StepUntil([&] { return !device.vcAuthRequests.empty(); }, 0.5f));
+    device.AnswerAuth(0, "code-4");
+    ASSERT_TRUE(StepUntil([] { return ShownBox() != nullptr && BoxText() != QuamLobbyText::GetText(8); }, 1.0f));
+    ConfirmBox();
+    TapButton(Login(), "quam_login_btn.png");  // the second step again: the app must be updated
+    ASSERT_TRUE(StepUntil([] { return QuamUpdateLayer::IsShown(); }, 1.0f));
+    EXPECT_EQ(Login(), nullptr);
+    const QuamAppVersionInfo* version = QuamLogicLayer::m_LobbyInfo.pAppVersionInfo;
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->iState, APP_VERSION_FORCED);
+    EXPECT_STREQ(version->szMessage, QuamLobbyText::GetText(44));
+    EXPECT_STREQ(version->szUrl, "http://127.0.0.1/app.apk");
+    engine::injectKey(engine::KeyCode::Back);
+    engine::stepFrames(2);
+    EXPECT_TRUE(QuamUpdateLayer::IsShown()) << "the back key does nothing on the update screen";
+    EXPECT_EQ(ShownBox(), nullptr);
+}
+
+TEST_F(LoginRoadsTest, BattleRecordsExistOnlyForAnOwnerWithARoomGame) {
+    QuamZhanJiInfo info{};
+    info.iGameID = 21;
+    info.iTableID = 12345;
+    MJLB_LocalReplayManager::GetInstance()->WriteLocalReplayData(1001, 7, info, 0);
+    EXPECT_TRUE(QuamZhanJiLayer::HaveZhanJi(0));
+    EXPECT_FALSE(QuamZhanJiLayer::HaveZhanJi(88)) << "a club without records";
+    MJLB_LocalReplayManager::DestroyInstance();
+    MJLB_LocalReplayManager::GetInstance()->ReadLocalData(1002);
+    EXPECT_FALSE(QuamZhanJiLayer::HaveZhanJi(0)) << "another user's store";
 }
 
 }  // namespace
