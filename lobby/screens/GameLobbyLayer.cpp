@@ -30,6 +30,7 @@
 #include "lobby/logic/QuamWebMsg.h"
 #include "lobby/logic/QuamWebRecord.h"
 #include "lobby/replay/OpenReplayLayer.h"
+#include "lobby/screens/ChgeLayer.h"
 #include "lobby/replay/QuamZhanJiDetailLayer.h"
 #include "lobby/replay/QuamZhanJiLayer.h"
 #include "lobby/rooms/QuamCreaFdRoomLayer.h"

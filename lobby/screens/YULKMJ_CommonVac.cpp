@@ -1,7 +1,6 @@
 #include "lobby/screens/YULKMJ_CommonVac.h"
 
 #include "engine/Log.h"
-#include "lobby/screens/LobbyWindowSingleton.h"
 
 namespace {
 YULKMJ_CommonVac* g_pCommonVac = nullptr;
@@ -15,7 +14,8 @@ YULKMJ_CommonVac* YULKMJ_CommonVac::GetInstance() {
 void YULKMJ_CommonVac::Destory() {
     YULKMJ_CommonVac* layer = g_pCommonVac;
     g_pCommonVac = nullptr;
-    if (layer) layer->release();
+    // A layer that an opener added belongs to its parent (it was handed to the pool then).
+    if (layer && !layer->getParent()) layer->release();
 }
 
 YULKMJ_CommonVac::~YULKMJ_CommonVac() {
@@ -32,11 +32,3 @@ void YULKMJ_CommonVac::StartCommonPay(LobbyComVacInfo* request, ZorvGameLayer*, 
     engine::log("StartCommonPay:iGameID[%d],vacType[%d]", request ? request->iGameID : 0,
                 request ? request->iVacType : 0);
 }
-
-ChgeLayer* ChgeLayer::create() {
-    ChgeLayer* layer = new ChgeLayer();
-    layer->autorelease();
-    return layer;
-}
-
-void ChgeLayer::OnBtnClose(engine::Ref*) { CloseLobbyWindow(this); }

@@ -1,13 +1,11 @@
 #pragma once
-// The room-card purchase layer and the shop window, in their least forms: the records a
-// purchase is asked with and reports through, the purchase layer's singleton and its start,
-// the lobby listener of finished purchases (ICallBackCommonVac) and the shop window the
-// lobby's purchase buttons add. The payment order, the payment SDK, the booking check and
-// the offers come with the room-card purchase's own work. Engine thread only.
+// The room-card purchase layer, in its least form: the records a purchase is asked with and
+// reports through, the purchase layer's singleton and its start, and the lobby listener of
+// finished purchases (ICallBackCommonVac). The payment order, the payment SDK and the booking
+// check come with the room-card purchase's own work. Engine thread only.
 #include "engine/Ref.h"
 #include "engine/Selectors.h"
 #include "framework/ui/ZorvGameLayer.h"
-#include "framework/ui/ZorvTouchElement.h"
 
 // A purchase request (136 bytes), zero-filled by the caller.
 struct LobbyComVacInfo {
@@ -61,7 +59,7 @@ public:
     // The singleton, made on first use (not auto-released); openers auto-release it when
     // they add it.
     static YULKMJ_CommonVac* GetInstance();
-    // Releases the singleton and forgets it.
+    // Forgets the singleton, releasing it unless an opener's layer holds it.
     static void Destory();
     ~YULKMJ_CommonVac() override;
 
@@ -75,16 +73,4 @@ public:
 
 private:
     YULKMJ_CommonVac() = default;
-};
-
-// The room-card shop. Least form: an empty modal window with its close button.
-class ChgeLayer : public ZorvGameLayer, public ZorvTouchElement, public ICallBackCommonVac {
-public:
-    // A new, auto-released shop window.
-    static ChgeLayer* create();
-    // Closes the window through the deferred child removal (the back key passes null).
-    void OnBtnClose(engine::Ref* sender);
-
-private:
-    ChgeLayer() { m_bDisableOtherTouch = true; }
 };
