@@ -5,8 +5,6 @@
 #include <cstring>
 #include <ctime>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
 #include "engine/GLView.h"
@@ -25,6 +23,7 @@
 #include "framework/ui/ZorvLoadingBase.h"
 #include "framework/ui/ZorvRemoveChildManage.h"
 #include "lobby/logic/MJLB_GameData.h"
+#include "lobby/logic/QuamLocationFix.h"
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/logic/QuamTextFormat.h"
 #include "lobby/logic/QuamWebMsg.h"
@@ -105,9 +104,6 @@ const int kActEventWebView = 100;
 const int kNetWifi = 2;
 const int kNetNone = 0;
 
-// Location texts: the record's fields and the report's joined address.
-const std::size_t kGpsCityMax = 31, kGpsDistrictMax = 31, kGpsStreetMax = 63, kGpsStreetNumMax = 31;
-const std::size_t kGpsAddressMax = 79;
 
 const char kRoomCardChanged[] = "notice_room_card_change";
 const char kShareSuccess[] = "share_success";
@@ -139,33 +135,6 @@ std::string UrlHost(const std::string& url) {
     // user information before an "@" would name another host than it seems to.
     if (host.find('@') != std::string::npos) return std::string();
     return host;
-}
-
-// The text of `key` in `object` cut to `max` bytes at a character boundary; false when the
-// key is missing or not a text.
-bool JsonText(const nlohmann::json& object, const char* key, std::size_t max, char* out, int outSize) {
-    auto it = object.find(key);
-    if (it == object.end() || !it->is_string()) return false;
-    const std::string& text = it->get_ref<const std::string&>();
-    CopyBounded(out, static_cast<int>(std::min<std::size_t>(max + 1, static_cast<std::size_t>(outSize))), text);
-    return true;
-}
-
-// A coordinate of `object`: a number, or a text holding one.
-bool JsonCoordinate(const nlohmann::json& object, const char* key, float* out) {
-    auto it = object.find(key);
-    if (it == object.end()) return false;
-    if (it->is_number()) {
-        *out = it->get<float>();
-        return true;
-    }
-    if (!it->is_string()) return false;
-    const std::string& text = it->get_ref<const std::string&>();
-    char* end = nullptr;
-    float value = std::strtof(text.c_str(), &end);
-    if (text.empty() || !end || *end != '\0') return false;
-    *out = value;
-    return true;
 }
 
 }  // namespace
@@ -852,40 +821,26 @@ void GameLobbyLayer::CallBackEnterForeGround() {
 }
 
 void GameLobbyLayer::CallBackGPSResult(int err, const char* text) {
-    if (err != 0 || !text) return;
-    nlohmann::json fix = nlohmann::json::parse(text, nullptr, false);
-    if (fix.is_discarded() || !fix.is_object()) {
-        engine::log("GameLobbyLayer::CallBackGPSResult: not a location object");
+    if (err != 0) return;
+    QuamLocationFix fix;
+    if (!ReadLocationFix(text, &fix)) {
+        engine::log("GameLobbyLayer::CallBackGPSResult: not a location");
         return;
     }
-    float lon = 0, lat = 0;
-    char city[32] = {0}, district[32] = {0}, street[64] = {0}, streetNum[32] = {0};
-    if (!JsonCoordinate(fix, "Lon", &lon) || !JsonCoordinate(fix, "Lat", &lat)) {
-        engine::log("GameLobbyLayer::CallBackGPSResult: no coordinates");
-        return;
-    }
-    JsonText(fix, "City", kGpsCityMax, city, sizeof city);
-    JsonText(fix, "District", kGpsDistrictMax, district, sizeof district);
-    JsonText(fix, "Street", kGpsStreetMax, street, sizeof street);
-    JsonText(fix, "StreetNum", kGpsStreetNumMax, streetNum, sizeof streetNum);
-
     QuamGPSInfo& gps = QuamLogicLayer::m_GPSInfo;
-    gps.fLongitude = lon;
-    gps.fLatitude = lat;
-    CopyBounded(gps.szCity, static_cast<int>(sizeof gps.szCity), city);
-    CopyBounded(gps.szDistrict, static_cast<int>(sizeof gps.szDistrict), district);
-    CopyBounded(gps.szStreet, static_cast<int>(sizeof gps.szStreet), street);
-    CopyBounded(gps.szStreetNum, static_cast<int>(sizeof gps.szStreetNum), streetNum);
-    if (!city[0] && !district[0] && !street[0]) return;
+    gps.fLongitude = fix.fLongitude;
+    gps.fLatitude = fix.fLatitude;
+    CopyBounded(gps.szCity, static_cast<int>(sizeof gps.szCity), fix.szCity);
+    CopyBounded(gps.szDistrict, static_cast<int>(sizeof gps.szDistrict), fix.szDistrict);
+    CopyBounded(gps.szStreet, static_cast<int>(sizeof gps.szStreet), fix.szStreet);
+    CopyBounded(gps.szStreetNum, static_cast<int>(sizeof gps.szStreetNum), fix.szStreetNum);
+    if (!HasLocationAddress(fix)) return;
     gps.iState = 1;
     if (gps.bReported) return;
     gps.bReported = 1;
     char lonLat[32];
-    std::snprintf(lonLat, sizeof lonLat, "%f,%f", lon, lat);
-    std::string joined = std::string(city) + district + street + streetNum;
-    char address[kGpsAddressMax + 1];
-    CopyBounded(address, static_cast<int>(sizeof address), joined);
-    QuamLogicLayer::shareQuamLogicLayer()->TXSendGPS(lonLat, address);
+    std::snprintf(lonLat, sizeof lonLat, "%f,%f", fix.fLongitude, fix.fLatitude);
+    QuamLogicLayer::shareQuamLogicLayer()->TXSendGPS(lonLat, LocationAddress(fix).c_str());
 }
 
 // --- Head picture, share, activities -------------------------------------------------------------

@@ -372,7 +372,7 @@ TEST_F(LobbyTablesTest, HeadPictureOnlyReplacesTheHeadWhenItsFileMakesAPicture) 
 TEST_F(LobbyTablesTest, LocationResultsAreCutToTheirFieldsAndBrokenOnesSendNothing) {
     ASSERT_TRUE(LoginToLobby());
     const char* nothing[] = {"not json", "[1,2]", R"({"Lon":"x","Lat":1,"City":"c"})", R"({"Lat":1,"City":"c"})",
-                             R"({"Lon":1,"Lat":2})", R"({"Lon":1,"Lat":2,"City":7})", R"({"Lon":1,"Lat":2,"City":"c")"};
+                             R"({"Lon":1,"Lat":2})", R"({"Lon":1,"Lat":2,"City":7})", R"({"Lon":1,"Lat":2,"City":"c")", R"({"Lon":1e300,"Lat":2,"City":"c"})"};
     for (const char* json : nothing) device.AnswerLocation(0, json);
     device.AnswerLocation(5, R"({"Lon":1,"Lat":2,"City":"c"})");
     Step(0.3f);
