@@ -10,7 +10,7 @@ else
 BUILD       ?= build
 endif
 
-HOST_ARGS ?= --launch 1 --seconds 2 --dump
+HOST_ARGS ?= --launch 1 --seconds 17 --dump
 
 .PHONY: deps configure build run test bench fuzz clean
 

@@ -141,6 +141,11 @@ int LobbyWebServer::Count(int type) {
     return m_mapCount[type];
 }
 
+std::vector<int> LobbyWebServer::Arrivals() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_vcArrival;
+}
+
 LobbyWebServer::Reply LobbyWebServer::NextReply(int type) {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::deque<Reply>& queued = m_mapQueued[type];
@@ -229,7 +234,10 @@ void LobbyWebServer::Serve(int client) {
         if (reply.status.empty()) reply = HandlerReply(request);
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_mapCount[request.iType];
-        if (m_bKeepRequests) m_requests.push_back(request);
+        if (m_bKeepRequests) {
+            m_vcArrival.push_back(request.iType);
+            m_requests.push_back(request);
+        }
     }
     m_arrived.notify_all();
 

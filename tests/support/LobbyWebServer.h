@@ -25,6 +25,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 // One request as the server saw it.
 struct LobbyWebRequest {
@@ -81,10 +82,12 @@ public:
     bool WaitRequest(int type, LobbyWebRequest* request, int timeoutMs = loopback::WAIT_MS);
     // Requests of `type` that arrived so far.
     int Count(int type);
+    // The types of every request so far, in arrival order.
+    std::vector<int> Arrivals();
     // The handler of requests without a queued answer (none at first).
     void SetHandler(Handler handler);
-    // Whether arriving requests are kept for WaitRequest (they are at first); a server that
-    // runs for long and is never asked turns it off.
+    // Whether arriving requests are kept for WaitRequest and Arrivals (they are at first); a
+    // server that runs for long and is never asked turns it off.
     void KeepRequests(bool keep);
 
 private:
@@ -111,6 +114,7 @@ private:
     std::map<int, std::string> m_mapDefault;
     std::deque<LobbyWebRequest> m_requests;
     std::map<int, int> m_mapCount;
+    std::vector<int> m_vcArrival;
     Handler m_Handler;
     bool m_bKeepRequests = true;
 };
