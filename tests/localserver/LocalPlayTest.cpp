@@ -1,7 +1,7 @@
 // The two programs together, as `make run` and a person at the desktop use them: the local
 // server on free ports writes the host's copy of the server configuration, the host (its own
-// process) runs its lobby against it, and the server stops cleanly on SIGTERM. The shipped
-// configuration is left as it was.
+// process) logs in to its main lobby against it by touches, and the server stops cleanly on
+// SIGTERM. The shipped configuration is left as it was.
 #include "engine/media/MediaTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -95,7 +95,7 @@ HostRun RunHost(const std::string& arguments) {
     return run;
 }
 
-TEST(LocalPlay, TheHostReachesTheLocalServerThroughItsWritableCopyOfTheConfiguration) {
+TEST(LocalPlay, TheHostLogsInToTheLocalServerThroughItsWritableCopyOfTheConfiguration) {
     mediatest::ScratchDir dir;
     const std::string writable = dir / "writable";
     const std::string shipped = ReadAll(std::string(GC_SOURCE_DIR) + "/assets/server.conf");
@@ -108,14 +108,22 @@ TEST(LocalPlay, TheHostReachesTheLocalServerThroughItsWritableCopyOfTheConfigura
     const std::string web = server.Log().substr(at + 14, server.Log().find("/interface", at) - at - 14);
     EXPECT_NE(conf.find("http_url = " + web + "/interface"), std::string::npos) << conf;
 
-    const HostRun host = RunHost("--launch 1 --seconds 3 --dump --assets " + std::string(GC_SOURCE_DIR) + "/assets" +
-                                 " --writable " + writable);
+    // As `make run` does: the login screen shows after the lobby's loading guard, the
+    // agreement box is ticked and the login button pressed; the desktop device answers the
+    // authorisation with its configured code and the main lobby shows.
+    const HostRun host = RunHost("--launch 1 --seconds 22 --dump --touch 500,630@17 --touch 640,542@17.5 --assets " +
+                                 std::string(GC_SOURCE_DIR) + "/assets" + " --writable " + writable);
     EXPECT_EQ(host.status, 0) << host.output;
     EXPECT_NE(host.output.find("QuamLogicLayer"), std::string::npos) << "the lobby ran";
+    EXPECT_NE(host.output.find("QuamLobbyMainLayer"), std::string::npos) << "the main lobby shows:\n" << host.output;
     EXPECT_EQ(server.Stop(), 0);
     const std::string log = server.Log();
     EXPECT_NE(log.find("LocalWebInterface: request 1 from user 0"), std::string::npos)
         << "the lobby's start report reached the server:\n" << log;
+    EXPECT_NE(log.find("LocalWebInterface: user 100001 logged in"), std::string::npos)
+        << "the first login made an account:\n" << log;
+    EXPECT_NE(log.find("LocalWebInterface: request 40961 from user 100001"), std::string::npos)
+        << "the main lobby asked the room list with the new token:\n" << log;
     EXPECT_NE(log.find("gamecore-localserver: stopped"), std::string::npos);
     EXPECT_EQ(ReadAll(std::string(GC_SOURCE_DIR) + "/assets/server.conf"), shipped) << "the shipped file is untouched";
 }
