@@ -12,4 +12,5 @@ public:
     ZorvGameLayer* CreateClubLayer() override;
     ZorvGameLayer* CreateClubLogicLayer() override;
     IReplayPlayer* ShareReplayView(int gameId) override;
+    bool ShowPictureShare(ZorvGameLayer* parent, int zOrder, int kind, const char* path, int width, int height) override;
 };

@@ -18,6 +18,13 @@ public:
     // The replay player singleton of game `gameId` (13, 21, 30; created on first use), or
     // null for a game without one. Whether it is running is its layer's isRunning().
     virtual IReplayPlayer* ShareReplayView(int gameId) = 0;
+    // Adds the share window (QuamShareLayer) to `parent` at `zOrder`, centred on the window,
+    // sharing the picture at `path` (thumbnail `width` x `height`) as share kind `kind`;
+    // nothing when it is open already. False when there is no share window to open.
+    virtual bool ShowPictureShare(ZorvGameLayer* parent, int zOrder, int kind, const char* path, int width, int height) {
+        (void)parent, (void)zOrder, (void)kind, (void)path, (void)width, (void)height;
+        return false;
+    }
 
     // The registered factory, or null before the application registered one.
     static IUpperWindowFactory* Shared();
