@@ -105,6 +105,45 @@ bool MJServerScript::SendDiscard(int seat, int tile) {
     return Send(discard);
 }
 
+bool MJServerScript::SendChi(int seat, int fromSeat, int own1, int own2, int claimed) {
+    MJSpecialCardsNotice chi;
+    chi.cSeat = static_cast<signed char>(seat);
+    chi.cKind = MJ_CLAIM_CHI;
+    chi.cFromSeat = static_cast<signed char>(fromSeat);
+    chi.iTile[0] = own1;
+    chi.iTile[1] = own2;
+    chi.iTile[2] = claimed;
+    return Send(chi);
+}
+
+bool MJServerScript::SendPeng(int seat, int fromSeat, int tile) {
+    MJSpecialCardsNotice peng;
+    peng.cSeat = static_cast<signed char>(seat);
+    peng.cKind = MJ_CLAIM_PENG;
+    peng.cFromSeat = static_cast<signed char>(fromSeat);
+    peng.iTile[0] = tile;
+    return Send(peng);
+}
+
+bool MJServerScript::SendGang(int seat, int fromSeat, int tile, int added) {
+    MJSpecialCardsNotice gang;
+    gang.cSeat = static_cast<signed char>(seat);
+    gang.cKind = MJ_CLAIM_GANG;
+    gang.cFromSeat = static_cast<signed char>(fromSeat);
+    gang.iTile[0] = tile;
+    gang.cGangFlag = static_cast<signed char>(added);
+    return Send(gang);
+}
+
+bool MJServerScript::SendHu(int seat, int fromSeat, int tile, int kind) {
+    MJSpecialCardsNotice hu;
+    hu.cSeat = static_cast<signed char>(seat);
+    hu.cKind = static_cast<signed char>(kind);
+    hu.cFromSeat = static_cast<signed char>(fromSeat);
+    hu.iTile[0] = tile;
+    return Send(hu);
+}
+
 bool MJServerScript::SendAllGameStart(const std::vector<int>& userIds, int maxPlayer, int games) {
     MJAllGameStart start;
     for (size_t i = 0; i < userIds.size() && i < static_cast<size_t>(kMJSeatCount); ++i) start.iUserID[i] = userIds[i];
