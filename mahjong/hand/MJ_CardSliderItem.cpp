@@ -11,12 +11,11 @@ namespace fourmj_Zuqhimvelo {
 namespace {
 
 const char* const kCountFrame = "yulkmj_hufan_left_count.png";
-const char* const kCountDigits = "yulkmj_hufan_leftcard_count_num.png";
 const engine::Color3B kBaoColour(255, 203, 203);
 
 }  // namespace
 
-MJ_CardSliderItem::MJ_CardSliderItem(int card, int left) : m_iCard(card), m_iLeft(left) {
+MJ_CardSliderItem::MJ_CardSliderItem(int card, int left, const std::string& digits) : m_iCard(card), m_iLeft(left), m_strDigits(digits) {
     setContentSize(engine::Size(kWidth, kHeight));
 }
 
@@ -56,7 +55,7 @@ void MJ_CardSliderItem::Build() {
     if (engine::Sprite* count = engine::Sprite::createWithSpriteFrameName(kCountFrame)) {
         count->setPosition(engine::Point(width / 2, twoD ? 116 : 128));
         bg->addChild(count);
-        m_pCountLabel = AsciiImageLabel::CreateLableAscIIEx(kCountDigits, "1234567890", nullptr, 1);
+        m_pCountLabel = AsciiImageLabel::CreateLableAscIIEx(m_strDigits.c_str(), "1234567890", nullptr, 1);
         m_pCountLabel->setPosition(engine::Point(count->getContentSize().width / 2, count->getContentSize().height / 2 + 1));
         count->addChild(m_pCountLabel);
     }

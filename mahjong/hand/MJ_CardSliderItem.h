@@ -3,6 +3,8 @@
 // stand-alone own-hand tile (scaled to a width of 80; the bao tile tinted) with its face and,
 // above it, the count of copies still unseen. Built on entering the stage and again on a view
 // switch. Ownership: the panel's strip. Engine thread only.
+#include <string>
+
 #include "framework/ui/LobbySlideItem.h"
 
 class AsciiImageLabel;
@@ -18,7 +20,8 @@ public:
     static constexpr float kWidth = 80;
     static constexpr float kHeight = 120;
 
-    MJ_CardSliderItem(int card, int left);
+    // `digits` is the digit picture of the count (the panel resolves its path once).
+    MJ_CardSliderItem(int card, int left, const std::string& digits);
 
     // The copies left shown over the tile.
     void SetCardLeftCount(int left);
@@ -28,6 +31,7 @@ public:
 
     int m_iCard;  // tile index
     int m_iLeft;
+    std::string m_strDigits;
 
 private:
     void Build();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scale9Sprite.h"
@@ -28,6 +29,7 @@ const char* const kSwitchBg = "yulkmj_hufan_select_bg.png";
 const char* const kCheckMark = "yulkmj_hufan_select_confirm.png";
 const char* const kSwitchWord = "yulkmj_hufan_word_%d.png";
 const char* const kCheckHu = "yulkmj_check_hu.png";
+const char* const kCountDigits = "yulkmj_hufan_leftcard_count_num.png";
 const char* const kAutoHuKey = "key_bool_auto_hu_%d";
 const char* const kOnlyZiMoKey = "key_bool_only_zimo_%d";
 const int kSelfSeat = 1;
@@ -69,6 +71,7 @@ void MJ_HuFanLayer::onEnter() {
     ZorvGameLayer::onEnter();
     setTouchEnabled(true);
     AddPlist(kSheet);
+    m_strCountDigits = engine::FileUtils::getInstance()->fullPathForFilename(kCountDigits);
     YULKMJ_GameData* data = YULKMJ_GameData::GetInstance();
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     data->m_bAutoHu = settings->getBoolForKey(SettingKey(kAutoHuKey).c_str(), false);
@@ -184,7 +187,7 @@ void MJ_HuFanLayer::ShowHuCardsAfterSendCard(int card, int seat) {
     for (int i = 0; i < count; ++i) {
         const int tile = winners.iTile[i];
         if (!m_pSlider) break;
-        auto* item = new MJ_CardSliderItem(tile, CopiesLeft(m_iSeen, tile));
+        auto* item = new MJ_CardSliderItem(tile, CopiesLeft(m_iSeen, tile), m_strCountDigits);
         item->setAnchorPoint(engine::Point(0.5f, 0));
         m_pSlider->AddTarget(item, nullptr);
         item->release();

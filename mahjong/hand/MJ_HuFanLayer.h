@@ -98,6 +98,9 @@ public:
     ZorvButton* m_pCheckHuBtn = nullptr;
     engine::Point m_ptSliderBase;
     bool m_bKeepOpen = false;
+    // The count digits' picture, its path resolved once when the panel enters the stage (an
+    // item made at every slide step then finds its texture without a file lookup).
+    std::string m_strCountDigits;
 
 private:
     void Build();
