@@ -112,6 +112,32 @@ TEST_F(MJFlowRulesTest, AnotherSeatsConcealedGangIsNotSeenButAnExposedOneIs) {
     EXPECT_EQ(view->m_pHandCard[3]->GetCount(), 10);
 }
 
+TEST_F(MJFlowRulesTest, AnotherSeatsChiAndPengHoldTheQueueUntilTheirBannersEnd) {
+    ASSERT_NO_FATAL_FAILURE(SeatRoom());
+    for (int seat : {2, 3}) {
+        for (int i = 0; i < 13; ++i) view->OtherHand(seat)->AddCard(0, true, false);
+    }
+    Play([&] { return mj.SendDiscard(0, 5); });
+    ASSERT_TRUE(mj.SendChi(2, 0, 3, 4, 5));
+    ASSERT_TRUE(mj.SendReady(0));
+    ASSERT_TRUE(RunUntil([&] { return view->m_pHandCard[2]->m_vcCPG.size() == 1; }, 1));
+    EXPECT_EQ(Lock(), 1) << "another seat's chi banner holds";
+    EXPECT_EQ(Seen(3), 1) << "the claimer's two tiles are seen";
+    EXPECT_EQ(Seen(4), 1);
+    EXPECT_EQ(Seen(5), 1) << "the discard was seen already";
+    EXPECT_EQ(view->m_pHandCard[2]->GetCount(), 11);
+    RunSeconds(0.5f);
+    EXPECT_EQ(Lock(), 1);
+    EXPECT_EQ(view->QueueSize(), 1);
+    ASSERT_TRUE(RunUntil([&] { return Lock() == 0; }, 1)) << "12 ticks of 0.05 s";
+    Play([&] { return mj.SendDiscard(2, 7); });
+    ASSERT_TRUE(mj.SendPeng(3, 2, 7));
+    ASSERT_TRUE(RunUntil([&] { return view->m_pHandCard[3]->m_vcCPG.size() == 1; }, 1));
+    EXPECT_EQ(Lock(), 1) << "another seat's peng banner holds";
+    EXPECT_EQ(Seen(7), 3);
+    ASSERT_TRUE(RunUntil([&] { return Lock() == 0; }, 1));
+}
+
 TEST_F(MJFlowRulesTest, AnotherPlayersRefusalHoldsTheQueueUntilItsBoxGoesEvenWhenReplaced) {
     ASSERT_NO_FATAL_FAILURE(SeatRoom());
     for (bool replaced : {false, true}) {

@@ -333,6 +333,21 @@ void MJRoomFlowTest::PlayFirstHand() {
                   " base=+2 extra=+10 score=+12");
     EXPECT_EQ(dialog->Rows()[3]->describe(), "东风 ID:70004 kind=0 text= base=-3 extra=0 score=-3 banker");
     EXPECT_EQ(view->m_pOtherPlayerInfo[3]->describe(), "西风 +12");
+    // In draw order: the clock, the laid-open hands (the top winner's 14 with the winning
+    // tile), the head panels with the new totals, the bao display and the result over all.
+    EXPECT_EQ(TableDump({"MJ_HuCard", "MJ_OtherPlayerInfo", "MJ_GameClock", "DREBMJ_Result", "DREBMJ_BaoPai"}),
+              "MJ_GameClock visible=1 seat=-1 seconds=0\n"
+              "MJ_HuCard visible=1 seat=2 tiles=13 melds=0\n"
+              "MJ_HuCard visible=1 seat=0 tiles=10 melds=0\n"
+              "MJ_HuCard visible=1 seat=3 tiles=14 melds=0\n"
+              "MJ_OtherPlayerInfo visible=1 自己 -6 owner\n"
+              "MJ_OtherPlayerInfo visible=1 东风 -3\n"
+              "MJ_OtherPlayerInfo visible=1 南风 -3 glow\n"
+              "MJ_OtherPlayerInfo visible=1 西风 +12\n"
+              "MJ_HuCard visible=1 seat=1 tiles=4 melds=0\n"
+              "DREBMJ_BaoPai visible=1 tile=5\n"
+              "DREBMJ_Result visible=1 rows=4 second=continue share=share\n")
+        << engine::dumpTree(view);
     ExpectTableDrawn(scene, "mj_hand_result");
     EXPECT_EQ(view->QueueSize(), 1) << "the ready notice waits for the player";
     PressButton(dialog->SecondButton());
