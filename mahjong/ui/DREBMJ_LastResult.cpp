@@ -5,18 +5,16 @@
 #include <cstring>
 
 #include "engine/Actions.h"
-#include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Sprite.h"
 #include "framework/ui/BasePT.h"
 #include "framework/ui/ZorvButton.h"
 #include "framework/ui/ZorvLableText.h"
 #include "mahjong/ui/MJ_HeadPicture.h"
+#include "mahjong/ui/MJ_ResultShare.h"
 #include "mahjong/view/DREBMJ_GameView.h"
 #include "mahjong/view/MJ_GameText.h"
-#include "services/IUpperWindowFactory.h"
 #include "widgets/AsciiImageLabel.h"
-#include "widgets/CSharePicMaker.h"
 #include "widgets/QuamComMethod.h"
 
 namespace fourmj_Zuqhimvelo {
@@ -25,7 +23,6 @@ namespace {
 
 DREBMJ_LastResult* g_pDREBMJ_LastResult = nullptr;
 
-const char* const kSharePicture = "drebmj_fd_shareimg";
 const char* const kDigitMap = "-0123456789";
 const char* const kRowFonts[DREBMJ_LastResult::kRows] = {"drebmj_lastresult_num2.png", "drebmj_lastresult_num2.png",
                                                          "drebmj_lastresult_num1.png", "drebmj_lastresult_num2.png"};
@@ -237,12 +234,7 @@ std::string DREBMJ_LastResult::SeatText(int seat) const {
 }
 
 void DREBMJ_LastResult::onBtnShare(engine::Ref*) {
-    CSharePicMaker::sharedCreateSharePic()->saveScreenShotOnly(kSharePicture, true);
-    CSharePicMaker::destorySharedCreateSharePic();
-    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + kSharePicture + ".png";
-    if (IUpperWindowFactory* factory = IUpperWindowFactory::Shared()) {
-        factory->ShowPictureShare(this, 100, kShareKind, path.c_str(), BasePT::g_iWindowWidth / 10, BasePT::g_iWindowHeight / 10);
-    }
+    MJ_ShareScreenshot(this, 100, kShareKind);
 }
 
 void DREBMJ_LastResult::onBtnBack(engine::Ref*) {

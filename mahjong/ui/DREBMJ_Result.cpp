@@ -6,7 +6,6 @@
 
 #include "engine/Actions.h"
 #include "engine/Clock.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -17,11 +16,10 @@
 #include "framework/ui/ZorvButton.h"
 #include "framework/ui/ZorvLableText.h"
 #include "mahjong/ui/DREBMJ_ResultFrame.h"
+#include "mahjong/ui/MJ_ResultShare.h"
 #include "mahjong/view/DREBMJ_GameView.h"
 #include "mahjong/view/MJ_GameSound.h"
 #include "mahjong/view/MJ_GameText.h"
-#include "services/IUpperWindowFactory.h"
-#include "widgets/CSharePicMaker.h"
 #include "widgets/QuamComMethod.h"
 
 namespace fourmj_Zuqhimvelo {
@@ -29,7 +27,6 @@ namespace fourmj_Zuqhimvelo {
 namespace {
 
 const char* const kShareTable = "yulkmj_share_result.conf";
-const char* const kSharePicture = "drebmj_fd_shareimg";
 const int kPositionOrder[4] = {1, 2, 3, 0};
 const int kHeadingLines[5] = {58, 59, 61, 62, 60};
 const float kHeadingX[5] = {-386, 0, 346, 412, 478};
@@ -224,12 +221,7 @@ void DREBMJ_Result::OnBtnShowEndAll(engine::Ref*) {
 }
 
 void DREBMJ_Result::OnBtnShare(engine::Ref*) {
-    CSharePicMaker::sharedCreateSharePic()->saveScreenShotOnly(kSharePicture, true);
-    CSharePicMaker::destorySharedCreateSharePic();
-    const std::string path = engine::FileUtils::getInstance()->getWritablePath() + kSharePicture + ".png";
-    if (IUpperWindowFactory* factory = IUpperWindowFactory::Shared()) {
-        factory->ShowPictureShare(this, 100, kShareKind, path.c_str(), BasePT::g_iWindowWidth / 10, BasePT::g_iWindowHeight / 10);
-    }
+    MJ_ShareScreenshot(this, 100, kShareKind);
 }
 
 void DREBMJ_Result::OnBtnJueShaShare(engine::Ref*) {

@@ -10,10 +10,8 @@
 
 namespace fourmj_Zuqhimvelo {
 
-unsigned MJ_AniFanBao::s_uLastStepTime = 0;
-bool MJ_AniFanBao::s_bStepped = false;
-unsigned MJ_AniGangMo::s_uLastStepTime = 0;
-bool MJ_AniGangMo::s_bStepped = false;
+MJ_StepClock MJ_AniFanBao::s_Clock;
+MJ_StepClock MJ_AniGangMo::s_Clock;
 
 namespace {
 
@@ -31,10 +29,9 @@ bool MJ_AniSteppedMove::UpdateFrame(float) {
     if (m_bMoved) return true;
     if (m_bMoving) return false;
     const unsigned now = GetTime();
-    unsigned& last = LastStepTime();
-    if (Stepped() && now - last < kStepMs) return false;
-    Stepped() = true;
-    last = now;
+    if (m_Clock.bStepped && now - m_Clock.uLastStepTime < kStepMs) return false;
+    m_Clock.bStepped = true;
+    m_Clock.uLastStepTime = now;
     const int step = m_iStep++;
     Step(step);
     if (step == CloseStep()) {

@@ -20,11 +20,19 @@ class DREBMJ_GameView;
 
 namespace fourmj_Zuqhimvelo {
 
+// The last step of every animation of one class (wrapping ms), shared by the process.
+struct MJ_StepClock {
+    unsigned uLastStepTime = 0;
+    bool bStepped = false;  // no step yet
+};
+
 // A stepped animation that ends a 0.5 s move after its closing step.
 class MJ_AniSteppedMove : public AniBase {
 public:
     static constexpr unsigned kStepMs = 60;
     static constexpr float kMoveSeconds = 0.5f;
+
+    explicit MJ_AniSteppedMove(MJ_StepClock& clock) : m_Clock(clock) {}
 
     bool UpdateFrame(float dt) override;
     void OnMoveOver();
@@ -40,18 +48,18 @@ protected:
     virtual void Step(int step) = 0;
     virtual int CloseStep() const = 0;
     virtual engine::Point MoveTarget() const = 0;
-    // The class's last-step time.
-    virtual unsigned& LastStepTime() const = 0;
-    virtual bool& Stepped() const = 0;
 
     engine::RefPtr<engine::Sprite> m_pTile;
+
+private:
+    MJ_StepClock& m_Clock;  // the class's
 };
 
 class MJ_AniFanBao : public MJ_AniSteppedMove {
 public:
     static constexpr int kCloseStep = 18;
 
-    MJ_AniFanBao(int tile, int sex, DREBMJ_GameView* view) : m_iTile(tile), m_iSex(sex), m_pGameView(view) {}
+    MJ_AniFanBao(int tile, int sex, DREBMJ_GameView* view) : MJ_AniSteppedMove(s_Clock), m_iTile(tile), m_iSex(sex), m_pGameView(view) {}
 
     void onEnter() override;
     void CallBackAniEnd() override;
@@ -60,22 +68,20 @@ public:
     int m_iSex;
     DREBMJ_GameView* m_pGameView;  // not owned; may be null
 
-    static unsigned s_uLastStepTime;
-    static bool s_bStepped;
+    static MJ_StepClock s_Clock;
 
 protected:
     void Step(int step) override;
     int CloseStep() const override { return kCloseStep; }
     engine::Point MoveTarget() const override;
-    unsigned& LastStepTime() const override { return s_uLastStepTime; }
-    bool& Stepped() const override { return s_bStepped; }
 };
 
 class MJ_AniGangMo : public MJ_AniSteppedMove {
 public:
     static constexpr int kCloseStep = 12;
 
-    MJ_AniGangMo(int tile, int position, DREBMJ_GameView* view) : m_iTile(tile), m_iPosition(position), m_pGameView(view) {}
+    MJ_AniGangMo(int tile, int position, DREBMJ_GameView* view)
+        : MJ_AniSteppedMove(s_Clock), m_iTile(tile), m_iPosition(position), m_pGameView(view) {}
 
     void onEnter() override;
     void CallBackAniEnd() override;
@@ -84,15 +90,12 @@ public:
     int m_iPosition;
     DREBMJ_GameView* m_pGameView;  // not owned; may be null
 
-    static unsigned s_uLastStepTime;
-    static bool s_bStepped;
+    static MJ_StepClock s_Clock;
 
 protected:
     void Step(int step) override;
     int CloseStep() const override { return kCloseStep; }
     engine::Point MoveTarget() const override;
-    unsigned& LastStepTime() const override { return s_uLastStepTime; }
-    bool& Stepped() const override { return s_bStepped; }
 };
 
 }  // namespace fourmj_Zuqhimvelo

@@ -189,7 +189,10 @@ void MJ_PlayerGameInfo::ShowFaceSpine(int face, bool on, float seconds) {
 void MJ_PlayerGameInfo::OnFaceOver(float) { ShowFaceSpine(-1, false, 0); }
 
 void MJ_PlayerGameInfo::HideAllInfo() {
-    unscheduleAllSelectors();
+    unschedule(engine::scheduleSelector(&MJ_PlayerGameInfo::OnWaveStep));
+    unschedule(engine::scheduleSelector(&MJ_PlayerGameInfo::OnVoiceOver));
+    unschedule(engine::scheduleSelector(&MJ_PlayerGameInfo::OnTextOver));
+    unschedule(engine::scheduleSelector(&MJ_PlayerGameInfo::OnFaceOver));
     m_bReady = m_bOffLine = m_bListenBar = m_bVoiceFlag = false;
     DropMark(m_pReady);
     DropMark(m_pListenBar);

@@ -952,6 +952,11 @@ void DREBMJ_GameView::CallBackChangeViewModel(int model, int) {
     if (g_pDREBMJ_NowGameInfo) g_pDREBMJ_NowGameInfo->SwitchViewModel(model);
     if (m_pBaoPai) m_pBaoPai->SwitchViewMode(model);
     if (m_pGameClock) m_pGameClock->SwitchViewModel();
+    if (m_pGameTips) m_pGameTips->SwitchViewMode(model);
+    const int banker = m_TableItem.iBankerPos;
+    if (m_pBankerUI && banker >= 0 && banker < kSeatSlots) {
+        m_pBankerUI->SwitchViewModel(PT::g_ptOtherPlayerInfoBg[banker] + PT::g_ptBanker[banker]);
+    }
 }
 
 // --- callbacks whose bodies come with the hand flow, chat, safety check and share work ------

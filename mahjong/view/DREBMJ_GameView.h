@@ -481,6 +481,8 @@ private:
     void HandleSpecialHu(const fourmj_Zuqhimvelo::MJSpecialCardsNotice& notice, int position);
     // The seen counts to the winning-tiles panel.
     void GiveSeenCounts();
+    // Appends a peng or gang record of `tile` to `melds` (at most four; none for no tile).
+    static void AppendPengRecord(fourmj_Zuqhimvelo::ResultType& melds, char fromOther, int tile, int gangType, int position);
     // A text in the shared message box (layout 2, closing after 5 s).
     void ShowStartNowText(const std::string& text);
     // The nickname of a seat ("" for none).

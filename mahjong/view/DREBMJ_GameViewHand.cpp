@@ -55,6 +55,16 @@ bool ValidPos(int pos) { return pos >= 0 && pos < DREBMJ_GameView::kSeatSlots; }
 
 }  // namespace
 
+void DREBMJ_GameView::AppendPengRecord(ResultType& melds, char fromOther, int tile, int gangType, int position) {
+    if (melds.m_iPengCount >= MJ_MAX_MELDS || tile < 0) return;
+    MJPengRecord& record = melds.m_PengRecord[melds.m_iPengCount++];
+    record.m_cFromOther = fromOther;
+    record.m_iType = tile / 9;
+    record.m_iValue = tile % 9 + 1;
+    record.m_iGangType = gangType;
+    record.m_iPosition = position;
+}
+
 // --- helpers ---------------------------------------------------------------------------------
 
 MJ_OtherHandCard* DREBMJ_GameView::OtherHand(int position) const {
@@ -456,15 +466,7 @@ void DREBMJ_GameView::HandleSpecialPeng(const MJSpecialCardsNotice& notice, int 
         hand->RemoveSendCardTingArrow();
         hand->RemoveCard(tile, false);
         hand->RemoveCard(tile, true);
-        ResultType& melds = m_SelfResult;
-        if (melds.m_iPengCount < MJ_MAX_MELDS) {
-            MJPengRecord& record = melds.m_PengRecord[melds.m_iPengCount++];
-            record.m_cFromOther = 1;
-            record.m_iType = tile / 9;
-            record.m_iValue = tile % 9 + 1;
-            record.m_iGangType = MJ_PENG_PLAIN;
-            record.m_iPosition = from;
-        }
+        AppendPengRecord(m_SelfResult, 1, tile, MJ_PENG_PLAIN, from);
     } else {
         OtherHand(pos)->RemoveCard(0, false);
         OtherHand(pos)->RemoveCard(0, false);
@@ -502,14 +504,7 @@ void DREBMJ_GameView::HandleSpecialGang(const MJSpecialCardsNotice& notice, int 
         }
         CallBackResetAniArrow();
         RemoveClaimedDiscard(tile);
-        if (own && melds.m_iPengCount < MJ_MAX_MELDS) {
-            MJPengRecord& record = melds.m_PengRecord[melds.m_iPengCount++];
-            record.m_cFromOther = 1;
-            record.m_iType = tile / 9;
-            record.m_iValue = tile % 9 + 1;
-            record.m_iGangType = MJ_PENG_EXPOSED_GANG;
-            record.m_iPosition = from;
-        }
+        if (own) AppendPengRecord(melds, 1, tile, MJ_PENG_EXPOSED_GANG, from);
     } else if (notice.cGangFlag == 1) {
         // Added onto an own exposed peng.
         if (own) hand->RemoveSendCardTingArrow();
@@ -541,14 +536,7 @@ void DREBMJ_GameView::HandleSpecialGang(const MJSpecialCardsNotice& notice, int 
             if (own) hand->RemoveCard(tile, i == 3);
             else OtherHand(pos)->RemoveCard(0, false);
         }
-        if (own && melds.m_iPengCount < MJ_MAX_MELDS) {
-            MJPengRecord& record = melds.m_PengRecord[melds.m_iPengCount++];
-            record.m_cFromOther = 0;
-            record.m_iType = tile / 9;
-            record.m_iValue = tile % 9 + 1;
-            record.m_iGangType = MJ_PENG_CONCEALED_GANG;
-            record.m_iPosition = -1;
-        }
+        if (own) AppendPengRecord(melds, 0, tile, MJ_PENG_CONCEALED_GANG, -1);
     }
     PlayAnimationSound(ANI_GANG, pos, GetTablePosByTableNumExtra(notice.cFromSeat));
     if (m_pGameInfo) m_pGameInfo->ShowTableDirect(pos, false);

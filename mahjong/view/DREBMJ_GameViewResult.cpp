@@ -573,14 +573,7 @@ void DREBMJ_GameView::AgainLoginInHand(const MJAgainLogin& snapshot) {
                 for (int t = 0; t < (meld.iKind == MJ_MELD_PENG ? 3 : 4); ++t) CheckCardFive(tile, 0);
             }
             m_pHandCard[pos]->AddPengCard(peng, false);
-            if (own && m_SelfResult.m_iPengCount < MJ_MAX_MELDS && tile >= 0) {
-                MJPengRecord& record = m_SelfResult.m_PengRecord[m_SelfResult.m_iPengCount++];
-                record.m_cFromOther = static_cast<char>(peng.iFromDiscard);
-                record.m_iType = tile / 9;
-                record.m_iValue = tile % 9 + 1;
-                record.m_iGangType = peng.iGangType;
-                record.m_iPosition = from;
-            }
+            if (own) AppendPengRecord(m_SelfResult, static_cast<char>(peng.iFromDiscard), tile, peng.iGangType, from);
         }
         if (own) {
             for (int tile : snapshot.stHandCards[seat]) {

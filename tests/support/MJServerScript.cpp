@@ -105,44 +105,29 @@ bool MJServerScript::SendDiscard(int seat, int tile) {
     return Send(discard);
 }
 
-bool MJServerScript::SendChi(int seat, int fromSeat, int own1, int own2, int claimed) {
-    MJSpecialCardsNotice chi;
-    chi.cSeat = static_cast<signed char>(seat);
-    chi.cKind = MJ_CLAIM_CHI;
-    chi.cFromSeat = static_cast<signed char>(fromSeat);
-    chi.iTile[0] = own1;
-    chi.iTile[1] = own2;
-    chi.iTile[2] = claimed;
-    return Send(chi);
+bool MJServerScript::SendSpecial(int seat, int kind, int fromSeat, int tile0, int tile1, int tile2, int gangFlag) {
+    MJSpecialCardsNotice notice;
+    notice.cSeat = static_cast<signed char>(seat);
+    notice.cKind = static_cast<signed char>(kind);
+    notice.cFromSeat = static_cast<signed char>(fromSeat);
+    notice.iTile[0] = tile0;
+    notice.iTile[1] = tile1;
+    notice.iTile[2] = tile2;
+    notice.cGangFlag = static_cast<signed char>(gangFlag);
+    return Send(notice);
 }
 
-bool MJServerScript::SendPeng(int seat, int fromSeat, int tile) {
-    MJSpecialCardsNotice peng;
-    peng.cSeat = static_cast<signed char>(seat);
-    peng.cKind = MJ_CLAIM_PENG;
-    peng.cFromSeat = static_cast<signed char>(fromSeat);
-    peng.iTile[0] = tile;
-    return Send(peng);
+bool MJServerScript::SendChi(int seat, int fromSeat, int own1, int own2, int claimed) {
+    return SendSpecial(seat, MJ_CLAIM_CHI, fromSeat, own1, own2, claimed, 0);
 }
+
+bool MJServerScript::SendPeng(int seat, int fromSeat, int tile) { return SendSpecial(seat, MJ_CLAIM_PENG, fromSeat, tile, -1, -1, 0); }
 
 bool MJServerScript::SendGang(int seat, int fromSeat, int tile, int added) {
-    MJSpecialCardsNotice gang;
-    gang.cSeat = static_cast<signed char>(seat);
-    gang.cKind = MJ_CLAIM_GANG;
-    gang.cFromSeat = static_cast<signed char>(fromSeat);
-    gang.iTile[0] = tile;
-    gang.cGangFlag = static_cast<signed char>(added);
-    return Send(gang);
+    return SendSpecial(seat, MJ_CLAIM_GANG, fromSeat, tile, -1, -1, added);
 }
 
-bool MJServerScript::SendHu(int seat, int fromSeat, int tile, int kind) {
-    MJSpecialCardsNotice hu;
-    hu.cSeat = static_cast<signed char>(seat);
-    hu.cKind = static_cast<signed char>(kind);
-    hu.cFromSeat = static_cast<signed char>(fromSeat);
-    hu.iTile[0] = tile;
-    return Send(hu);
-}
+bool MJServerScript::SendHu(int seat, int fromSeat, int tile, int kind) { return SendSpecial(seat, kind, fromSeat, tile, -1, -1, 0); }
 
 bool MJServerScript::SendAllGameStart(const std::vector<int>& userIds, int maxPlayer, int games) {
     MJAllGameStart start;

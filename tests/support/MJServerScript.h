@@ -92,6 +92,7 @@ public:
     static fourmj_Zuqhimvelo::MJTableInfo Room(int roomNum, int games, int maxPlayer);
 
 private:
+    bool SendSpecial(int seat, int kind, int fromSeat, int tile0, int tile1, int tile2, int gangFlag);
     bool NextWithId(unsigned short id, std::string* msg, int timeoutMs);
 
     ScriptedGameServer& m_Server;

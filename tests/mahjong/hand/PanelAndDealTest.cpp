@@ -208,8 +208,9 @@ TEST_F(MJHandTest, DealServesTheSeatsInOrderFromTheBanker) {
     }
 }
 
-TEST(MJSeatPanelTexts, DistancesAndScores) {
-    MJ_GameText::ReadGameText();
+TEST_F(MJHandTest, SeatPanelTextsOfDistancesAndScores) {
+    MJ_GameText::ReadNewString();  // the shipped table
+    ASSERT_FALSE(std::string(MJ_GameText::GetNewText(80)).empty());
     const std::string label = MJ_GameText::GetNewText(80);
     struct Case {
         int metres;

@@ -5,15 +5,13 @@
 // the chi chooser and the result buttons through the engine's touch dispatcher.
 #include "mahjong/table/MJTableTestEnv.h"
 
-#include "engine/Director.h"
-#include "engine/GLView.h"
 #include "framework/ui/AniManage.h"
 #include "framework/ui/ZorvButton.h"
 #include "lobby/replay/MJLB_LocalReplayManager.h"
 #include "mahjong/hand/MJ_HuFanLayer.h"
 #include "mahjong/hand/MJ_SelectChiCard.h"
-#include "mahjong/hand/YULKMJ_SpecialActLayer.h"
 #include "mahjong/tiles/MJ_JudgeResult.h"
+#include "mahjong/view/MJ_GameText.h"
 #include "mahjong/view/YULKMJ_GameData.h"
 
 #include <functional>
@@ -38,6 +36,9 @@ protected:
         QuamLogicLayer::m_UserInfo.iRoomCardNum = 5;
         MJ_SpriteCardManage::m_iBaoCardNum = -1;
         MJLB_LocalReplayManager::DestroyInstance();
+        // The shipped text tables (another test of the process may have read a fixture).
+        MJ_GameText::ReadString();
+        MJ_GameText::ReadNewString();
     }
     void TearDown() override {
         MJTableTest::TearDown();
@@ -97,11 +98,6 @@ protected:
     }
 
     // --- touches ----------------------------------------------------------------------------
-    static engine::Vec2 Frame(const engine::Point& p) { return engine::Director::instance().activeView().designToFrame(p); }
-    void Tap(const engine::Point& p) {
-        engine::injectTouchBegan(0, Frame(p).x, Frame(p).y);
-        engine::injectTouchEnded(0, Frame(p).x, Frame(p).y);
-    }
     // The own hand's tile `tile` (its last copy), or null.
     SpriteCard* OwnTile(int tile) const {
         for (auto it = hand->m_vcCards.rbegin(); it != hand->m_vcCards.rend(); ++it) {
@@ -114,26 +110,9 @@ protected:
         SpriteCard* card = OwnTile(tile);
         ASSERT_NE(card, nullptr) << "no tile " << tile << " in the own hand";
         ASSERT_NE(card->pBackground, nullptr);
-        const engine::Point at = card->pBackground->getPosition();
-        Tap(at);
+        Tap(card->pBackground->getPosition());
         ASSERT_TRUE(card->bSelected) << "the first tap raises " << tile;
         Tap(card->pBackground->getPosition());
-    }
-    std::vector<int> BarButtons() const {
-        std::vector<int> codes;
-        if (!hand->IsClaimBarShown()) return codes;
-        for (int code : {0, 1, 2, 4, 5}) {
-            if (hand->m_pSpecialActLayer->getChildByTag(code)) codes.push_back(code);
-        }
-        return codes;
-    }
-    // Taps a claim-bar button once the bar has slid in.
-    void PressBar(int code) {
-        Pump(12);
-        ASSERT_TRUE(hand->IsClaimBarShown());
-        engine::Node* button = hand->m_pSpecialActLayer->getChildByTag(code);
-        ASSERT_NE(button, nullptr) << "no button " << code;
-        engine::tapAtDesignPoint(button->convertToWorldSpace(engine::Point(0, 0)));
     }
     void PressButton(ZorvButton* button) {
         ASSERT_NE(button, nullptr);
@@ -142,19 +121,8 @@ protected:
     }
     // The next claim request's body from +12.
     std::string ClaimBody() {
-        std::string bytes;
-        Request<MJSpecialCardsReq>(&bytes);
-        EXPECT_EQ(bytes.size(), 20u);
+        const std::string bytes = Claim();
         return bytes.size() >= 12 ? bytes.substr(12) : "";
-    }
-    static std::string ClaimBytes(int kind, int a, int b, int c, int addGang) {
-        std::string body(8, '\0');
-        body[0] = static_cast<char>(kind);
-        body[1] = static_cast<char>(a);
-        body[2] = static_cast<char>(b);
-        body[3] = static_cast<char>(c);
-        body[5] = static_cast<char>(addGang);
-        return body;
     }
     // The next discard request: its tile byte (and its 16 bytes checked).
     int DiscardByte() {
@@ -167,8 +135,6 @@ protected:
     int Seen(int tile) const { return view->m_TableItem.iSeenCount[tile]; }
     int Lock() const { return GameViewBase::m_iLockMainMsgCount; }
     const AniManage* BaseQueue() const { return view->BaseAniManage(); }
-
-    DREBMJ_SelfHandCard* hand = nullptr;
 };
 
 }  // namespace mjtable_test

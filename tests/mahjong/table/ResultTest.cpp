@@ -31,8 +31,12 @@ TEST(MJResultFigures, BaseAndExtraOfAScore) {
     }
 }
 
-TEST(MJResultFigures, ScoringTextsByKindAndDetails) {
-    MJ_GameText::ReadGameText();
+// The shipped assets around a test without a table.
+class MJResultTextTest : public spinetest::SpineTest {};
+
+TEST_F(MJResultTextTest, ScoringTextsByKindAndDetails) {
+    MJ_GameText::ReadString();  // the shipped table
+    ASSERT_FALSE(std::string(MJ_GameText::GetText(34)).empty());
     auto text = [](int line) { return std::string(MJ_GameText::GetText(line)); };
     struct Case {
         YULKCardFanInfo fan;
@@ -77,22 +81,12 @@ TEST(MJResultShareTable, TheFirstMatchingEntryNamesThePicture) {
     ClearConfInfo(path.c_str());
 }
 
-// A view on the stage without a connection; its records are set directly.
-class MJResultTest : public MJTableTest {
+// The dialog of a view whose records are set directly.
+class MJResultTest : public MJTableStateTest {
 protected:
     void SetUp() override {
-        MJTableTest::SetUp();
-        GameViewBase::m_GlobalInfo.iUserID = kOwnUser;
-        view = new TestTableView(quitScene);
-        scene->addChild(view);
-        Pump();
-    }
-    void Seat(int seat, int userId, const char* name) {
-        MJPlayerNode& node = view->m_PlayerNode[seat];
-        node.Reset();
-        node.iUserID = userId;
-        node.cSeat = static_cast<signed char>(seat);
-        std::snprintf(node.szNickName, sizeof node.szNickName, "%s", name);
+        MJTableStateTest::SetUp();
+        MJ_GameText::ReadString();  // the shipped table
     }
     // Shows `result` in the dialog with empty hands.
     DREBMJ_Result* Show(const MJGameResultServer& result) {

@@ -65,23 +65,6 @@ TEST(MJSeatDistance, MetresBetweenTwoFixes) {
     }
 }
 
-// A view on the stage without a connection, its records set directly.
-class MJTableStateTest : public MJTableTest {
-protected:
-    void SetUp() override {
-        MJTableTest::SetUp();
-        GameViewBase::m_GlobalInfo.iUserID = kOwnUser;
-        view = new TestTableView(quitScene);
-        scene->addChild(view);
-        Pump();
-    }
-    void Seat(int seat, int userId) {
-        view->m_PlayerNode[seat].Reset();
-        view->m_PlayerNode[seat].iUserID = userId;
-        view->m_PlayerNode[seat].cSeat = static_cast<signed char>(seat);
-    }
-};
-
 TEST_F(MJTableStateTest, TheViewMapsSeatsFromItsRecords) {
     view->m_TableItem.iMaxPlayer = 3;
     Seat(0, kOwnUser);
