@@ -959,7 +959,7 @@ void DREBMJ_GameView::CallBackChangeViewModel(int model, int) {
     }
 }
 
-// --- callbacks whose bodies come with the hand flow, chat, safety check and share work ------
+// --- callbacks whose bodies come with the chat, safety check and share work ----------------
 
 void DREBMJ_GameView::CallOnFaceBtn(int, int) {}
 
