@@ -16,25 +16,84 @@ bool SkipDigits(const char*& p) {
     return true;
 }
 
+// Steps over one conversion after its '%' (flags, width, precision) and returns its
+// character, or 0 when the width or precision is longer than three digits.
+char ReadConversion(const char*& p) {
+    while (*p && std::strchr("-+ #0", *p)) ++p;
+    if (!SkipDigits(p)) return 0;
+    if (*p == '.') {
+        ++p;
+        if (!SkipDigits(p)) return 0;
+    }
+    return *p;
+}
+
 }  // namespace
 
-bool IsIntFormat(const char* format, int count) {
-    if (!format) return false;
-    int found = 0;
+bool IsTextFormat(const char* format, const char* kinds) {
+    if (!format || !kinds) return false;
+    const char* want = kinds;
     for (const char* p = format; *p; ++p) {
         if (*p != '%') continue;
         ++p;
         if (*p == '%') continue;
-        while (*p && std::strchr("-+ #0", *p)) ++p;
-        if (!SkipDigits(p)) return false;
-        if (*p == '.') {
-            ++p;
-            if (!SkipDigits(p)) return false;
-        }
-        if (*p != 'd' && *p != 'i') return false;
-        ++found;
+        const char c = ReadConversion(p);
+        const char kind = (c == 'd' || c == 'i') ? 'd' : c == 's' ? 's' : 0;
+        if (!kind || *want != kind) return false;
+        ++want;
     }
-    return found == count;
+    return *want == '\0';
+}
+
+bool IsIntFormat(const char* format, int count) {
+    if (count < 0) return false;
+    return IsTextFormat(format, std::string(static_cast<std::size_t>(count), 'd').c_str());
+}
+
+namespace {
+
+std::string KindsOf(std::initializer_list<TextFormatArg> args) {
+    std::string kinds;
+    for (const TextFormatArg& arg : args) kinds += arg.cKind;
+    return kinds;
+}
+
+}  // namespace
+
+std::string FormatTextArgsOrText(const char* format, std::initializer_list<TextFormatArg> args) {
+    if (!IsTextFormat(format, KindsOf(args).c_str())) return format ? format : "";
+    return FormatTextArgs(format, args);
+}
+
+std::string FormatTextArgs(const char* format, std::initializer_list<TextFormatArg> args) {
+    if (!IsTextFormat(format, KindsOf(args).c_str())) return std::string();
+    std::string out;
+    const TextFormatArg* next = args.begin();
+    for (const char* p = format; *p; ++p) {
+        if (*p != '%') {
+            out += *p;
+            continue;
+        }
+        const char* start = p++;
+        if (*p == '%') {
+            out += '%';
+            continue;
+        }
+        ReadConversion(p);
+        const std::string spec(start, static_cast<std::size_t>(p - start + 1));
+        const int n = next->cKind == 's' ? std::snprintf(nullptr, 0, spec.c_str(), next->pText)
+                                         : std::snprintf(nullptr, 0, spec.c_str(), next->iValue);
+        if (n < 0) return std::string();
+        std::vector<char> piece(static_cast<std::size_t>(n) + 1);
+        if (next->cKind == 's') {
+            std::snprintf(piece.data(), piece.size(), spec.c_str(), next->pText);
+        } else {
+            std::snprintf(piece.data(), piece.size(), spec.c_str(), next->iValue);
+        }
+        out.append(piece.data(), static_cast<std::size_t>(n));
+        ++next;
+    }
+    return out;
 }
 
 std::string FormatTextInt(const char* format, int value) {
