@@ -66,6 +66,7 @@ WXAddFriendsLayer::~WXAddFriendsLayer() = default;
 void WXAddFriendsLayer::onEnter() {
     ZorvGameLayer::onEnter();
     AddPlist("yulkqp_jiawo.plist");
+    AddPlist("msg-box.plist");
     engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, 150));
     shade->setScale(2);
     addChild(shade, -1);

@@ -122,6 +122,14 @@ def strip(chars, cell, rgb):
     return c
 
 
+def left_word():
+    """"LEFT" and "DAYS" with room between them for the number drawn over the picture."""
+    c = plate((280, 40), (80, 60, 120))
+    c.text("LEFT", cx=60, scale=4)
+    c.text("DAYS", cx=232, scale=4)
+    return c
+
+
 def colour(name):
     return sheet.colour_of(name)
 
@@ -165,7 +173,7 @@ def main():
         framed("mjlb_yueka_btn_get.png", (220, 72), "BUY CARD"),
         ("mjlb_yueka_left_bg.png", plate((300, 72), (80, 60, 120))),
         framed("mjlb_yueka_overtime.png", (200, 40), "EXPIRED"),
-        ("mjlb_yueka_left_word.png", plate((130, 40), (80, 60, 120), "DAYS")),
+        ("mjlb_yueka_left_word.png", left_word()),
     ])
     write_file("mjlb_yueka_bg.png", plate((800, 480), (120, 70, 160), "MONTH CARD"))
     write_file("mjlb_yueka_left_num.png", strip("0123456789", (24, 34), (255, 230, 120)))

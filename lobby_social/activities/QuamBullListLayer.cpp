@@ -136,6 +136,7 @@ bool QuamBullListLayer::IfHaveNewBullClue() {
 void QuamBullListLayer::onEnter() {
     ZorvGameLayer::onEnter();
     AddPlist("quamRes960.plist");
+    AddPlist("msg-box.plist");
     if (!m_bLoadBullListInfo) IfShowPopBullListLayer();
     if (m_pBullListInfo) {
         m_pBullListInfo->iLastPopID = m_pBullListInfo->iPopID;

@@ -81,6 +81,7 @@ void QuamPopActLayer::onEnter() {
     setSwallowsTouches(true);
     setTouchEnabled(true);
     if (!m_pPopActInfo) return;
+    AddPlist("msg-box.plist");
     const std::string path = PicturePath(*m_pPopActInfo);
     m_pPicture = ZorvImageSprite::spriteWithFile(path.c_str(), this);
     if (!m_pPicture) {
