@@ -67,12 +67,14 @@ class Canvas:
             i = (y * self.w + x0) * 4
             self.px[i:i + len(line)] = line
 
-    def ellipse(self, rgba, fade=False):
+    def ellipse(self, rgba, fade=False, ring=0.0):
+        """A round shape filling the canvas; `ring` > 0 leaves its middle out (a rim of that
+        share of the radius)."""
         cx, cy, rx, ry = self.w / 2, self.h / 2, self.w / 2, self.h / 2
         for y in range(self.h):
             for x in range(self.w):
                 d = math.hypot((x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry)
-                if d <= 1:
+                if d <= 1 and (not ring or d >= 1 - ring):
                     a = int(rgba[3] * (1 - d) ** 1.5) if fade else rgba[3]
                     i = (y * self.w + x) * 4
                     self.px[i:i + 4] = bytes(rgba[:3] + (a,))
@@ -97,11 +99,13 @@ class Canvas:
                         self.rect(x0 + (6 * k + gx) * scale, y0 + gy * scale, scale, scale, rgb + (255,))
 
 
-def plate(size, rgb, caption=None, alpha=255, round_shape=False, glow=False):
+def plate(size, rgb, caption=None, alpha=255, round_shape=False, glow=False, ring=0.0, caption_y=None):
     w, h = size
     c = Canvas(w, h)
     if glow:
         c.ellipse(rgb + (alpha,), fade=True)
+    elif ring:
+        c.ellipse(rgb + (alpha,), ring=ring)
     elif round_shape:
         c.ellipse(rgb + (alpha,))
     else:
@@ -109,7 +113,7 @@ def plate(size, rgb, caption=None, alpha=255, round_shape=False, glow=False):
         c.rect(0, 0, w, h, edge)
         c.rect(2, 2, w - 4, h - 4, rgb + (alpha,))
     if caption:
-        c.text(caption)
+        c.text(caption, cy=caption_y)
     return c
 
 
@@ -184,7 +188,7 @@ def main():
     ])
 
     write_sheet("yulkmj_hd_fenxiang_hbfk", [
-        ("yulkmj_hd_txk.png", plate((108, 108), (240, 200, 80), round_shape=True)),
+        ("yulkmj_hd_txk.png", plate((108, 108), (240, 200, 80), ring=0.12)),
         framed("yulkmj_hd_yuan02.png", (72, 56), "YUAN"),
         framed("yulkmj_hd_zs02.png", (96, 56), "CARDS"),
         framed("yulkmj_hd_hdhb02.png", (320, 80), "RED PACKET"),
@@ -193,8 +197,8 @@ def main():
         framed("quam_share_btn1.png", (200, 90), "FRIEND"),
         framed("quam_share_btn2.png", (200, 90), "MOMENTS"),
     ])
-    write_file("yulkmj_hd_hdfxx.jpg", plate((1280, 720), (170, 40, 40), "SHARE PICTURE"))
-    write_file("yulkmj_hd_ptfxx.jpg", plate((1280, 720), (40, 90, 150), "ROOM PICTURE"))
+    write_file("yulkmj_hd_hdfxx.jpg", plate((1280, 720), (170, 40, 40), "SHARE PICTURE", caption_y=60))
+    write_file("yulkmj_hd_ptfxx.jpg", plate((1280, 720), (40, 90, 150), "ROOM PICTURE", caption_y=660))
     write_file("yulkmj_hd_hbsz.png", strip("0123456789.", (43, 60), (255, 220, 60)))
     write_file("mjlb_icon.png", plate((40, 40), (30, 160, 70), "GC"))
 

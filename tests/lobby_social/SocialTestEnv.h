@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <utility>
 #include <string>
@@ -122,6 +123,7 @@ class SocialTest : public lobbytest::LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
+        std::memset(&QuamLogicLayer::m_LobbyInfo, 0, sizeof QuamLogicLayer::m_LobbyInfo);
         fu->setSearchPaths({"./", assetsDir()});
         OsApiCommon::shareOsApiCommon(&device);
         IQuamLobbyActCallBack::Register(&lobby);

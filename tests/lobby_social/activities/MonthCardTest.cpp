@@ -47,6 +47,7 @@ class MonthCard : public SocialTest {
 protected:
     void SetUp() override {
         SocialTest::SetUp();
+        logic = Logic();
         web.SetDefault(TXMSG_ACT_INFO, LobbyAnswer().I32(0).I32(1).I32(0).Bytes());
         engine::NotificationCenter::instance().addObserver(
             &notice, engine::notificationSelector(&RoomCardNotice::OnNotice), "notice_room_card_change", nullptr);
@@ -77,7 +78,7 @@ protected:
         return window;
     }
 
-    QuamLogicLayer* logic = Logic();
+    QuamLogicLayer* logic = nullptr;
     RoomCardNotice notice;
 };
 
