@@ -22,6 +22,7 @@ The output is deterministic; re-running changes nothing.
 import math
 
 import make_card_sheet as sheet
+import make_media_sheets as media
 
 # A 5 x 7 font: seven rows of five bits per glyph, top row first.
 GLYPHS = {
@@ -139,18 +140,8 @@ def colour(name):
 
 
 def write_sheet(name, pictures):
-    """pictures: list of (frame name, Canvas)."""
-    frames = dict(pictures)
-    placed, height = sheet.pack([(n, (p.w, p.h)) for n, p in pictures])
-    pixels = bytearray(sheet.SHEET_WIDTH * height * 4)
-    for n, (x, y, w, h) in placed.items():
-        src = frames[n].px
-        for row in range(h):
-            start = ((y + row) * sheet.SHEET_WIDTH + x) * 4
-            pixels[start:start + w * 4] = src[row * w * 4:(row + 1) * w * 4]
-    sheet.SHEET = name
-    sheet.write(name + ".png", sheet.png(sheet.SHEET_WIDTH, height, pixels))
-    sheet.write(name + ".plist", sheet.plist(placed, sheet.SHEET_WIDTH, height).encode())
+    """pictures: list of (frame name, Canvas), written as one sheet."""
+    media.write_sheet(name, dict(pictures))
 
 
 def write_file(name, canvas):

@@ -1,6 +1,5 @@
 #include "lobby_social/activities/Ex_ActDynamicConf.h"
 
-#include <climits>
 #include <cstdio>
 #include <cstring>
 
@@ -10,11 +9,11 @@
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "framework/net/ZorvFileDowndloader.h"
+#include "framework/platform/OsApiBase.h"
 #include "framework/store/ZorvLocalData.h"
 #include "framework/ui/ZorvButton.h"
 #include "lobby_social/activities/ActConfText.h"
 #include "lobby_social/activities/QuamActLink.h"
-#include "framework/platform/OsApiBase.h"
 #include "widgets/QuamComMethod.h"
 
 namespace {

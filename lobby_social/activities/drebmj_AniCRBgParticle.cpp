@@ -6,17 +6,14 @@
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Sprite.h"
-#include "lobby_social/activities/drebmj_AniRandom.h"
+#include "lobby_social/activities/drebmj_AniShared.h"
 
 void drebmj_AniCRBgParticle::onEnter() {
     ZorvGameLayer::onEnter();
     AddPlist("drebmj_aniRoomBtn.plist");
-    engine::Sprite* stencil = engine::Sprite::createWithSpriteFrameName("drebmj_dt_mask.png");
-    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
-    clip->setAlphaThreshold(0.1f);
-    addChild(clip, 1, TAG_CLIP);
+    engine::ClippingNode* clip = drebmj_AddMaskClip(this, TAG_CLIP);
     engine::Node* particles = engine::Node::create();
-    const float height = stencil ? stencil->getContentSize().height : 0;
+    const float height = clip->getStencil() ? clip->getStencil()->getContentSize().height : 0;
     particles->setPosition(0, -0.4f * height);
     clip->addChild(particles, 0, TAG_PARTICLES);
     CreateParticle(0);

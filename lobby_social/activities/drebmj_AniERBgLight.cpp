@@ -4,7 +4,7 @@
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Sprite.h"
-#include "lobby_social/activities/drebmj_AniRandom.h"
+#include "lobby_social/activities/drebmj_AniShared.h"
 
 namespace {
 
@@ -15,10 +15,7 @@ const int kGlowTag = 2;
 void drebmj_AniERBgLight::onEnter() {
     ZorvGameLayer::onEnter();
     AddPlist("drebmj_aniRoomBtn.plist");
-    engine::Sprite* stencil = engine::Sprite::createWithSpriteFrameName("drebmj_dt_mask.png");
-    engine::ClippingNode* clip = engine::ClippingNode::create(stencil);
-    clip->setAlphaThreshold(0.1f);
-    addChild(clip, 1, TAG_CLIP);
+    engine::ClippingNode* clip = drebmj_AddMaskClip(this, TAG_CLIP);
     if (engine::Sprite* glow = engine::Sprite::createWithSpriteFrameName("drebmj_dt_jrfj_glow.png")) {
         glow->setBlendAdditive(true);
         const float half = 20.0f / 24.0f;

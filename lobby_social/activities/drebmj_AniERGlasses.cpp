@@ -4,7 +4,7 @@
 #include "engine/InstantActions.h"
 #include "engine/IntervalActions.h"
 #include "engine/Sprite.h"
-#include "lobby_social/activities/drebmj_AniRandom.h"
+#include "lobby_social/activities/drebmj_AniShared.h"
 
 namespace {
 

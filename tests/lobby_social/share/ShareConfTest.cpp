@@ -34,7 +34,7 @@ TEST_F(ShareConf, LaterSettingOfAnIdWinsAndShortFlagElementsReadAsOff) {
     EXPECT_FLOAT_EQ(info->fQrCodeScale, 1.0f);
     EXPECT_EQ(WxShareConf::getGameShareTypeByConfId(17), 3);
     EXPECT_EQ(WxShareConf::getWxShareInfoByID(8), nullptr) << "other sections are ignored";
-    EXPECT_EQ(WxShareConf::m_vcInfos.size(), 5u);
+    EXPECT_EQ(WxShareConf::m_vcInfos.size(), 6u);
     EXPECT_EQ(WxShareConf::m_vcGameInfos.size(), 4u);
 
     WxShareInfo grown;
@@ -91,6 +91,8 @@ TEST_F(ShareConf, UsableSettingsAndTheRandomPickWithinAnIdRange) {
         info.strBgImgName = c.background;
         EXPECT_EQ(info.checkInfo(), c.usable);
     }
+    ASSERT_NE(WxShareConf::getWxShareInfoRandomBetween(5, 5), nullptr);
+    EXPECT_EQ(WxShareConf::getWxShareInfoRandomBetween(5, 5)->iID, 5);
     ASSERT_NE(WxShareConf::getWxShareInfoRandomBetween(15, 15), nullptr);
     EXPECT_EQ(WxShareConf::getWxShareInfoRandomBetween(15, 15)->iID, 15);
     EXPECT_EQ(WxShareConf::getWxShareInfoRandomBetween(16, 16), nullptr) << "setting 16 is not usable";

@@ -205,10 +205,12 @@ TEST_F(SharePicture, InvitationLinkTextsAreFormattedOnlyWhenTheyHoldTheirConvers
     SetLobbyText(45, "Play with me");
     SetLobbyText(98, "%s invites you: %s");
     SetLobbyText(53, "%s %s %d");  // not the one %s it is given: used as it is
+    SetLobbyText(107, "%s opened room %d");
     CopyBounded(QuamLogicLayer::m_LobbyInfo.szShareTitle, 40, "Lobby title");
     CopyBounded(QuamLogicLayer::m_LobbyInfo.szShareContent, 90, "come and play");
     CopyBounded(QuamLogicLayer::m_LobbyInfo.szShareContent2, 90, "moments text");
     CopyBounded(QuamLogicLayer::m_UserInfo.szNickName, 32, "AVeryLongNicknameOfAPlayer");
+    QuamLogicLayer::m_LobbyInfo.iServerConfValues[0] = 8;
     const std::string link = "http://invite.example.com/join?spreadId=321";
     const std::string tail = "][" + link + "][wxLobbyApp0123456789012345678901234567][emptyKeyUrl][lobby_btn_share]";
     const struct {
@@ -218,6 +220,8 @@ TEST_F(SharePicture, InvitationLinkTextsAreFormattedOnlyWhenTheyHoldTheirConvers
         {1, 2, "GameShare 2 EMPTY [Lobby title][AVeryLongNicknam.. invites you: come and play" + tail},
         {1, 4, "GameShare 4 EMPTY [moments text][" + tail},
         {2, 2, "GameShare 2 EMPTY [Play with me][%s %s %d" + tail},
+        {4, 2, "GameShare 2 EMPTY [Play with me][AVeryLongNicknam.. opened room 8" + tail},
+        {4, 4, "GameShare 4 EMPTY [AVeryLongNicknam.. opened room 8][" + tail},
     };
     QuamShareLayer* window = QuamShareLayer::sharedQuamShareLayer();
     scene->addChild(window);
