@@ -1,5 +1,6 @@
 #include "lobby_social/activities/ActConfText.h"
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,13 +28,15 @@ std::string ReadConfText(const char* key, const char* file, const char* section)
     return value;
 }
 
+int ConfTextToInt(const std::string& text) {
+    const long long n = std::strtoll(text.c_str(), nullptr, 10);
+    return n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : static_cast<int>(n);
+}
+
 int ReadConfInt(const char* key, const char* file, const char* section, int def) {
     std::string value;
     if (LookupConfValue(&value, key, file, section) != CONF_OK) return def;
-    long long n = std::atoll(value.c_str());
-    if (n > 0x7fffffffLL) return 0x7fffffff;
-    if (n < -0x7fffffffLL - 1) return -0x7fffffff - 1;
-    return static_cast<int>(n);
+    return ConfTextToInt(value);
 }
 
 long ActNowSeconds() { return static_cast<long>(engine::clock().timeOfDay().seconds); }

@@ -13,7 +13,9 @@ bool CopyUtf8Text(char* out, int size, const std::string& text);
 // The value of `key` in `section` of `file` (the configuration cache's rules); "" when the
 // key is missing or empty.
 std::string ReadConfText(const char* key, const char* file, const char* section);
-// The value as a decimal int (atoi rules); `def` when the key is missing or empty.
+// A decimal int (atoi rules), clamped to the int range.
+int ConfTextToInt(const std::string& text);
+// The value as a decimal int (ConfTextToInt); `def` when the key is missing or empty.
 int ReadConfInt(const char* key, const char* file, const char* section, int def);
 
 // Seconds since the epoch of the engine's clock.

@@ -1,5 +1,7 @@
 #include "lobby_social/share/WxShareConf.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,17 +31,40 @@ std::string Value(const ConfSecInfo& section, const char* key, const char* def) 
 }
 
 int IntValue(const ConfSecInfo& section, const char* key, const char* def) {
-    return std::atoi(Value(section, key, def).c_str());
+    return ConfTextToInt(Value(section, key, def));
 }
 
 std::string FullPathOf(const std::string& file) { return engine::FileUtils::getInstance()->getWritablePath() + file; }
+
+// One flag element "%d(%f:%f)", read as far as it goes (what is missing stays 0); a number
+// out of range is clamped and a position that is no finite number is 0. False when it is not
+// the whole form.
+bool ParseFlagElement(const std::string& element, int* value, engine::Point* at) {
+    const char* p = element.c_str();
+    char* end = nullptr;
+    const long number = std::strtol(p, &end, 10);
+    if (end == p) return false;
+    *value = number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : static_cast<int>(number);
+    float xy[2] = {0, 0};
+    const char marks[2] = {'(', ':'};
+    for (int i = 0; i < 2; ++i) {
+        if (*end != marks[i]) return false;
+        p = end + 1;
+        const float f = std::strtof(p, &end);
+        if (end == p) return false;
+        xy[i] = std::isfinite(f) ? f : 0;
+    }
+    *at = engine::Point(xy[0], xy[1]);
+    return *end == ')';
+}
 
 WxShareInfo ReadShareInfo(const ConfSecInfo& section) {
     WxShareInfo info;
     info.iID = IntValue(section, "id", "0");
     info.iType = IntValue(section, "type", "0");
     info.iWxType = IntValue(section, "wx_type", "0");
-    info.fQrCodeScale = static_cast<float>(std::atof(Value(section, "qr_code_scale", "1.0").c_str()));
+    const float scale = std::strtof(Value(section, "qr_code_scale", "1.0").c_str(), nullptr);
+    info.fQrCodeScale = std::isfinite(scale) ? scale : 1.0f;
     info.strUrl = Value(section, "url", "");
     info.strTitle = Value(section, "title", "");
     info.strContent = Value(section, "content", "");
@@ -53,15 +78,15 @@ WxShareInfo ReadShareInfo(const ConfSecInfo& section) {
         if (comma == std::string::npos) break;
         start = comma + 1;
     }
-    info.setFlagInfo(WXSHARE_FLAG_KIND, std::atoi(elements[0].c_str()), engine::Point(0, 0));
+    info.setFlagInfo(WXSHARE_FLAG_KIND, ConfTextToInt(elements[0]), engine::Point(0, 0));
     for (std::size_t n = 1; n < elements.size(); ++n) {
         const std::string element = elements[n].size() <= 5 ? std::string("0(0:0)") : elements[n];
         int value = 0;
-        float x = 0, y = 0;
-        if (std::sscanf(element.c_str(), "%d(%f:%f)", &value, &x, &y) < 3) {
+        engine::Point at;
+        if (!ParseFlagElement(element, &value, &at)) {
             engine::log("WxShareConf: flag element %d of id %d is not \"%%d(%%f:%%f)\"", static_cast<int>(n), info.iID);
         }
-        info.setFlagInfo(static_cast<WxShareInfoFlag>(n), value, engine::Point(x, y));
+        info.setFlagInfo(static_cast<WxShareInfoFlag>(n), value, at);
     }
     if (info.strBgImgName.empty())
         info.strBgImgName = info.getFlag(WXSHARE_FLAG_KIND) == WXSHARE_KIND_ROOM ? "yulkmj_hd_ptfxx.jpg" : "yulkmj_hd_hdfxx.jpg";

@@ -152,4 +152,21 @@ TEST_F(ShareConf, ShareTextsFillOnlyTheConversionEachPieceNames) {
     EXPECT_EQ(WxShareConf::AnalysisText(("%n" + std::string(2000, 'a')).c_str(), nullptr).size(), 1023u);
 }
 
+TEST_F(ShareConf, FlagNumbersOutOfRangeAreClampedAndNoNumberIsZero) {
+    PutWritable("wxshare_def.conf",
+                "[SHARE_CONF_X]\nid = 99999999999\ntype = 2\nqr_code_scale = 1e99\n"
+                "flag = 99999999999,-99999999999(1e39:nan),1(5:6)x,1(7:8)\n");
+    WxShareConf::ClearConf();
+    ASSERT_EQ(WxShareConf::m_vcInfos.size(), 0u);
+    WxShareInfo* info = WxShareConf::getWxShareInfoByID(2147483647);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getFlag(WXSHARE_FLAG_KIND), 2147483647);
+    EXPECT_EQ(info->getFlag(1), -2147483647 - 1);
+    EXPECT_EQ(info->getFlagPos(1).x, 0) << "no finite number";
+    EXPECT_EQ(info->getFlagPos(1).y, 0);
+    EXPECT_EQ(info->getFlagPos(2).y, 6) << "read as far as it goes";
+    EXPECT_EQ(info->getFlagPos(3).x, 7);
+    EXPECT_FLOAT_EQ(info->fQrCodeScale, 1.0f);
+}
+
 }  // namespace
