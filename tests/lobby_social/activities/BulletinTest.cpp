@@ -124,7 +124,7 @@ TEST_F(Bulletins, RowsKeepTheirSlotNumbersAndTheNewMarkGoesWhenABulletinIsShown)
     PutBulls();
     ASSERT_TRUE(QuamBullListLayer::IfShowPopBullListLayer());
     EXPECT_TRUE(QuamBullListLayer::IfHaveNewBullClue());
-    QuamBullListLayer* window = ShowBulletins();
+    engine::RefPtr<QuamBullListLayer> window = ShowBulletins();  // kept to look at it once closed
     EXPECT_EQ(Settings()->getIntegerForKey("quam_pop_bull_list_id"), 9) << "the issue counts as popped";
     ASSERT_TRUE(window->m_pList);
     ASSERT_EQ(window->m_pList->GetItemCount(), 3);
@@ -235,7 +235,7 @@ TEST_F(Bulletins, PopUpPictureActs) {
         device.calls.clear();
         PutBulls({{"{POP_NEXT}", c.next}, {"{POP_URL}", c.url}});
         ASSERT_TRUE(QuamPopActLayer::IfShowPopActLayer());
-        QuamPopActLayer* window = ShowPopUp();
+        engine::RefPtr<QuamPopActLayer> window = ShowPopUp();  // kept to look at it once closed
         ASSERT_TRUE(window->m_pPicture);
         EXPECT_EQ(Settings()->getIntegerForKey("key_quam_pop_act_id"), 4);
         TapAt(engine::Point(640 + 100, 360 - 80));  // inside the picture, away from the close button

@@ -168,7 +168,8 @@ TEST_F(MonthCard, WindowShowsTheDaysLeftTheExpiredMarkOrTheBuyButton) {
     lobby.calls.clear();
     QuamRoomListLayer::m_iIfIntoChge = 0;
     QuamLogicLayer::m_UserInfo.iMonthCardState = QuamMonthVipLayer::MONTH_CARD_NONE;
-    window = ShowWindow();
+    engine::RefPtr<QuamMonthVipLayer> offer = ShowWindow();  // kept to look at it once closed
+    window = offer;
     Screenshot("month_card_offer", &renderer);
     EXPECT_EQ(QuamRoomListLayer::m_iIfIntoChge, 1);
     Tap(FindButton(window, "mjlb_yueka_btn_get.png"));

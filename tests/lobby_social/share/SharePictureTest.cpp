@@ -186,7 +186,7 @@ TEST_F(SharePicture, APictureThatCouldNotBeWrittenNowIsNotShared) {
 }
 
 TEST_F(SharePicture, ShareWindowSharesTheGivenPictureNeverTheLink) {
-    QuamShareLayer* window = QuamShareLayer::sharedQuamShareLayer();
+    engine::RefPtr<QuamShareLayer> window = QuamShareLayer::sharedQuamShareLayer();  // kept once closed
     window->m_iShareKind = 3;
     char path[] = "/pictures/result.png";
     window->SetImgShareInfo(path, 128, 72);
