@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/ContentScale.h"
-#include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
@@ -88,7 +87,7 @@ bool QuamBullListLayer::IfShowPopBullListLayer() {
     const std::string path = QuamBullFilePath();
     QuamPopRule rule;
     const bool yes = JudgeQuamPopRule(path, kSection, kPopIdKey, kPopTmKey, true, &rule);
-    if (!engine::FileUtils::getInstance()->isFileExist(path)) return false;
+    if (!rule.bFileFound) return false;
     std::unique_ptr<QuamBullListInfo> info(new QuamBullListInfo());
     info->iPopID = rule.iPopID;
     info->iStartTime = rule.iStartTime;

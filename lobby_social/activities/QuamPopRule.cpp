@@ -31,6 +31,7 @@ bool JudgeQuamPopRule(const std::string& path, const char* section, const char* 
         engine::log("IfShowPopActLayer access([%s],0) = [%d]", path.c_str(), -1);
         return false;
     }
+    rule->bFileFound = true;
     const char* file = path.c_str();
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     rule->iLeastVer = ReadConfInt("least_ver", file, section, 0);

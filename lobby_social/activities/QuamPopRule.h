@@ -19,11 +19,12 @@ struct QuamPopRule {
     int iEndTime = 0;
     int iOpenEveryDay = 0;
     int iLastPopID = 0;  // from the settings store
+    bool bFileFound = false;
 };
 
 // The section's values (the configuration cache of `path` dropped first) and the answer.
 // `allRules` goes through every rule after a no (logging each), as the bulletins do; else the
-// first no ends the decision. False when the file is missing.
+// first no ends the decision. False (and bFileFound false) when the file is missing.
 bool JudgeQuamPopRule(const std::string& path, const char* section, const char* idKey, const char* tmKey,
                       bool allRules, QuamPopRule* rule);
 
