@@ -74,10 +74,39 @@ void Ex_ActDynamicConfManage::setConfFileName(const char* name) {
     if (name && name[0]) m_strFilePath = engine::FileUtils::getInstance()->getWritablePath() + name;
 }
 
+namespace {
+
+// The highest n of the file's "ACT_DYNAMIC_CONF_<n>" sections; 0 when it has none.
+int HighestSectionNumber(const char* file) {
+    int code = 0;
+    const ConfFileInfo* info = GetConfFileInfo(file, &code);
+    if (!info) return 0;
+    static const std::string kPrefix = "ACT_DYNAMIC_CONF_";
+    int highest = 0;
+    for (const ConfSecInfo& section : info->vcSecInfo) {
+        if (section.strSecName.compare(0, kPrefix.size(), kPrefix) != 0) continue;
+        const std::string number = section.strSecName.substr(kPrefix.size());
+        if (number.empty() || number.find_first_not_of("0123456789") != std::string::npos) continue;
+        const int n = ConfTextToInt(number);
+        if (n > highest) highest = n;
+    }
+    return highest;
+}
+
+}  // namespace
+
 void Ex_ActDynamicConfManage::ReadRecords() {
     m_vcActDynamicData.clear();
     const char* file = m_strFilePath.c_str();
-    const int count = ReadConfInt("conf_num", file, kInfoSection, 0);
+    int count = ReadConfInt("conf_num", file, kInfoSection, 0);
+    // Listed sections past the file's last one could only give records of defaults, which are
+    // inactive and never shown: they are not made, so a count from outside cannot make the
+    // reader build millions of records.
+    const int highest = HighestSectionNumber(file);
+    if (count > highest) {
+        engine::log("Ex_ActDynamicConfManage: conf_num %d, last section %d", count, highest);
+        count = highest;
+    }
     for (int n = 1; n <= count; ++n) {
         char section[48];
         std::snprintf(section, sizeof section, "ACT_DYNAMIC_CONF_%d", n);

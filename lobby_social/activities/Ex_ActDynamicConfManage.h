@@ -5,7 +5,9 @@
 //
 // File: section "ACT_DYNAMIC_CONF_INFO" with "conf_ver" (text, compared as text) and
 // "conf_num"; sections "ACT_DYNAMIC_CONF_1" .. "ACT_DYNAMIC_CONF_<conf_num>" with the keys
-// of ActDynamicData. A listed section that is missing gives a record of defaults (inactive).
+// of ActDynamicData. A listed section that is missing gives a record of defaults (inactive);
+// listed sections past the file's last activity section are not made (they could only be
+// such records), so a huge "conf_num" costs nothing.
 // Texts are cut to their fields at a whole UTF-8 character.
 //
 // Ownership: the queue holds one reference on each layer. The pop operations hand a layer

@@ -151,6 +151,16 @@ TEST_F(ActivityConf, ArgumentsBeyondAHundredAreNotReadAndLongTextsAreCutAtAChara
     EXPECT_EQ(layer->getActConfState(), ACT_CONF_OUT_OF_TIME);
 }
 
+TEST_F(ActivityConf, HugeActivityCountBuildsRecordsOnlyUpToTheLastSection) {
+    PutWritable("actDynConf.conf",
+                "[ACT_DYNAMIC_CONF_INFO]\nconf_num = 99999999999\n"
+                "[ACT_DYNAMIC_CONF_1]\nif_active = 1\n[ACT_DYNAMIC_CONF_3]\nif_active = 1\n[ACT_DYNAMIC_CONF_x]\n");
+    ASSERT_TRUE(manager->readConf(false));
+    ASSERT_EQ(manager->m_vcActDynamicData.size(), 3u) << "section 2 is listed but missing: a record of defaults";
+    EXPECT_EQ(manager->m_vcActDynamicData[1].iIfActive, 0);
+    EXPECT_EQ(manager->m_vcActDynamicData[2].iIfActive, 1);
+}
+
 TEST_F(ActivityConf, ProgressPercentIsBoundedAndZeroWhileTheTotalIsUnknown) {
     const struct {
         int received, total, done, count;
