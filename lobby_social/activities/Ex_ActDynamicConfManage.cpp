@@ -150,7 +150,6 @@ void Ex_ActDynamicConfManage::clearConfLayers() {
 Ex_ActDynamicConf* Ex_ActDynamicConfManage::TakeAt(std::size_t index) {
     Ex_ActDynamicConf* layer = m_vcConf[index];
     m_vcConf.erase(m_vcConf.begin() + static_cast<std::ptrdiff_t>(index));
-    layer->autorelease();
     return layer;
 }
 

@@ -10,9 +10,10 @@
 // such records), so a huge "conf_num" costs nothing.
 // Texts are cut to their fields at a whole UTF-8 character.
 //
-// Ownership: the queue holds one reference on each layer. The pop operations hand a layer
-// over autoreleased (add it to a parent to keep it); a new read or clearConfLayers releases
-// the layers still queued. Engine thread only.
+// Ownership: the queue holds one reference on each layer. The pop operations hand that
+// reference to the caller, who attaches the layer to a screen and releases it (or takes it
+// with engine::adoptRef); a new read or clearConfLayers releases the layers still queued.
+// Engine thread only.
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ public:
     // Empties the path; a non-empty name makes it the writable folder + `name`.
     void setConfFileName(const char* name);
 
-    // Removes and returns a queued layer (autoreleased); null when there is none.
+    // Removes and returns a queued layer with the queue's reference (the caller owns it);
+    // null when there is none.
     Ex_ActDynamicConf* popFront();
     Ex_ActDynamicConf* popBack();
     Ex_ActDynamicConf* popConfByIndex(int index);

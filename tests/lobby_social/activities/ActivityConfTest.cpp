@@ -52,14 +52,14 @@ protected:
     void PutConf(const std::string& packageUrl = "") { PutFixture("actDynConf.conf", {{"{PACKAGE_URL}", packageUrl}}); }
     // The last activity (the other app's), on the scene with its button and cover shown.
     Ex_ActDynamicConf* ShowAppActivity() {
-        Ex_ActDynamicConf* layer = manager->popBack();
+        engine::RefPtr<Ex_ActDynamicConf> layer = engine::adoptRef(manager->popBack());  // the caller owns it
         if (!layer) return nullptr;
         layer->setPosition(640, 360);
         scene->addChild(layer);
         layer->setShowDefaultBtn(true);
         layer->setShowDefaultProgress(true);
         engine::stepFrames(1);
-        return layer;
+        return layer;  // the scene keeps it
     }
     bool PumpUntilEnded() {
         return PumpUntil([this] {
@@ -106,7 +106,7 @@ TEST_F(ActivityConf, StatesFollowActiveFlagTimeWindowAndPicture) {
     EXPECT_EQ(manager->popConfByIndex(-1), nullptr);
 
     // The lobby's order: the first one, placed when it is ready.
-    Ex_ActDynamicConf* first = manager->popFront();
+    engine::RefPtr<Ex_ActDynamicConf> first = engine::adoptRef(manager->popFront());
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getArgByIndex(1), "http://127.0.0.1/act");
     EXPECT_EQ(manager->getConfNum(), 7);
@@ -258,8 +258,8 @@ TEST_F(ActivityConf, MissingArgumentsAreReportedWithTheirCodes) {
     text.replace(text.find("[ACT_DYNAMIC_CONF_2]\n") + 21, 0, "start_time = 1970-1-2 0:0:0\nend_time = 2038-1-1 0:0:0\n");
     PutWritable("actDynConf.conf", text);
     ASSERT_TRUE(manager->readConf(false));
-    Ex_ActDynamicConf* noActivity = manager->popFront();
-    Ex_ActDynamicConf* noUrl = manager->popFront();
+    engine::RefPtr<Ex_ActDynamicConf> noActivity = engine::adoptRef(manager->popFront());
+    engine::RefPtr<Ex_ActDynamicConf> noUrl = engine::adoptRef(manager->popFront());
     EXPECT_EQ(noActivity->callBackOnBtn(), 0);
     EXPECT_EQ(listener.calls, (Calls{"Error -1", "ActEvent 101 0"}));
     listener.calls.clear();
