@@ -10,7 +10,7 @@ else
 BUILD       ?= build
 endif
 
-HOST_ARGS ?= --launch 1 --seconds 2 --dump
+HOST_ARGS ?= --launch 1 --seconds 17 --dump
 
 .PHONY: deps configure build run test bench fuzz clean
 
@@ -23,9 +23,12 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Leaves the frame at the end of the run in $(BUILD)/lobby.png.
+# Runs the host against the local web interface (gamecore-localserver, which writes the
+# writable folder's server.conf) and leaves the frame at the end of the run in
+# $(BUILD)/lobby.png.
 run: build
-	$(BUILD)/gamecore-host --assets assets --writable $(BUILD)/writable --screenshot $(BUILD)/lobby.png@2 $(HOST_ARGS)
+	$(BUILD)/gamecore-localserver --assets assets --writable $(BUILD)/writable -- \
+	  $(BUILD)/gamecore-host --assets assets --writable $(BUILD)/writable --screenshot $(BUILD)/lobby.png@17 $(HOST_ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the placeholder pictures of the lobby's activity and share windows into assets/:
-the sprite sheets the windows load (.plist and .png) and the picture files they read by name:
+the sprite sheets the windows load (.plist and .png) and the picture files they read by name
+(the bulletin window's frames are in the lobby's quamRes960 sheet, which make_lobby_sheets.py
+writes):
 
-- quamRes960: the bulletin window (panel, title, details button, list frames, "new" mark);
 - mjlb_yueka_res, mjlb_yueka_bg.png, mjlb_yueka_left_num.png: the month-card window;
 - yulkqp_lobby2: the rolling-notice bar and its icon;
 - yulkmj_hd_fenxiang_hbfk, yulkmj_hd_hdfxx.jpg, yulkmj_hd_ptfxx.jpg, yulkmj_hd_hbsz.png,
@@ -153,17 +154,6 @@ def framed(name, size, caption):
 
 
 def main():
-    write_sheet("quamRes960", [
-        ("drebmj_dt_bg01_960.png", plate((640, 160), (70, 52, 40))),
-        framed("drebmj_yxgg_tltle.png", (300, 56), "NOTICES"),
-        framed("drebmj_yxgg_more.png", (170, 60), "DETAILS"),
-        ("quam_bull_gap1.png", plate((60, 60), (40, 30, 24))),
-        ("quam_bull_gap2.png", plate((60, 60), (150, 90, 40))),
-        ("drebmj_ty_line.png", plate((240, 4), (120, 100, 80))),
-        ("quam_new_logo.png", plate((44, 24), (210, 40, 40), "NEW")),
-        ("drebmj_yxgg_bg.png", plate((560, 48), (235, 200, 150))),
-    ])
-
     write_sheet("mjlb_yueka_res", [
         framed("mjlb_yueka_btn_get.png", (220, 72), "BUY CARD"),
         ("mjlb_yueka_left_bg.png", plate((300, 72), (80, 60, 120))),

@@ -1,25 +1,8 @@
 #pragma once
-// The bases of the table's queued effects: an effect (AniBase) that ends itself by running
-// CallFuncActionEnd, usually as the last step of an action sequence; the animation queue
-// reads the end flag through UpdateFrame. Kletddz_GameAniCallBack receives the end of the
-// landlord reveal. Engine thread only.
-#include "engine/Types.h"
-#include "framework/ui/AniBase.h"
-
-class kletddz_AniActionBase : public AniBase {
-public:
-    bool UpdateFrame(float dt) override;
-    // Marks the effect as finished.
-    virtual void CallFuncActionEnd() { m_bAniEnd = true; }
-
-    bool m_bAniEnd = false;
-
-protected:
-    // Runs CallFuncActionEnd `seconds` from now (at once for 0 or less).
-    void EndAfter(float seconds);
-    // Seconds to cover the distance between two points at `speed` units per second.
-    static float TravelTime(const engine::Point& from, const engine::Point& to, float speed);
-};
+// The Dou Di Zhu table's pieces around the card tables' effect base (kletddz_AniActionBase,
+// widgets/): the receiver of the landlord reveal's end and the base of the doubling badge and
+// the result delay. Engine thread only.
+#include "widgets/kletddz_AniActionBase.h"
 
 namespace ns_ddz_Zuqhimvelo {
 

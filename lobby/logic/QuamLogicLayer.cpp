@@ -17,6 +17,7 @@
 #include "framework/net/ZorvWebClient.h"
 #include "framework/platform/OsApiBase.h"
 #include "framework/scene/GameSceneBase.h"
+#include "framework/scene/RoomListLayer.h"
 #include "framework/store/BaseGlobal.h"
 #include "framework/store/BoundedCopy.h"
 #include "framework/store/ConfFile.h"
@@ -41,6 +42,7 @@ QuamUserInfo QuamLogicLayer::m_UserInfo;
 QuamLobbyInfo QuamLogicLayer::m_LobbyInfo;
 QuamGPSInfo QuamLogicLayer::m_GPSInfo;
 std::map<int, QuamGameConInfo> QuamLogicLayer::m_GameConInfo;
+std::map<int, CreateRoomDef> QuamLogicLayer::m_mapCreateRoomDef;
 LobbyClubInfo QuamLogicLayer::m_ClubInfo;
 ClubApplyInfo QuamLogicLayer::m_ApplyingClubInfo;
 std::vector<ClubRoomInfo> QuamLogicLayer::m_vcClubRoomInfo;
@@ -50,6 +52,11 @@ std::vector<TXUserClubApplyInfo> QuamLogicLayer::m_vcUserClubApplyInfo;
 std::vector<std::unique_ptr<QuamSpreadNextUser>> QuamLogicLayer::m_vcSpreadNextUsers;
 std::vector<QuamSpreadLogInfo> QuamLogicLayer::m_vcUserSpreadLog;
 std::vector<int> QuamLogicLayer::m_vcShowGamID;
+
+namespace {
+// The version record m_LobbyInfo.pAppVersionInfo points at; kept for the process.
+std::unique_ptr<QuamAppVersionInfo> g_upAppVersionInfo;
+}  // namespace
 
 namespace {
 
@@ -613,6 +620,23 @@ int QuamLogicLayer::JoinRoomReq(int roomCode) {
     return 0;
 }
 
+int QuamLogicLayer::GetUserHeadUrls(const std::vector<int>& ids, int answerSize, std::vector<UserHeadUrl>* out) {
+    out->clear();
+    for (const std::string& list : JoinHeadUrlIdLists(ids)) {
+        QuamWebRecord record(TXMSG_USER_HEAD_URLS, QUAM_HEAD_URLS_REQ_SIZE);
+        record.Body().WriteText(QUAM_WEB_HEAD_SIZE, QUAM_HEAD_URLS_ID_TEXT_MAX + 1, list.c_str());
+        std::vector<UserHeadUrl> entries;
+        int rt = Request("GetUserHeadUrls", record, answerSize,
+                         [&entries](const char* d, int n) { return ReadUserHeadUrlsRes(d, n, &entries); });
+        if (rt != 0) {
+            out->clear();
+            return rt;
+        }
+        out->insert(out->end(), entries.begin(), entries.end());
+    }
+    return 0;
+}
+
 int QuamLogicLayer::GetServerConf() {
     QuamWebRecord record(TXMSG_SERVER_CONF);
     QuamLobbyInfo lobby = m_LobbyInfo;
@@ -1041,6 +1065,45 @@ void QuamLogicLayer::SetNeedGetSpreadInfoAgain() {
     m_UserInfo.bSpreadInfoAsked = false;
     m_vcUserSpreadLog.clear();
     m_UserInfo.iSpreadLogCount = 0;
+}
+
+void QuamLogicLayer::ReturnToLoginNow() {
+    ClearUserLoginInfo();
+    shareQuamLogicLayer()->LoadUserLocalInfo();
+    if (GameSceneBase::m_pRoomList && GameSceneBase::m_pRoomList->isRunning())
+        GameSceneBase::m_pRoomList->removeFromParentAndCleanup(true);
+    if (GameSceneBase::m_pGameScene) GameSceneBase::m_pGameScene->ShowLobbyView(false);
+}
+
+void QuamLogicLayer::ScheduleReturnToLoginLayer(float delay) {
+    scheduleOnce(engine::scheduleSelector(&QuamLogicLayer::ReturnToLoginLayer), delay);
+}
+
+void QuamLogicLayer::ReturnToLoginLayer(float) {
+    unschedule(engine::scheduleSelector(&QuamLogicLayer::ReturnToLoginLayer));
+    ReturnToLoginNow();
+}
+
+int QuamLogicLayer::JudgeUpdateGameRes() { return 0; }
+
+void QuamLogicLayer::AsyncCheckAppVersion() {
+    g_upAppVersionInfo = std::make_unique<QuamAppVersionInfo>();
+    std::memset(g_upAppVersionInfo.get(), 0, sizeof(QuamAppVersionInfo));
+    m_LobbyInfo.pAppVersionInfo = g_upAppVersionInfo.get();
+}
+
+QuamAppVersionInfo* QuamLogicLayer::MakeAppVersionInfo() {
+    if (!m_LobbyInfo.pAppVersionInfo || m_LobbyInfo.pAppVersionInfo != g_upAppVersionInfo.get()) {
+        g_upAppVersionInfo = std::make_unique<QuamAppVersionInfo>();
+        std::memset(g_upAppVersionInfo.get(), 0, sizeof(QuamAppVersionInfo));
+        m_LobbyInfo.pAppVersionInfo = g_upAppVersionInfo.get();
+    }
+    return m_LobbyInfo.pAppVersionInfo;
+}
+
+void QuamLogicLayer::FreeAppVersionInfo() {
+    m_LobbyInfo.pAppVersionInfo = nullptr;
+    g_upAppVersionInfo.reset();
 }
 
 bool QuamLogicLayer::IfShowDDZ() {

@@ -16,8 +16,9 @@ bool SkipDigits(const char*& p) {
     return true;
 }
 
-// Steps over one conversion after its '%' (flags, width, precision) and returns its
-// character, or 0 when the width or precision is longer than three digits.
+// Steps over one conversion after its '%' (flags, width, precision) and returns its kind:
+// 'd' for %d and %i, 's' for %s, 0 for any other conversion or a width or precision of more
+// than three digits. `p` is left on the conversion's character.
 char ReadConversion(const char*& p) {
     while (*p && std::strchr("-+ #0", *p)) ++p;
     if (!SkipDigits(p)) return 0;
@@ -25,32 +26,8 @@ char ReadConversion(const char*& p) {
         ++p;
         if (!SkipDigits(p)) return 0;
     }
-    return *p;
+    return (*p == 'd' || *p == 'i') ? 'd' : *p == 's' ? 's' : 0;
 }
-
-}  // namespace
-
-bool IsTextFormat(const char* format, const char* kinds) {
-    if (!format || !kinds) return false;
-    const char* want = kinds;
-    for (const char* p = format; *p; ++p) {
-        if (*p != '%') continue;
-        ++p;
-        if (*p == '%') continue;
-        const char c = ReadConversion(p);
-        const char kind = (c == 'd' || c == 'i') ? 'd' : c == 's' ? 's' : 0;
-        if (!kind || *want != kind) return false;
-        ++want;
-    }
-    return *want == '\0';
-}
-
-bool IsIntFormat(const char* format, int count) {
-    if (count < 0) return false;
-    return IsTextFormat(format, std::string(static_cast<std::size_t>(count), 'd').c_str());
-}
-
-namespace {
 
 std::string KindsOf(std::initializer_list<TextFormatArg> args) {
     std::string kinds;
@@ -60,13 +37,32 @@ std::string KindsOf(std::initializer_list<TextFormatArg> args) {
 
 }  // namespace
 
+bool IsFormatOf(const char* format, const char* kinds) {
+    if (!format || !kinds) return false;
+    const char* want = kinds;
+    for (const char* p = format; *p; ++p) {
+        if (*p != '%') continue;
+        ++p;
+        if (*p == '%') continue;
+        const char kind = ReadConversion(p);
+        if (!kind || *want != kind) return false;
+        ++want;
+    }
+    return *want == '\0';
+}
+
+bool IsIntFormat(const char* format, int count) {
+    if (count < 0) return false;
+    return IsFormatOf(format, std::string(static_cast<std::size_t>(count), 'd').c_str());
+}
+
 std::string FormatTextArgsOrText(const char* format, std::initializer_list<TextFormatArg> args) {
-    if (!IsTextFormat(format, KindsOf(args).c_str())) return format ? format : "";
+    if (!IsFormatOf(format, KindsOf(args).c_str())) return format ? format : "";
     return FormatTextArgs(format, args);
 }
 
 std::string FormatTextArgs(const char* format, std::initializer_list<TextFormatArg> args) {
-    if (!IsTextFormat(format, KindsOf(args).c_str())) return std::string();
+    if (!IsFormatOf(format, KindsOf(args).c_str())) return std::string();
     std::string out;
     const TextFormatArg* next = args.begin();
     for (const char* p = format; *p; ++p) {

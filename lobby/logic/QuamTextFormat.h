@@ -10,13 +10,13 @@
 // are used as formats.
 bool IsIntFormat(const char* format, int count);
 
+// True when `format` holds exactly the conversions `kinds` names, in that order ('d': %d or
+// %i, 's': %s; each with the optional flags, width and precision IsIntFormat allows) and no
+// other conversion besides "%%". "sdd" accepts "%s %d-%d" but neither "%d %s %d" nor "%s %d".
+bool IsFormatOf(const char* format, const char* kinds);
+
 // `format` filled with `value` when it is a format of one integer conversion; "" otherwise.
 std::string FormatTextInt(const char* format, int value);
-
-// True when `format` holds exactly the conversions `kinds` names, in that order, and no
-// other besides "%%": 's' a %s, 'd' a %d or %i (each with optional flags and a width and
-// precision of up to three digits).
-bool IsTextFormat(const char* format, const char* kinds);
 
 // One value of FormatTextArgs: a text for a %s, a number for a %d.
 struct TextFormatArg {
@@ -28,7 +28,7 @@ struct TextFormatArg {
 };
 
 // `format` filled with `args` when it holds exactly their conversions in order
-// (IsTextFormat); "" otherwise.
+// (IsFormatOf); "" otherwise.
 std::string FormatTextArgs(const char* format, std::initializer_list<TextFormatArg> args);
 // The same, but a text that is not such a format comes back as it is (null as "").
 std::string FormatTextArgsOrText(const char* format, std::initializer_list<TextFormatArg> args);

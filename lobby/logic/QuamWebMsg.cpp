@@ -317,3 +317,36 @@ bool ReadLeagueRoomListRes(const char* data, int length, LobbyClubInfo* club, st
     ReadTextField(r, 484, 20, club->szCodeText);
     return ReadRecordList(r, 504, 228, ReadClubRoomInfo, rooms, nullptr);
 }
+
+std::vector<std::string> JoinHeadUrlIdLists(const std::vector<int>& ids) {
+    std::vector<std::string> lists;
+    std::string current;
+    for (int id : ids) {
+        if (id <= 0) continue;
+        const std::string text = std::to_string(id);
+        if (!current.empty() && current.size() + 1 + text.size() > static_cast<std::size_t>(QUAM_HEAD_URLS_ID_TEXT_MAX)) {
+            lists.push_back(current);
+            current.clear();
+        }
+        if (!current.empty()) current += ',';
+        current += text;
+    }
+    if (!current.empty()) lists.push_back(current);
+    return lists;
+}
+
+bool ReadUserHeadUrlsRes(const char* data, int length, std::vector<UserHeadUrl>* out) {
+    out->clear();
+    ByteReader r(data, length);
+    if (r.ReadI32(0) != 0 || !r.Ok() || length < 8) return false;
+    const int count = (length - 8) / QUAM_HEAD_URL_ENTRY_SIZE;
+    out->reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const int at = 8 + i * QUAM_HEAD_URL_ENTRY_SIZE;
+        UserHeadUrl entry{};
+        entry.iUserID = r.ReadI32(at);
+        ReadTextField(r, at + 4, QUAM_HEAD_URL_ENTRY_SIZE - 4, entry.szHeadUrl);
+        out->push_back(entry);
+    }
+    return r.Ok();
+}

@@ -15,6 +15,7 @@
 // callers parse into a scratch copy and take it over only on true. Texts are copied with
 // bounds and always terminated. Reentrant.
 #include <map>
+#include <string>
 #include <vector>
 
 #include "lobby/logic/QuamLobbyData.h"
@@ -165,3 +166,19 @@ bool ReadLeagueListRes(const char* data, int length, std::vector<LeagueInfo>* ou
 // then a count and that many rooms of 228 bytes (room code, games, user ids text[64],
 // nicknames text[128], rule value, text[20], game id).
 bool ReadLeagueRoomListRes(const char* data, int length, LobbyClubInfo* club, std::vector<ClubRoomInfo>* rooms);
+
+// Head-picture addresses (46). The 204-byte request carries at 144 the user ids as decimal
+// text joined by "," in a 60-byte field (at most 59 characters, zero-filled). The answer
+// holds, from 8, one 204-byte entry per id the server answers: i32 user id, then the address
+// text (at most 199 characters are taken).
+enum {
+    QUAM_HEAD_URLS_REQ_SIZE = 204,
+    QUAM_HEAD_URLS_ID_TEXT_MAX = 59,
+    QUAM_HEAD_URL_ENTRY_SIZE = 204,
+};
+// The id lists of the requests for `ids`: the ids above 0 in their order, as few lists as
+// fit 59 characters each (a list too long for one request becomes several).
+std::vector<std::string> JoinHeadUrlIdLists(const std::vector<int>& ids);
+// The entries that arrived whole, in order (a cut-short last entry is dropped). False for a
+// failure result or an answer without its head.
+bool ReadUserHeadUrlsRes(const char* data, int length, std::vector<UserHeadUrl>* out);

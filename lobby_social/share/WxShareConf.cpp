@@ -121,7 +121,7 @@ std::string ExpandPiece(const std::string& piece, const char* extra) {
             break;
     }
     // A piece holding a conversion besides its own is no format: it stays as it was written.
-    if (!IsTextFormat(format.c_str(), arg.cKind == 's' ? "s" : "d")) return piece;
+    if (!IsFormatOf(format.c_str(), arg.cKind == 's' ? "s" : "d")) return piece;
     char bounded[kPieceSize];
     CopyUtf8Text(bounded, kPieceSize, FormatTextArgs(format.c_str(), {arg}));
     return bounded;

@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/UserDefault.h"
+#include "engine/Values.h"
 #include "framework/net/GameMsgHead.h"
 #include "framework/scene/CodeVersion.h"
 #include "framework/scene/GameSceneBase.h"
@@ -58,6 +59,7 @@
 #include "mahjong/voice/DREBMJ_VoiceTalkLayer.h"
 #include "mahjong/voice/YULKMJ_VoiceTalkLogic.h"
 #include "mahjong/voice/YULKMJ_YYBtn.h"
+#include "services/WXAddFriendsLayer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -277,7 +279,7 @@ void DREBMJ_GameView::BuildSeatWidgets() {
     for (int pos = 0; pos < kSeatSlots; ++pos) {
         m_pSendCard[pos] = new MJ_SendCard(pos, this);
         if (pos == kSelfPos) {
-            m_pHandCard[pos] = new DREBMJ_SelfHandCard();
+            m_pHandCard[pos] = new DREBMJ_SelfHandCard(this);
         } else {
             m_pHandCard[pos] = new MJ_OtherHandCard(pos);
         }
@@ -970,6 +972,37 @@ void DREBMJ_GameView::CallBackCheckShowPlayerInfo() {}
 
 void DREBMJ_GameView::CallBackKickOutServerNotice(int) {}
 
-void DREBMJ_GameView::CallBackWXJiaWoBtn(engine::Ref*) {}
+void DREBMJ_GameView::CallBackWXJiaWoBtn(engine::Ref* object) {
+    if (getChildByTag(TAG_ADD_FRIENDS)) return;
+    engine::String* text = dynamic_cast<engine::String*>(object);
+    if (!text) return;
+    if (WXAddFriendsLayer* guide = WXAddFriendsLayer::CreateView(1, text->getCString())) addChild(guide, Z_ADD_FRIENDS, TAG_ADD_FRIENDS);
+}
 
 void DREBMJ_GameView::CallBackSetGameClock(int, int, bool) {}
+
+// --- tile widgets ----------------------------------------------------------------------------
+
+void DREBMJ_GameView::CallBackChiPai(int kind, char* tiles) {
+    MJSpecialCardsReq req;
+    if (kind == MJ_CLAIM_PASS) {
+        SendTableMsg(req);
+    } else if (kind == MJ_CLAIM_CHI && tiles) {
+        req.cKind = MJ_CLAIM_CHI;
+        req.iTile[0] = static_cast<signed char>(tiles[0]);
+        req.iTile[1] = static_cast<signed char>(tiles[1]);
+        SendTableMsg(req);  // refused (logged) when a tile index names no tile
+    }
+}
+
+void DREBMJ_GameView::CallSendingCard(int position, int card) {
+    if (position >= 0 && position < kSeatSlots && m_pSendCard[position]) {
+        m_pSendCard[position]->AddCard(card, false, false);
+        if (m_pAniArrow) m_pAniArrow->ShowArrow(m_pSendCard[position]->GetArrowPosition());
+    }
+    engine::log("DREBMJ_GameView3: Lock [%d]", m_iLockMainMsgCount);
+}
+
+void DREBMJ_GameView::CallBackShowSendCardTingArrow() {
+    if (DREBMJ_SelfHandCard* hand = SelfHand()) hand->SetSendCanTingCardNum(YULKMJ_GameData::GetInstance()->m_iTingCard);
+}

@@ -95,6 +95,7 @@ public:
         Z_SENDING_CARD = 50,
         Z_ROOM_BAR = 69,
         Z_DETAIL_PANEL = 70,
+        Z_ADD_FRIENDS = 300,
         Z_TOP_LABEL = 100,
         Z_VERSION = 101,
         Z_TOP_BAR = 102,
@@ -148,11 +149,22 @@ public:
     virtual void CallBackOtherPlayerLoginAgain(int) {}
     virtual void CallBackAgainLogin(char*, int) {}
     virtual void CallBackUrgrCard(char*, int) {}
-    // "CALL_BACK_WX_JIAWO_BTN": the follow-account text for the add-friends dialog.
+    // "CALL_BACK_WX_JIAWO_BTN": the follow-account text (a string object) opens the add-friends
+    // guide (z 300, tag 10) unless one is open.
     virtual void CallBackWXJiaWoBtn(engine::Ref* object);
     virtual void CallBackGameResultServer(char*, int) {}
     virtual void CallBackSetGameClock(int position, int seconds, bool flag);
     using GameViewBase::CallBackKickOutServerNotice;
+
+    // --- the tile widgets' callbacks --------------------------------------------------------
+    // The chi chooser chose: kind 0 sends a pass, kind 1 a chi with the two tile indices of
+    // `tiles` (as tile bytes); other kinds send nothing.
+    void CallBackChiPai(int kind, char* tiles) override;
+    // The flying discard landed: the seat's discard row takes the tile and the arrow points
+    // at it.
+    void CallSendingCard(int position, int card);
+    // After a pass on the own turn: the own hand marks the discards of the ting list.
+    void CallBackShowSendCardTingArrow();
     using MJ_GameView::CallBackSetGameClock;
 
     // ILobbyView: nothing of these reaches the table.
@@ -243,6 +255,9 @@ public:
     bool m_bBackgroundInResult = false;
     bool m_bFirstDeal = false;
     bool m_bStartNowTimePassed = false;
+    // Set while the dissolution vote or the room result covers the table: the own hand takes
+    // no touches.
+    bool m_bBlockTouch = false;
     unsigned m_uLastTouchTime = 0;
     bool m_bTouchSeen = false;
 

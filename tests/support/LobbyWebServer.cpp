@@ -130,6 +130,11 @@ int LobbyWebServer::Count(int type) {
     return m_mapCount[type];
 }
 
+std::vector<int> LobbyWebServer::Arrivals() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_vcArrival;
+}
+
 LobbyWebServer::Reply LobbyWebServer::NextReply(int type) {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::deque<Reply>& queued = m_mapQueued[type];
@@ -198,6 +203,7 @@ void LobbyWebServer::Serve(int client) {
         reply = NextReply(request.iType);
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_mapCount[request.iType];
+        m_vcArrival.push_back(request.iType);
         m_requests.push_back(request);
     }
     m_arrived.notify_all();

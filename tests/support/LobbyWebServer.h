@@ -24,6 +24,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 // One request as the server saw it.
 struct LobbyWebRequest {
@@ -74,6 +75,8 @@ public:
     bool WaitRequest(int type, LobbyWebRequest* request, int timeoutMs = loopback::WAIT_MS);
     // Requests of `type` that arrived so far.
     int Count(int type);
+    // The types of every request so far, in arrival order.
+    std::vector<int> Arrivals();
 
 private:
     struct Reply {
@@ -97,4 +100,5 @@ private:
     std::map<int, std::string> m_mapDefault;
     std::deque<LobbyWebRequest> m_requests;
     std::map<int, int> m_mapCount;
+    std::vector<int> m_vcArrival;
 };

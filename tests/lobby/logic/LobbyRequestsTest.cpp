@@ -375,4 +375,59 @@ TEST_F(LobbyRequests, ShowDdzFollowsTheDownloadedActivityConfiguration) {
     EXPECT_FALSE(QuamLogicLayer::IfShowDDZ());
 }
 
+
+std::string HeadUrlEntries(const std::vector<std::pair<int, std::string>>& entries) {
+    LobbyAnswer a;
+    a.I32(0).I32(0);
+    for (const auto& e : entries) a.I32(e.first).Text(e.second, 200);
+    return a.Bytes();
+}
+
+TEST(HeadUrlIdLists, LongListsAreSplitSoEveryRequestFitsItsFiftyNineCharacters) {
+    EXPECT_EQ(JoinHeadUrlIdLists({}), std::vector<std::string>{});
+    EXPECT_EQ(JoinHeadUrlIdLists({0, -3, 12, 0, 345}), (std::vector<std::string>{"12,345"}));
+    // Seven 9-digit ids take 69 characters: six fit one request (59), the seventh its own.
+    const std::vector<int> ids(7, 123456789);
+    const std::vector<std::string> lists = JoinHeadUrlIdLists(ids);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_EQ(lists[0].size(), 59u);
+    EXPECT_EQ(lists[1], "123456789");
+}
+
+TEST(HeadUrlAnswer, OnlyEntriesThatArrivedWholeAreReadAndAddressesAreCut) {
+    std::string answer = HeadUrlEntries({{7, "http://h/7.png"}, {8, std::string(230, 'x')}});
+    std::vector<UserHeadUrl> out;
+    ASSERT_TRUE(ReadUserHeadUrlsRes(answer.data(), static_cast<int>(answer.size()), &out));
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0].iUserID, 7);
+    EXPECT_STREQ(out[0].szHeadUrl, "http://h/7.png");
+    EXPECT_EQ(std::strlen(out[1].szHeadUrl), 199u);
+    // The second entry cut short by the transport: only the first counts.
+    ASSERT_TRUE(ReadUserHeadUrlsRes(answer.data(), 8 + 204 + 100, &out));
+    EXPECT_EQ(out.size(), 1u);
+    // A failure or an answer without its head reads nothing.
+    std::string failed = LobbyAnswer().I32(1).I32(5).Text("no", 8).Bytes();
+    EXPECT_FALSE(ReadUserHeadUrlsRes(failed.data(), static_cast<int>(failed.size()), &out));
+    EXPECT_FALSE(ReadUserHeadUrlsRes(answer.data(), 6, &out));
+}
+
+TEST_F(LobbyRequests, HeadUrlsAreAskedInSignedRequestsOfTwoHundredFourBytes) {
+    QuamLogicLayer* logic = Logic();
+    web.Answer(TXMSG_USER_HEAD_URLS, HeadUrlEntries({{101, "http://h/101"}}));
+    std::vector<UserHeadUrl> out;
+    ASSERT_EQ(logic->GetUserHeadUrls({101, 0, 102}, 1024, &out), 0);
+    LobbyWebRequest request;
+    ASSERT_TRUE(web.WaitRequest(TXMSG_USER_HEAD_URLS, &request));
+    EXPECT_TRUE(request.bHeadSignOk);
+    ASSERT_EQ(request.strRecord.size(), 204u);
+    EXPECT_STREQ(request.strRecord.data() + 144, "101,102");
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_STREQ(out[0].szHeadUrl, "http://h/101");
+
+    // A refused answer leaves no addresses.
+    web.Answer(TXMSG_USER_HEAD_URLS, LobbyAnswer().I32(1).I32(3).Text("refused", 16).Bytes());
+    EXPECT_NE(logic->GetUserHeadUrls({101}, 1024, &out), 0);
+    EXPECT_TRUE(out.empty());
+}
+
 }  // namespace

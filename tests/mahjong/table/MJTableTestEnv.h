@@ -110,6 +110,8 @@ protected:
         Settle();
     }
 
+    // The view a test runs (a test may record the view's callbacks in a subclass).
+    virtual TestTableView* MakeView() { return new TestTableView(quitScene); }
     // A view aimed at the table servers, connected and authenticated on both sockets and on
     // the stage.
     void Connect() {
@@ -120,7 +122,7 @@ protected:
         g.iGameID = 13;
         std::snprintf(g.szServerIP, sizeof g.szServerIP, "127.0.0.1");
         g.wServerPort = static_cast<uint16_t>(table.MainPort());
-        view = new TestTableView(quitScene);
+        view = MakeView();
         view->IniMainSocketAuthen();
         ASSERT_TRUE(view->IsMainSocketConnect());
         ASSERT_TRUE(table.main->Accept());

@@ -4,11 +4,14 @@
 #include "mahjong/table/MJTableTestEnv.h"
 
 #include "engine/KeypadDispatcher.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Values.h"
 #include "framework/ui/ZorvButton.h"
 #include "mahjong/hand/MJSpriteInterface.h"
 #include "mahjong/ui/MJ_TopUI.h"
 #include "mahjong/view/PT.h"
 #include "mahjong/view/YULKMJ_GameData.h"
+#include "services/WXAddFriendsLayer.h"
 
 #include <cmath>
 #include <limits>
@@ -236,6 +239,20 @@ TEST_F(MJTableStateTest, ViewSwitchStoresTheModelAndReloadsTheLayout) {
     view->CallBackChangeViewModel(0, 0);
     EXPECT_EQ(data->m_iViewModel, 1) << "ignored while the view is off the stage";
     data->m_iViewModel = 0;
+}
+
+TEST_F(MJTableStateTest, FollowAccountNoticeOpensOneGuide) {
+    engine::NotificationCenter& notices = engine::NotificationCenter::instance();
+    notices.postNotification("CALL_BACK_WX_JIAWO_BTN");
+    EXPECT_EQ(view->getChildByTag(DREBMJ_GameView::TAG_ADD_FRIENDS), nullptr) << "no text: no guide";
+    notices.postNotification("CALL_BACK_WX_JIAWO_BTN", engine::String::create("mj_account"));
+    auto* guide = dynamic_cast<WXAddFriendsLayer*>(view->getChildByTag(DREBMJ_GameView::TAG_ADD_FRIENDS));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->m_iKind, 1);
+    EXPECT_EQ(guide->m_strText, "mj_account");
+    EXPECT_EQ(guide->getZOrder(), 300);
+    notices.postNotification("CALL_BACK_WX_JIAWO_BTN", engine::String::create("other"));
+    EXPECT_EQ(view->getChildByTag(DREBMJ_GameView::TAG_ADD_FRIENDS), guide) << "one guide at a time";
 }
 
 }  // namespace

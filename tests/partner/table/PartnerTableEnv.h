@@ -1,0 +1,292 @@
+#pragma once
+// Test environment of the partner table view: the scene environment of the framework's tests
+// (scratch writable folder, shipped assets, stepped clock), a running scene and a room list,
+// and a partner table view connected over real sockets to a pair of scripted table servers on
+// 127.0.0.1; the script plays the table server and the three other seats. Time is stepped
+// frame by frame; buttons and cards are touched through the engine's touch dispatcher.
+#include "engine/DumpTree.h"
+#include "engine/FileUtils.h"
+#include "engine/GLView.h"
+#include "engine/Renderer.h"
+#include "engine/Input.h"
+#include "engine/Sprite.h"
+#include "framework/ui/GameMsgBox.h"
+#include "framework/ui/ZorvButton.h"
+#include "framework/viewbase/ViewBaseTestEnv.h"
+#include "lobby/logic/QuamLogicLayer.h"
+#include "lobby/replay/MJLB_LocalReplayManager.h"
+#include "lobby/rooms/QuamRoomListLayer.h"
+#include "partner/cards/GameClock.h"
+#include "partner/cards/OtherHandCard.h"
+#include "partner/cards/SRSelfHandCard.h"
+#include "partner/cards/SendCard.h"
+#include "partner/ui/PT.h"
+#include "partner/ui/BottomUI.h"
+#include "partner/ui/KletJieSanLayer.h"
+#include "partner/ui/OtherPlayerInfo.h"
+#include "partner/ui/PlayerGameInfo.h"
+#include "partner/ui/SRResultLayer.h"
+#include "partner/ui/SRTopUI.h"
+#include "partner/cards/ReplayCards.h"
+#include "partner/cards/SRShowCard.h"
+#include "partner/ui/YULKTS_GameText.h"
+#include "partner/view/SRGameView.h"
+#include "support/ChildrenDump.h"
+#include "support/TableDrawn.h"
+#include "support/PartnerServerScript.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <cstring>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace partnertable_test {
+
+using namespace ns_yulkts_Zuqhimvelo;
+using Player = PartnerServerScript::Player;
+
+constexpr int kOwnUser = 80002;
+constexpr int kOwnSeat = 2;
+constexpr int kRoomCode = 456789;
+constexpr int kGames = 8;
+// The other players by seat number (the own seat 2 holds kOwnUser).
+constexpr int kUserOfSeat[4] = {80000, 80001, kOwnUser, 80003};
+const char* const kNameOfSeat[4] = {"东家", "南家", "自己", "北家"};
+
+// The running application scene: it records the view's ways out (QuitGameView(true): to the
+// room list, false: to the lobby).
+class PartnerTestScene : public GameSceneBase {
+public:
+    ZorvLoadingBase* CreateInstanceLoading() override { return nullptr; }
+    RoomListLayer* CreateInstanceRoomListLayer(int) override { return nullptr; }
+    GameViewBase* CreateInstanceGameView(ZorvLoadingBase*, int) override { return nullptr; }
+    int CallBackLoadResource(ZorvGameLayer*, int, int step) override { return step; }
+    void CallBackResetGameAuthenVersion(int, int) override {}
+    void QuitGameView(bool showRoomList) override { quits.push_back(showRoomList); }
+    std::vector<bool> quits;
+};
+
+// The view with its queue and sockets visible to the tests.
+class TestPartnerView : public SRGameView {
+public:
+    explicit TestPartnerView(GameSceneBase* scene) : SRGameView(scene, nullptr) {}
+    int QueueSize() const { return static_cast<int>(m_vcMsgQueue.size()); }
+    bool AllSocketConnected() const { return m_pAllSocket && m_pAllSocket->IsSocketConnectOK(); }
+    AniManage* Animations() const { return m_pAniManage; }
+};
+
+class PartnerTableTest : public spinetest::SpineTest {
+protected:
+    void SetUp() override {
+        SpineTest::SetUp();
+        GameViewBase::m_iLockMainMsgCount = 0;
+        GameViewBase::m_iLockMainMsgTime = 0;
+        std::memset(&QuamLogicLayer::m_UserInfo, 0, sizeof QuamLogicLayer::m_UserInfo);
+        std::memset(&QuamLogicLayer::m_GPSInfo, 0, sizeof QuamLogicLayer::m_GPSInfo);
+        QuamLogicLayer::m_GameConInfo.clear();
+        QuamRoomListLayer::m_iIfCreateRoom = 0;
+        QuamRoomListLayer::m_iCreatRuleType = 0;
+        QuamRoomListLayer::m_iCreatClubID = 0;
+        QuamRoomListLayer::m_iRoomCode = 0;
+        MJLB_LocalReplayManager::DestroyInstance();
+        YULKTS_GameText::Clear();
+        scene = engine::createNode<PartnerTestScene>();
+        engine::Director::instance().runWithScene(scene);
+        engine::stepFrames(1);
+        roomList = new viewbasetest::TestRoomList();
+        RoomListLayer::shareRoomListLayer(roomList);
+    }
+    void TearDown() override {
+        if (view) {
+            if (view->getParent()) view->removeFromParentAndCleanup(true);
+            view->release();
+        }
+        roomList->release();
+        MJLB_LocalReplayManager::DestroyInstance();
+        SpineTest::TearDown();
+    }
+
+    void Pump(int frames = 1) { engine::stepFrames(frames); }
+    static bool Held() { return GameViewBase::m_iLockMainMsgCount > 0 || GameViewBase::m_iLockMainMsgTime > 0; }
+    // Frames until every queued message was handled and nothing holds the queue (at most
+    // `maxSeconds` of engine time); the frames it took.
+    int Settle(float maxSeconds = 30) {
+        const int limit = static_cast<int>(maxSeconds * 60);
+        int frames = 0;
+        do {
+            Pump();
+            ++frames;
+        } while ((view->QueueSize() > 0 || Held()) && frames < limit);
+        return frames;
+    }
+    // Frames until every queued message is handled, holds or not.
+    void Drain(int maxFrames = 600) {
+        for (int i = 0; i < maxFrames && view->QueueSize() > 0; ++i) Pump();
+    }
+
+    // A view aimed at the table servers, connected and authenticated on both sockets and on
+    // the stage; the table is built.
+    void Connect(int userId = kOwnUser) {
+        ASSERT_TRUE(table.IsListening());
+        GameGlobalInfo& g = GameViewBase::m_GlobalInfo;
+        g.iUserID = userId;
+        g.iNoLoginMode = 0;
+        g.iGameID = SRGameView::kGameID;
+        std::snprintf(g.szServerIP, sizeof g.szServerIP, "127.0.0.1");
+        g.wServerPort = static_cast<uint16_t>(table.MainPort());
+        view = new TestPartnerView(scene);
+        view->IniMainSocketAuthen();
+        ASSERT_TRUE(view->IsMainSocketConnect());
+        ASSERT_TRUE(table.main->Accept());
+        ASSERT_TRUE(table.mainScript->ExpectAuthen(nullptr));
+        ASSERT_TRUE(table.mainScript->SendAuthenRes(0, userId));
+        scene->addChild(view);
+        Pump();
+        ASSERT_TRUE(view->AllSocketConnected());
+        ASSERT_TRUE(table.all->Accept());
+        ASSERT_TRUE(table.allScript->ExpectAuthen(nullptr));
+    }
+
+    static Player MakePlayer(int seat, int ready = 1) {
+        Player p;
+        p.iUserID = kUserOfSeat[seat];
+        p.strAccount = "acc" + std::to_string(seat);
+        p.strNickName = kNameOfSeat[seat];
+        p.iScore = 100 + seat;
+        p.iSeat = seat;
+        p.iReady = ready;
+        p.strIP = "10.0.0." + std::to_string(seat + 1);
+        return p;
+    }
+
+    // A room-card table: game type 1, the sit request answered with own seat 2, the four
+    // players (not yet ready) and their ready notices.
+    void SeatRoomCardTable() {
+        ASSERT_NO_FATAL_FAILURE(Connect());
+        QuamRoomListLayer::m_iRoomCode = kRoomCode;
+        ASSERT_TRUE(partner.SendGameInfo(1));
+        Settle();
+        int room = 0;
+        ASSERT_TRUE(partner.ExpectSit(&room));
+        EXPECT_EQ(room, kRoomCode);
+        ASSERT_TRUE(partner.SendSitDown(0, kOwnSeat, kRoomCode, kGames));
+        Settle();
+        ASSERT_TRUE(partner.ExpectReady());
+        for (int seat : {kOwnSeat, 3, 0, 1}) ASSERT_TRUE(partner.SendPlayer(MakePlayer(seat, 0)));
+        for (int seat : {3, 0, 1, kOwnSeat}) ASSERT_TRUE(partner.SendReady(seat));
+        Settle();
+    }
+
+    // --- touches through the dispatcher ---
+    // The world centre of a node in design space.
+    static engine::Vec2 WorldCentre(engine::Node* node) {
+        engine::Node* parent = node->getParent();
+        return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
+    }
+    // Taps a button at its centre; false when it is not on the stage.
+    bool Tap(ZorvButton* button) {
+        if (!button || !button->isRunning()) return false;
+        engine::tapAtDesignPoint(WorldCentre(button));
+        Pump();
+        return true;
+    }
+    // The point of the own hand's card `index` that no later card covers.
+    engine::Vec2 CardPoint(int index) const {
+        SRSelfHandCard* hand = view->SelfHand();
+        SpriteCard* card = hand->GetCard(index);
+        const engine::Rect box = card->pCardSprite->boundingBox();
+        const float visible = std::min(box.size.width, hand->m_fCardGap);
+        return hand->convertToWorldSpace(engine::Vec2(box.getMinX() + visible / 2, box.getMidY()));
+    }
+    // Taps a card of the own hand.
+    void TapCard(int index) {
+        engine::tapAtDesignPoint(CardPoint(index));
+        Pump();
+    }
+    // Drags over the own hand from card `from` to card `to`.
+    void DragCards(int from, int to) {
+        engine::GLView& glView = engine::Director::instance().activeView();
+        const engine::Vec2 a = glView.designToFrame(CardPoint(from));
+        const engine::Vec2 b = glView.designToFrame(CardPoint(to));
+        engine::injectTouchBegan(5, a.x, a.y);
+        engine::injectTouchMoved(5, (a.x + b.x) / 2, (a.y + b.y) / 2);
+        engine::injectTouchMoved(5, b.x, b.y);
+        engine::injectTouchEnded(5, b.x, b.y);
+        Pump();
+    }
+    // The index of the first own card with that number, -1 none.
+    int IndexOf(int card) const {
+        SRSelfHandCard* hand = view->SelfHand();
+        for (int i = 0; i < hand->GetCardCount(); ++i) {
+            if (hand->GetCard(i)->iCardNum == card) return i;
+        }
+        return -1;
+    }
+    // Taps the first own card of each number (the second of a repeated number for its second
+    // copy), selecting them one by one.
+    void TapCards(const std::vector<int>& cards) {
+        std::vector<int> done;
+        for (int card : cards) {
+            SRSelfHandCard* hand = view->SelfHand();
+            int skip = static_cast<int>(std::count(done.begin(), done.end(), card));
+            for (int i = 0; i < hand->GetCardCount(); ++i) {
+                if (hand->GetCard(i)->iCardNum != card || hand->GetCard(i)->bSelected) continue;
+                if (skip-- > 0) continue;
+                TapCard(i);
+                break;
+            }
+            done.push_back(card);
+        }
+    }
+    ZorvButton* HandButton(int index) const { return view->SelfHand()->GetButton(index); }
+    // Taps the message box's first (confirm) button.
+    bool TapBoxConfirm() {
+        GameMsgBox* box = GameMsgBox::shareMessageBox();
+        if (!box->isRunning()) return false;
+        ZorvButton* confirm = FindButton(box);
+        return Tap(confirm);
+    }
+    static ZorvButton* FindButton(engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (ZorvButton* button = dynamic_cast<ZorvButton*>(child)) return button;
+            if (ZorvButton* deeper = FindButton(child)) return deeper;
+        }
+        return nullptr;
+    }
+
+    // The running scene drawn and checked as a table (support/TableDrawn.h).
+    void ExpectTableDrawn(const char* name) { ::ExpectTableDrawn(scene, name); }
+
+    // --- state ---
+    std::vector<int> OwnCards() const {
+        std::vector<int> cards = view->SelfHand()->GetCardNums();
+        std::sort(cards.begin(), cards.end());
+        return cards;
+    }
+    static std::vector<int> Sorted(std::vector<int> cards) {
+        std::sort(cards.begin(), cards.end());
+        return cards;
+    }
+    int HandCount(int pos) const { return view->m_pHandCard[pos] ? view->m_pHandCard[pos]->GetCardCount() : -1; }
+    std::vector<int> RowCards(int pos) const { return Sorted(view->m_pSendCard[pos]->GetCardNums()); }
+    PlayerGameInfo* Marks(int pos) const { return view->m_pPlayerGameInfo[pos]; }
+
+    // The view's direct children of the named types as the table shows them.
+    std::string TableDump(const std::vector<std::string>& types) const {
+        return ChildrenDump(view, types, "ns_yulkts_Zuqhimvelo::");
+    }
+
+    PartnerTestScene* scene = nullptr;
+    viewbasetest::TestRoomList* roomList = nullptr;
+    TestPartnerView* view = nullptr;
+    TableServers table;
+    PartnerServerScript partner{*table.mainScript, *table.main};
+};
+
+}  // namespace partnertable_test
