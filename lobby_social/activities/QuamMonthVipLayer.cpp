@@ -15,7 +15,7 @@
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/rooms/QuamRoomListLayer.h"
 #include "lobby_social/activities/ActConfText.h"
-#include "lobby_social/activities/IQuamLobbyActCallBack.h"
+#include "services/IQuamLobbyActCallBack.h"
 #include "lobby_social/activities/QuamPopLook.h"
 #include "widgets/QuamComMethod.h"
 

@@ -9,7 +9,7 @@
 #include "framework/ui/ZorvImageSprite.h"
 #include "framework/ui/ZorvRemoveChildManage.h"
 #include "lobby_social/activities/ActConfText.h"
-#include "lobby_social/activities/IQuamLobbyActCallBack.h"
+#include "services/IQuamLobbyActCallBack.h"
 #include "lobby_social/activities/QuamActLink.h"
 #include "lobby_social/activities/QuamPopLook.h"
 #include "lobby_social/activities/QuamPopRule.h"

@@ -18,7 +18,7 @@
 #include "lobby/logic/QuamWebMsg.h"
 #include "lobby/logic/QuamWebRecord.h"
 #include "lobby/screens/QuamLobbyText.h"
-#include "lobby_social/activities/IQuamLobbyActCallBack.h"
+#include "services/IQuamLobbyActCallBack.h"
 #include "lobby_social/activities/QuamActLink.h"
 #include "lobby_social/activities/QuamPopLook.h"
 

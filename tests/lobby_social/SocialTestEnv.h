@@ -18,7 +18,7 @@
 #include "framework/scene/ZorvGameScene.h"
 #include "framework/ui/ZorvButton.h"
 #include "lobby_social/activities/Ex_ActDynamicConfManage.h"
-#include "lobby_social/activities/IQuamLobbyActCallBack.h"
+#include "services/IQuamLobbyActCallBack.h"
 #include "lobby_social/activities/QuamBullListLayer.h"
 #include "lobby_social/activities/QuamPopActLayer.h"
 #include "lobby_social/activities/YULKMJ_BirdAct.h"
@@ -147,16 +147,6 @@ protected:
     }
 
     std::string writablePath(const std::string& name) const { return fu->getWritablePath() + name; }
-    // Local time text "%d-%d-%d %d:%d:%d" of `seconds`.
-    static std::string LocalTimeText(long long seconds) {
-        std::time_t t = static_cast<std::time_t>(seconds);
-        std::tm parts{};
-        localtime_r(&t, &parts);
-        char text[40];
-        std::snprintf(text, sizeof text, "%d-%d-%d %d:%d:%d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
-                      parts.tm_hour, parts.tm_min, parts.tm_sec);
-        return text;
-    }
     // `text` with every "{KEY}" of `values` replaced by its value, then every "{NOW}",
     // "{NOW+N}" and "{NOW-N}" by the local time of the test's clock moved by N seconds.
     static std::string FillIn(std::string text, const std::vector<std::pair<std::string, std::string>>& values = {}) {
@@ -167,7 +157,7 @@ protected:
         for (std::size_t at; (at = text.find("{NOW")) != std::string::npos;) {
             const std::size_t end = text.find('}', at);
             const long long offset = end > at + 4 ? std::atoll(text.substr(at + 4, end - at - 4).c_str()) : 0;
-            text.replace(at, end - at + 1, LocalTimeText(now + offset));
+            text.replace(at, end - at + 1, lobbytest::LocalTimeText(now + offset));
         }
         return text;
     }

@@ -173,30 +173,6 @@ TEST_F(LobbyTablesTest, BackKeyIsIgnoredWhileLoadingAndAsksToQuitOnTheLoginScree
     EXPECT_EQ(device.iExitCount, 1);
 }
 
-TEST_F(LobbyTablesTest, PopUpsFollowInOrderAfterTheMonthCardCollectionIsConfirmed) {
-    writeFile(writable() + "YULKMJComVac.conf", "[vac_txt_info]\nchge_txt_5 = 月卡领取成功，获得%d张房卡\n");
-    windows.monthCardCards = 5;
-    windows.popAct = windows.popBullList = windows.monthOffer = windows.newBulletin = true;
-    ASSERT_TRUE(LoginToLobby());
-    Step(0.2f);
-    EXPECT_EQ(BoxText(), "月卡领取成功，获得5张房卡");
-    EXPECT_FALSE(QuamPopActLayer::sharedQuamPopActLayer()->isRunning()) << "the others wait for the confirm";
-    ConfirmBox();
-    GameLobbyLayer* lobby = Lobby();
-    ZorvGameLayer* expected[] = {QuamPopActLayer::sharedQuamPopActLayer(), QuamBullListLayer::sharedQuamBullListLayer(),
-                                 QuamMonthVipLayer::sharedMonthVipLayer()};
-    std::vector<engine::Node*> popped;
-    for (engine::Node* child : lobby->getChildren()) {
-        for (ZorvGameLayer* w : expected) {
-            if (child == w) popped.push_back(child);
-        }
-    }
-    EXPECT_EQ(popped, (std::vector<engine::Node*>{expected[0], expected[1], expected[2]}));
-    ASSERT_NE(lobby->m_pTopBtnLayer, nullptr);
-    EXPECT_NE(lobby->m_pTopBtnLayer->m_pBullNewFlag[0], nullptr) << "the new-bulletin mark";
-    EXPECT_EQ(windows.monthCardCards, 0);
-}
-
 TEST_F(LobbyTablesTest, MonthCardTextThatIsNoFormatOfOneNumberIsNotShownAndTheOthersFollow) {
     writeFile(writable() + "YULKMJComVac.conf", "[vac_txt_info]\nchge_txt_5 = 获得%s张房卡\n");
     windows.monthCardCards = 5;

@@ -1,4 +1,4 @@
-#include "lobby_social/activities/IQuamLobbyActCallBack.h"
+#include "services/IQuamLobbyActCallBack.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
-// What the activity, bulletin, month-card and share windows ask of the lobby screen: its
-// pop-up chain, its new-bulletin mark, its button actions, the month-card purchase and the
-// invalid-token notice. The lobby screen (GameLobbyLayer) has these operations; the lobby
-// module cannot name lobby_social, so the application (app/) registers one object that
-// forwards them to the running lobby screen. Without a registered object every operation
-// does nothing and the lobby counts as not running. Engine thread only.
+// What the activity, bulletin, month-card and award windows of lobby_social ask of the lobby
+// screen: its pop-up chain, its new-bulletin mark, its button actions, the month-card
+// purchase and the invalid-token notice. The lobby screen (GameLobbyLayer) implements it and
+// registers itself for as long as it exists, so the windows reach it without naming the
+// lobby's screens. Without a registered object every operation does nothing and the lobby
+// counts as not running. Engine thread only.
 class IQuamLobbyActCallBack {
 public:
     virtual ~IQuamLobbyActCallBack() = default;
