@@ -10,6 +10,7 @@
 #include "engine/UserDefault.h"
 #include "framework/ui/ZorvButton.h"
 #include "framework/ui/ZorvRemoveChildManage.h"
+#include "lobby/screens/QuamPT.h"
 #include "lobby_social/activities/ActConfText.h"
 #include "services/IQuamLobbyActCallBack.h"
 #include "lobby_social/activities/QuamActLink.h"
@@ -34,9 +35,8 @@ const int kLongTextSize = 1024;
 const int kUrlSize = 256;
 const int kBrowserType = 99;
 
-// The lobby layout's bulletin values, in points: the list's origin and size and the width of
-// the text area right of it. They belong to the lobby layout; the window derives them from
-// its background, centred on the window, so that list and text fill it.
+// The lobby layout's bulletin values (QuamPT, in points, read by the lobby from its layout
+// file): the list's origin and size and the size of the text area right of it.
 struct BullLayout {
     engine::Point ptListOri;
     engine::Size szList;
@@ -44,14 +44,10 @@ struct BullLayout {
 };
 
 BullLayout CurrentBullLayout() {
-    const float scale = engine::contentScaleFactor();
-    const engine::Point centre = QuamPopLook::WindowCentre();
-    const float left = centre.x / scale - kBackgroundSize.width / 2;
-    const float bottom = centre.y / scale - kBackgroundSize.height / 2;
     BullLayout layout;
-    layout.ptListOri = engine::Point(left + 30, bottom + 40);
-    layout.szList = engine::Size(260, 400);
-    layout.szInfo = engine::Size(640, 430);
+    layout.ptListOri = QuamPT::g_ptBullListTouchOri;
+    layout.szList = QuamPT::g_szBullListTouchSize;
+    layout.szInfo = QuamPT::g_szBullInfoSize;
     return layout;
 }
 

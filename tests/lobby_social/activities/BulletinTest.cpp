@@ -5,6 +5,7 @@
 #include "lobby_social/SocialTestEnv.h"
 
 #include "engine/LabelTTF.h"
+#include "lobby/screens/QuamPT.h"
 #include "lobby_social/activities/QuamActLink.h"
 #include "widgets/LobbyNewSlideLayer.h"
 #include "widgets/QuamContentLayer.h"
@@ -22,6 +23,12 @@ class Bulletins : public SocialTest {
 protected:
     void SetUp() override {
         SocialTest::SetUp();
+        // The lobby's landscape window and its layout, which place the list and the text.
+        BasePT::g_iWindowWidth = 1136;
+        BasePT::g_iWindowHeight = 640;
+        engine::GLView::instance().setFrameSize(1136, 640);
+        engine::GLView::instance().setDesignResolutionSize(1136, 640, engine::ResolutionPolicy::ShowAll);
+        QuamPT::GetPositionInfo("pt_quam_lobby_ip5.conf");
         QuamLogicLayer::m_LobbyInfo.iClientVersion = 150;
         QuamLogicLayer::m_LobbyInfo.fClientVersion = 1.5f;
         QuamLogicLayer::m_UserInfo.iUserID = 321;
@@ -238,7 +245,7 @@ TEST_F(Bulletins, PopUpPictureActs) {
         engine::RefPtr<QuamPopActLayer> window = ShowPopUp();  // kept to look at it once closed
         ASSERT_TRUE(window->m_pPicture);
         EXPECT_EQ(Settings()->getIntegerForKey("key_quam_pop_act_id"), 4);
-        TapAt(engine::Point(640 + 100, 360 - 80));  // inside the picture, away from the close button
+        TapAt(engine::Point(568 + 100, 320 - 80));  // inside the picture, away from the close button
         EXPECT_EQ(lobby.calls, c.lobbyCalls) << "an action closes the window without resuming the chain";
         EXPECT_EQ(device.calls, c.deviceCalls);
         EXPECT_EQ(window->isRunning(), c.staysOpen);
