@@ -38,10 +38,11 @@ engine::Sprite* Picture(const char* name, engine::Node* parent, float x, float y
     return sprite;
 }
 
-// The lobby text table's line `n` ("QuamLobby.txt", read once).
+// The lobby text table's line `n` ("QuamLobby.txt", read once by the lobby's line rules: its
+// "!@" marks are line breaks).
 const char* LobbyLine(int n) {
     static std::vector<std::string> table;
-    if (table.empty()) ReadTextTable("QuamLobby.txt", table);
+    if (table.empty()) ReadTextTable("QuamLobby.txt", table, kTextTableLineBreak);
     return TextTableEntry(table, n);
 }
 

@@ -67,10 +67,10 @@ TEST_F(AddFriendsGuide, PagesSwipeAndAdvanceWithinTheirEnds) {
     EXPECT_FLOAT_EQ(FirstPageX(guide), -3 * width);
 }
 
-TEST_F(AddFriendsGuide, CopyPutsTheAccountOnTheClipboard) {
+TEST_F(AddFriendsGuide, CopyPutsTheAccountOnTheClipboardAndShowsLine117ByTheLobbysLineRules) {
     PutWritable("QuamLobby.txt", [] {
         std::string lines;
-        for (int n = 1; n <= 117; ++n) lines += n == 117 ? "Copied!\n" : "line " + std::to_string(n) + "\n";
+        for (int n = 1; n <= 117; ++n) lines += n == 117 ? "Copied!@to the clipboard\n" : "line " + std::to_string(n) + "\n";
         return lines;
     }());
     WXAddFriendsLayer* guide = Show(3, "gzh_account");
@@ -79,7 +79,7 @@ TEST_F(AddFriendsGuide, CopyPutsTheAccountOnTheClipboard) {
     Tap(copy);
     EXPECT_EQ(device.calls, (Calls{"Copy gzh_account"}));
     ASSERT_NE(g_pMessageBox, nullptr);
-    EXPECT_EQ(g_pMessageBox->m_strMsg, "Copied!");
+    EXPECT_EQ(g_pMessageBox->m_strMsg, "Copied\nto the clipboard") << "\"!@\" is a line break, as in the lobby's texts";
     engine::stepSeconds(1.5f);
     EXPECT_FALSE(g_pMessageBox->isRunning()) << "the notice closes itself after 1.2 s";
     Tap(FindButton(guide, "msg-cancel-x.png"));
