@@ -292,7 +292,7 @@ LOADING = {
     "quam_loading_jdtliang.png": lambda: plain(588, 22, (250, 190, 60), radius=11, border=0),
     "quam_loading_title.png": lambda: caption(620, 150, "欢乐棋牌", GOLD, size=110),
     "quam_loading_tipsdi.png": lambda: plain(760, 40, (0, 0, 0), alpha=0.45, radius=18, border=0),
-    "quam_login_btn.png": lambda: button(320, 100, "微信登录", GREEN, 44),
+    "quam_login_btn.png": lambda: button(320, 100, "授权登录", GREEN, 44),
     "quam_login_btn_check.png": lambda: button(320, 100, "游客登录", BLUE, 44),
     "quam_loading_yhxy.png": lambda: caption(250, 36, "我已阅读并同意《用户协议》", (255, 240, 200), size=18),
     "quam_loading_kuang.png": lambda: plain(32, 32, (250, 250, 250), radius=5, border=3),
