@@ -1,6 +1,7 @@
 #include "app/AppWindowFactory.h"
 
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
+#include "partner/replay/YULKTS_ReplayView.h"
 
 AppWindowFactory& AppWindowFactory::Instance() {
     static AppWindowFactory factory;
@@ -19,4 +20,7 @@ ZorvGameLayer* AppWindowFactory::CreateClubLogicLayer() {
     return window;
 }
 
-IReplayPlayer* AppWindowFactory::ShareReplayView(int) { return nullptr; }
+IReplayPlayer* AppWindowFactory::ShareReplayView(int gameId) {
+    if (gameId == 30) return ns_yulkts_Zuqhimvelo::YULKTS_ReplayView::shareReplayView();
+    return nullptr;
+}

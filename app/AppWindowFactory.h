@@ -1,7 +1,7 @@
 #pragma once
 // The application's factory of upper windows (services/IUpperWindowFactory.h): the club
-// windows of lobby_social. The replay players are not built yet, so no game has one here.
-// Least form for the replay players. Engine thread only.
+// windows of lobby_social and the replay players of the games that have one (30: the partner
+// game's). Least form for the replay players of games 13 and 21. Engine thread only.
 #include "services/IUpperWindowFactory.h"
 
 class AppWindowFactory : public IUpperWindowFactory {

@@ -2,7 +2,13 @@
 
 #include <cstdio>
 
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "framework/platform/OsApiBase.h"
+#include "framework/scene/GameSceneBase.h"
+#include "framework/store/ConfFile.h"
+#include "widgets/CSharePicMaker.h"
 #include "partner/ui/ThirdUserIcon.h"
 #include "partner/ui/WidgetParts.h"
 #include "partner/ui/YULKTS_GameText.h"
@@ -70,6 +76,31 @@ void AddResultRow(engine::Node* panel, const ResultRow& row) {
     AddTextLabel(panel, text, 26, kWhite, engine::Point(745, 398 + dy), topLeft, 2);
     std::snprintf(text, sizeof text, "%d", row.iRunning);
     AddTextLabel(panel, text, 26, row.iRunning < 1 ? kGreen : kGold, engine::Point(895, 398 + dy), topLeft, 2);
+}
+
+bool ShareResultScreen(const char* tag, std::initializer_list<engine::Node*> hidden) {
+    static const char* const kShareName = "drebmj_fd_shareimg";
+    for (engine::Node* node : hidden) {
+        if (node) node->setVisible(false);
+    }
+    const bool saved = CSharePicMaker::sharedCreateSharePic()->saveScreenShotOnly(kShareName, true);
+    CSharePicMaker::destorySharedCreateSharePic();
+    for (engine::Node* node : hidden) {
+        if (node) node->setVisible(true);
+    }
+    char file[512];
+    std::snprintf(file, sizeof file, "%s%s.png", engine::FileUtils::getInstance()->getWritablePath().c_str(), kShareName);
+    if (!saved) {
+        engine::log("ShareResultScreen the picture [%s] was not saved, nothing shared", file);
+        return false;
+    }
+    char appId[128];
+    GetConfValue(appId, "wx_app_id", "agent.txt", "agent_info", "", static_cast<int>(sizeof appId));
+    if (OsApiBase* device = dynamic_cast<OsApiBase*>(GameSceneBase::shareOsApiBase())) {
+        device->GameImgShare(2, file, appId, 128, 72, tag ? tag : "");
+    }
+    engine::log("OnBtnFX  GameImgShare szFileName[%s]", file);
+    return true;
 }
 
 }  // namespace ns_yulkts_Zuqhimvelo

@@ -3,6 +3,7 @@
 // (YULKTS_ReplayResultLayer): the head of the panel (room, hand, club, end time, the
 // no-loss mark, the column heads) and one seat's row, positions inside the panel picture,
 // texts in "Arial". Engine thread only.
+#include <initializer_list>
 #include <string>
 
 namespace engine {
@@ -40,5 +41,12 @@ struct ResultRow {
 void AddResultHead(engine::Node* panel, const ResultHead& head);
 // One seat's row on `panel`.
 void AddResultRow(engine::Node* panel, const ResultRow& row);
+
+// The result share: the running scene saved as "drebmj_fd_shareimg.png" of the writable
+// folder (the `hidden` nodes hidden meanwhile) and, only when it was saved, handed to the
+// device's image share (kind 2, the messaging app's id of "agent.txt", 128 x 72, `tag`). A
+// picture that could not be saved is not shared: an older file of that name is no picture of
+// this result. True when shared.
+bool ShareResultScreen(const char* tag, std::initializer_list<engine::Node*> hidden);
 
 }  // namespace ns_yulkts_Zuqhimvelo

@@ -4,13 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/FileUtils.h"
 #include "engine/Layer.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "framework/platform/OsApiBase.h"
 #include "framework/scene/GameSceneBase.h"
-#include "framework/store/ConfFile.h"
 #include "framework/ui/BasePT.h"
 #include "framework/ui/ZorvButton.h"
 #include "framework/ui/ZorvRemoveChildManage.h"
@@ -19,12 +16,10 @@
 #include "partner/ui/ThirdUserIcon.h"
 #include "partner/ui/WidgetParts.h"
 #include "partner/view/SRGameView.h"
-#include "widgets/CSharePicMaker.h"
 #include "widgets/GameSoundDDZ.h"
 
 namespace ns_yulkts_Zuqhimvelo {
 
-const char* const SRResultLayer::kShareName = "drebmj_fd_shareimg";
 
 namespace {
 
@@ -181,23 +176,7 @@ void SRResultLayer::OnResultTimer(float) {
 void SRResultLayer::OnBtnFenxiang(engine::Ref*) {
     OsApiBase* device = dynamic_cast<OsApiBase*>(GameSceneBase::shareOsApiBase());
     if (device) device->SetGameShareDeleget(nullptr);
-    if (m_pPeek) m_pPeek->setVisible(false);
-    if (m_pBtnShare) m_pBtnShare->setVisible(false);
-    const bool saved = CSharePicMaker::sharedCreateSharePic()->saveScreenShotOnly(kShareName, true);
-    CSharePicMaker::destorySharedCreateSharePic();
-    if (m_pPeek) m_pPeek->setVisible(true);
-    if (m_pBtnShare) m_pBtnShare->setVisible(true);
-    char file[512];
-    std::snprintf(file, sizeof file, "%s%s.png", engine::FileUtils::getInstance()->getWritablePath().c_str(), kShareName);
-    if (!saved) {
-        // Nothing is shared: an earlier picture under that name is not this result.
-        engine::log("SRResultLayer::OnBtnFenxiang the picture [%s] was not saved, nothing shared", file);
-        return;
-    }
-    char appId[128];
-    GetConfValue(appId, "wx_app_id", "agent.txt", "agent_info", "", static_cast<int>(sizeof appId));
-    if (device) device->GameImgShare(2, file, appId, 128, 72, "");
-    engine::log("OnBtnFX  GameImgShare szFileName[%s]", file);
+    ShareResultScreen("", {m_pPeek, m_pBtnShare});
 }
 
 bool SRResultLayer::touchBegan(engine::Touch* touch, engine::Event*) {

@@ -27,7 +27,6 @@ public:
     static constexpr int kSeats = 4;
     static constexpr float kRowGap = 105;
     static constexpr int kNoWinnerBelow = -999;
-    static const char* const kShareName;  // "drebmj_fd_shareimg"
 
     explicit SRResultLayer(SRGameView* view);
 

@@ -18,6 +18,7 @@ const char* const ThirdUserIcon::kMask = "kletddz_player_ico_exp.png";
 
 ThirdUserIcon::ThirdUserIcon(int userId, const char* headUrl, int kind)
     : ZorvGameLayer(nullptr), m_iUserID(userId), m_iKind(kind) {
+    setContentSize(engine::Size());  // scaled about its origin, the picture's centre
     CopyBounded(m_szHeadUrl, kUrlSize, headUrl ? headUrl : "");
 }
 

@@ -46,7 +46,7 @@ public:
     engine::Sprite* m_pPicture = nullptr;   // child of the animated node
 
 private:
-    kletddz_AniHeadIconLandlord() : ZorvGameLayer(nullptr) {}
+    kletddz_AniHeadIconLandlord() : ZorvGameLayer(nullptr) { setContentSize(engine::Size()); }
     void ShowPicture();
 };
 
