@@ -123,6 +123,9 @@ void YULKTS_ReplayView::onEnter() {
 }
 
 void YULKTS_ReplayView::onExit() {
+    // A box still asking on the player's behalf goes with it: its answer has nobody to reach.
+    GameMsgBox* box = GameMsgBox::shareMessageBox();
+    if (box->m_pOperateLayer == this && box->isRunning()) box->CloseDialog(0);
     ZorvGameLayer::onExit();  // drops the children and the timer
     m_pTopUI = nullptr;
     m_pBottomUI = nullptr;

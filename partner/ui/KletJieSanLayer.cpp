@@ -37,7 +37,10 @@ engine::Point RowPoint(int position, float x) { return engine::Point(206.0f * (p
 
 }  // namespace
 
-KletJieSanLayer::KletJieSanLayer(SRGameView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {}
+KletJieSanLayer::KletJieSanLayer(SRGameView* view) : ZorvGameLayer(nullptr), m_pGameView(view) {
+    // Modal: the table's buttons (the invitation among them) lie beneath the panel's.
+    m_bDisableOtherTouch = true;
+}
 
 void KletJieSanLayer::onEnter() {
     ZorvGameLayer::onEnter();

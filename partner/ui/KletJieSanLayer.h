@@ -5,7 +5,8 @@
 // agree sends 2, refuse 3 (SRGameView::SendDissolveRoomReq) and both turn the buttons off; a
 // refusal closes the dialog 2 s later. The table view keeps the dialog for its whole life and
 // adds it again for every later vote: the panel is built anew each time it enters the stage.
-// While shown it takes every touch its buttons leave. The view outlives the layer. Engine
+// It is modal (the table's buttons are off while it is on the stage) and takes every touch
+// its buttons leave. The view outlives the layer. Engine
 // thread only.
 #include <string>
 

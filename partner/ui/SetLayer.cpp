@@ -38,7 +38,10 @@ GameGlobalInfo& Settings() { return GameViewBase::m_GlobalInfo; }
 }  // namespace
 
 SetLayer::SetLayer(ZorvGameLayer* roomList, SRGameView* view)
-    : ZorvGameLayer(nullptr), m_pRoomList(roomList), m_pGameView(view) {}
+    : ZorvGameLayer(nullptr), m_pRoomList(roomList), m_pGameView(view) {
+    // Modal: the table's buttons (the invitation among them) lie beneath the panel's.
+    m_bDisableOtherTouch = true;
+}
 
 void SetLayer::onEnter() {
     ZorvGameLayer::onEnter();

@@ -2,8 +2,9 @@
 // SetLayer: the settings panel of the partner table: the music and effect volumes (two bars
 // whose thumbs are dragged), the voice style (regional or standard) and the leave button,
 // which leaves the table (mode 1), dissolves a room that has started (mode 2) or, for the
-// room's owner before the start, asks and then dissolves (mode 3). Every touch goes to the
-// panel while it is up: a touch that ends outside the panel closes it. Closing writes the
+// room's owner before the start, asks and then dissolves (mode 3). The panel is modal: the
+// table's buttons are off and every touch goes to the panel while it is up; a touch that ends
+// outside the panel closes it. Closing writes the
 // table settings; leaving the stage writes the volume keys of the settings store when a bar
 // was moved (only then). Removed on the next frame after it closes. The view outlives the
 // panel. Engine thread only.
