@@ -187,6 +187,16 @@ TEST_F(WidgetsRoomTest, TheLeaveButtonAsksTheOwnerFirstAndDissolvesAStartedRoomA
     EXPECT_EQ(kind, 1);
 }
 
+TEST_F(WidgetsRoomTest, TheBottomBarsFirstButtonPicksAPairOutOfTheOwnHand) {
+    ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable());
+    ASSERT_TRUE(partner.SendDeal({2, 17, 4, 6, 8}, kOwnSeat, 0));  // a pair of threes
+    Settle();
+    ASSERT_TRUE(partner.AskPlay(kOwnSeat, true));
+    Settle();
+    ASSERT_TRUE(Tap(view->m_pBottomUI->m_pBtn[0]));
+    EXPECT_EQ(Sorted(view->SelfHand()->GetSelectedNums()), (std::vector<int>{2, 17}));
+}
+
 // --- the seat panels ---------------------------------------------------------------------------------
 
 TEST_F(WidgetsRoomTest, TheSeatPanelsShowTheirTSCountsRankMarksAndTheBankerMarkOnTheHeadPicture) {
