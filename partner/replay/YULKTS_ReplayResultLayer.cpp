@@ -36,9 +36,6 @@ void YULKTS_ReplayResultLayer::IniResultInfo(const RP_GameResult& result) { m_Re
 
 void YULKTS_ReplayResultLayer::onEnter() {
     ZorvGameLayer::onEnter();
-    engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 150));
-    dim->setScale(2);
-    addChild(dim, -1);
     DisplayResult();
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchEnabled(true);
@@ -54,11 +51,8 @@ bool YULKTS_ReplayResultLayer::touchBegan(engine::Touch*, engine::Event*) { retu
 
 void YULKTS_ReplayResultLayer::DisplayResult() {
     const unsigned char* r = m_Result.cBytes;
-    const engine::Point centre(BasePT::g_iWindowWidth / 2.0f, BasePT::g_iWindowHeight / 2.0f);
-    AddFrameSprite(this, "kletddz_result_bg_3.png", centre);
-    m_pPanel = AddFrameSprite(this, "yulkts_youxi_js_bg02.png", centre + engine::Point(0, 40), 1);
+    m_pPanel = AddResultPanel(this, m_bRoomEnd);
     const engine::Size panel = m_pPanel->getContentSize();
-    AddFrameSprite(m_pPanel, m_bRoomEnd ? "yulkts_youxi_js_js.png" : "yulkts_youxi_js_sl.png", engine::Point(585, 528), 1);
     ResultHead head;
     head.iTableID = m_iTableID;
     head.iHandNumber = m_iHandNumber;

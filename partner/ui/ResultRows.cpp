@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "framework/ui/BasePT.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "framework/platform/OsApiBase.h"
@@ -30,6 +32,17 @@ constexpr int kColumnTexts[5] = {23, 58, 139, 140, 141};
 constexpr float kColumnX[5] = {230, 470, 620, 760, 900};
 
 }  // namespace
+
+engine::Sprite* AddResultPanel(engine::Node* layer, bool roomEnd) {
+    engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 150));
+    dim->setScale(2);
+    layer->addChild(dim, -1);
+    const engine::Point centre(BasePT::g_iWindowWidth / 2.0f, BasePT::g_iWindowHeight / 2.0f);
+    AddFrameSprite(layer, "kletddz_result_bg_3.png", centre);
+    engine::Sprite* panel = AddFrameSprite(layer, "yulkts_youxi_js_bg02.png", centre + engine::Point(0, 40), 1);
+    AddFrameSprite(panel, roomEnd ? "yulkts_youxi_js_js.png" : "yulkts_youxi_js_sl.png", engine::Point(585, 528), 1);
+    return panel;
+}
 
 void AddResultHead(engine::Node* panel, const ResultHead& head) {
     const engine::Size size = panel->getContentSize();

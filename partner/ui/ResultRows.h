@@ -8,6 +8,7 @@
 
 namespace engine {
 class Node;
+class Sprite;
 }
 
 namespace ns_yulkts_Zuqhimvelo {
@@ -37,6 +38,9 @@ struct ResultRow {
     int iRunning = 0;
 };
 
+// The dimmed window, the panel's background and picture with the title of a room end or of a
+// hand, added to `layer`; the panel picture is returned (rows and buttons go on it).
+engine::Sprite* AddResultPanel(engine::Node* layer, bool roomEnd);
 // The head of the panel on `panel` (its content size gives the corner of the mark).
 void AddResultHead(engine::Node* panel, const ResultHead& head);
 // One seat's row on `panel`.

@@ -60,9 +60,6 @@ void SRResultLayer::IniResultInfo(const char* message, int length, int roomEnd) 
 
 void SRResultLayer::onEnter() {
     ZorvGameLayer::onEnter();
-    engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, 150));
-    dim->setScale(2);
-    addChild(dim, -1);
     DisplayResult();
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchEnabled(true);
@@ -70,17 +67,14 @@ void SRResultLayer::onEnter() {
 
 void SRResultLayer::onExit() {
     ZorvGameLayer::onExit();  // drops the children
-    m_pBg = m_pPanel = m_pPeek = nullptr;
+    m_pPanel = m_pPeek = nullptr;
     m_pBtnContinue = m_pBtnExit = m_pBtnShare = nullptr;
     m_bPeekPressed = false;
 }
 
 void SRResultLayer::DisplayResult() {
-    const engine::Point centre(BasePT::g_iWindowWidth / 2.0f, BasePT::g_iWindowHeight / 2.0f);
-    m_pBg = AddFrameSprite(this, "kletddz_result_bg_3.png", centre);
-    m_pPanel = AddFrameSprite(this, "yulkts_youxi_js_bg02.png", centre + engine::Point(0, 40), 1);
+    m_pPanel = AddResultPanel(this, m_bRoomEnd);
     const engine::Size panel = m_pPanel->getContentSize();
-    AddFrameSprite(m_pPanel, m_bRoomEnd ? "yulkts_youxi_js_js.png" : "yulkts_youxi_js_sl.png", engine::Point(585, 528), 1);
 
     // The room line, the club and the time; the column heads.
     ResultHead head;

@@ -65,8 +65,7 @@ public:
     int m_iWinnerSeat = -1;
     int m_iRows = 0;
     int m_iCountdown = 0;  // OnResultTimer's seconds
-    engine::Sprite* m_pBg = nullptr;              // children while on the stage
-    engine::Sprite* m_pPanel = nullptr;
+    engine::Sprite* m_pPanel = nullptr;           // child while on the stage
     ZorvButton* m_pBtnContinue = nullptr;         // children of the panel
     ZorvButton* m_pBtnExit = nullptr;
     ZorvButton* m_pBtnShare = nullptr;
