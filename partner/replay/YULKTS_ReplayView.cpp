@@ -97,12 +97,11 @@ bool YULKTS_ReplayView::IsFinished() const { return m_iCursor >= RecordCount(); 
 
 // --- the stage ------------------------------------------------------------------------------
 
-void YULKTS_ReplayView::UseLayout(const char* baseFile) {
+void YULKTS_ReplayView::UseLayout(const char* baseFile, engine::ResolutionPolicy policy) {
     BasePT::GetPositionInfo(baseFile);
     std::swap(BasePT::g_iWindowWidth, BasePT::g_iWindowHeight);
     engine::Director::instance().activeView().setDesignResolutionSize(
-        static_cast<float>(BasePT::g_iWindowWidth), static_cast<float>(BasePT::g_iWindowHeight),
-        engine::ResolutionPolicy::ExactFit);
+        static_cast<float>(BasePT::g_iWindowWidth), static_cast<float>(BasePT::g_iWindowHeight), policy);
 }
 
 void YULKTS_ReplayView::onEnter() {
@@ -110,7 +109,7 @@ void YULKTS_ReplayView::onEnter() {
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchEnabled(true);
     PT::GetPositionInfo("yulkts_pt_game_ip5.conf");
-    UseLayout("yulkts_pt_base_ip5.conf");
+    UseLayout("yulkts_pt_base_ip5.conf", engine::ResolutionPolicy::ExactFit);
     // With the sheets of the bars, the clock and the cards, which the widgets built here draw from.
     for (const char* sheet : {"tuspddz_res_tips.plist", "kletddz_result_res.plist", "kletddz_btn_res.plist",
                               "yulkts_replay.plist", "yulkts_bottom_res.plist", "CardLayer1.plist"}) {
@@ -140,8 +139,9 @@ void YULKTS_ReplayView::onExit() {
     m_pBtnPause = m_pBtnContinue = m_pBtnSpeed = m_pBtnReplay = m_pBtnExit = nullptr;
     m_pProgressLabel = m_pSpeedLabel = nullptr;
     m_pResultLayer = nullptr;
-    // The lobby's layout back.
-    UseLayout("pt_base_ip5.conf");
+    // The lobby's layout back, with the lobby's policy (as the table view gives it back): an
+    // exact fit would stretch the lobby on a frame of another shape.
+    UseLayout("pt_base_ip5.conf", engine::ResolutionPolicy::ShowAll);
 }
 
 bool YULKTS_ReplayView::touchBegan(engine::Touch*, engine::Event*) { return true; }

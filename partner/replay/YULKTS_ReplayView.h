@@ -19,6 +19,7 @@
 // The OneReplay stays the lobby's and must outlive the player. Engine thread only.
 #include <string>
 
+#include "engine/GLView.h"
 #include "framework/ui/ZorvGameLayer.h"
 #include "partner/replay/YULKTS_ReplayRecord.h"
 #include "partner/ui/PlayerNodeDef.h"
@@ -136,7 +137,7 @@ public:
 
 private:
     YULKTS_ReplayView();
-    void UseLayout(const char* baseFile);
+    void UseLayout(const char* baseFile, engine::ResolutionPolicy policy);
     void BuildTable();
     SpriteCardManage* HandRow(int position) const;
     void ClearTableCards(int position);

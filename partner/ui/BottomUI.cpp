@@ -16,8 +16,6 @@
 
 namespace ns_yulkts_Zuqhimvelo {
 
-constexpr int BottomUI::kPickCodes[];
-
 namespace {
 
 const char* const kButtonFrames[BottomUI::kButtons][2] = {{"yulkts_youxi_btn_03.png", "yulkts_youxi_btn_cover03.png"},

@@ -225,9 +225,11 @@ TEST_F(ReplayTest, TheResultPanelShowsTheSeatsRowsAndItsAgainButtonRestarts) {
     }
 }
 
-TEST_F(ReplayTest, TheExitButtonAsksFirstAndOkRemovesThePlayer) {
+TEST_F(ReplayTest, TheExitButtonAsksFirstAndOkRemovesThePlayerGivingTheLobbyItsLayoutBack) {
     AddStartAndDeal();
     ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(BasePT::g_iWindowWidth, 1280) << "the replay's table is laid across";
+    EXPECT_EQ(BasePT::g_iWindowHeight, 720);
     ASSERT_NO_FATAL_FAILURE(PlayRecords(2));
     ASSERT_TRUE(Tap(player->m_pBtnExit));
     GameMsgBox* box = GameMsgBox::shareMessageBox();
@@ -238,6 +240,9 @@ TEST_F(ReplayTest, TheExitButtonAsksFirstAndOkRemovesThePlayer) {
     engine::stepFrames(6);
     EXPECT_FALSE(PlayerOnStage());
     player = nullptr;
+    EXPECT_EQ(BasePT::g_iWindowWidth, 1136);
+    EXPECT_EQ(BasePT::g_iWindowHeight, 640);
+    EXPECT_EQ(engine::Director::instance().activeView().getResolutionPolicy(), engine::ResolutionPolicy::ShowAll);
 }
 
 TEST_F(ReplayTest, AReplayWithoutRecordsEndsAtOnceAndShowsContinue) {

@@ -48,6 +48,8 @@ TEST_F(WidgetsRoomTest, ARefusalClosesTheVoteAfterTwoSecondsAndALaterVoteOpensAg
     ASSERT_TRUE(vote->IsShown());
     EXPECT_EQ(vote->CountdownText(), "100秒后默认同意");
     EXPECT_TRUE(Shows(vote, "kletddz_js_ty.png")) << "the asker has agreed";
+    engine::stepSeconds(0.2f);  // the panel's scale-in
+    ExpectTableDrawn("partner_vote");
     engine::stepSeconds(1.05f);
     EXPECT_EQ(vote->CountdownText(), "99秒后默认同意");
     ASSERT_TRUE(partner.SendDissolve(3, 0));  // seat 0 refuses
@@ -97,6 +99,7 @@ TEST_F(WidgetsRoomTest, AnItemThrownFromTheDetailPopUpSendsItsValueAndTheButtons
     ASSERT_TRUE(detail->isVisible());
     EXPECT_EQ(detail->m_strID, "ID:80003");
     EXPECT_EQ(detail->m_strIP, "IP:10.0.0.4");
+    ExpectTableDrawn("partner_detail");
     ASSERT_TRUE(Tap(detail->m_pBtn[0]));  // the flower
     std::string bytes;
     ASSERT_TRUE(partner.Expect(0xA042, 16, &bytes));
@@ -162,6 +165,7 @@ TEST_F(WidgetsRoomTest, TheLeaveButtonAsksTheOwnerFirstAndDissolvesAStartedRoomA
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->m_iLeaveMode, SetLayer::LEAVE_ASK_DISSOLVE);
     engine::stepSeconds(0.2f);
+    ExpectTableDrawn("partner_settings");
     ASSERT_TRUE(Tap(panel->m_pBtnLeave));
     EXPECT_TRUE(partner.NoRequest());
     ASSERT_TRUE(GameMsgBox::shareMessageBox()->isRunning());
