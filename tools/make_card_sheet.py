@@ -2,9 +2,11 @@
 """Writes the Dou Di Zhu card sheet (CardLayer1.plist / CardLayer1.png) and the digit strip of
 the opponents' card counts (brovddz_other_card_num.png) into assets/
 
-Every frame is a plain filled rectangle with a darker border, its colour derived from its name,
-so rows built from the sheet are real sprites of the right sizes. Run it from anywhere; the
-output is deterministic, so re-running changes nothing.
+The card faces are drawn readable: a white card, the rank (A, 2..10, J, Q, K) in black or red
+by suit row, the suit as a letter (S, H, C, D for rows 0..3) small and large, the jokers
+written out, a patterned back, and the own hand's buttons with their words. Other frames are
+plain filled rectangles with a darker border, their colour derived from their name. Run it
+from anywhere; the output is deterministic, so re-running changes nothing.
 """
 import os
 import sys
@@ -122,21 +124,110 @@ def write(name, data):
         f.write(data)
 
 
+RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
+SUITS = ["S", "H", "C", "D"]  # suit rows 0..3 (codes 4..1)
+RED = (200, 30, 40)
+INK = (20, 20, 30)
+# The words of the own hand's buttons 0..12 (bids, pass, hint, play, three choice pairs).
+BUTTON_WORDS = ["NO BID", "1 PT", "2 PT", "3 PT", "PASS", "HINT", "PLAY", "YES", "NO", "YES", "NO", "YES", "NO"]
+
+
+def drawn_frames():
+    """The frames drawn with text, as {name: Canvas}."""
+    from pixel_art import Canvas, plate  # noqa: E402  (it imports this module)
+
+    frames = {}
+
+    def card(colour=(252, 252, 248)):
+        c = Canvas(*CARD)
+        c.rounded(colour, 12, 255, (120, 120, 130))
+        return c
+
+    frames["new_card_bg.png"] = card()
+    frames["show_card_bg.png"] = card()
+    back = card((60, 90, 170))
+    for k in range(-CARD[1], CARD[0], 14):
+        for y in range(6, CARD[1] - 6):
+            x = k + y
+            if 6 <= x < CARD[0] - 6:
+                back.rect(x, y, 4, 1, (90, 130, 210))
+    frames["cardback.png"] = back
+    frames["flycard.png"] = plate((100, 136), (60, 90, 170), shape="rounded")
+    stack = Canvas(70, 95)
+    stack.rounded((60, 90, 170), 8, 255, (230, 230, 240))
+    for k in range(-95, 70, 10):
+        for y in range(4, 91):
+            if 4 <= k + y < 66:
+                stack.rect(k + y, y, 3, 1, (90, 130, 210))
+    frames["kletddz_sypai.png"] = stack
+    # The warning frame around a low hand and the frame of a shown-card block: rims only.
+    for name, size, colour in (("kletddz_kuang_fg.png", (160, 220), (255, 90, 60)),
+                               ("kletddz_kuang_tp.png", (60, 60), (255, 220, 120))):
+        rim = Canvas(*size)
+        rim.frame(colour, 5)
+        frames[name] = rim
+    for name in ("fs_card_ani_0.png", "fs_card_ani_1.png"):
+        frames[name] = plate(CARD, (80, 110, 190), shape="rounded")
+    marked = card((250, 240, 200))
+    marked.text("?", RED, 8)
+    frames["card28.png"] = marked
+    for joker, colour, label in ((13, INK, "S"), (14, RED, "B")):
+        c = card()
+        c.text("JOKER", colour, 4, cy=70)
+        c.text(label, colour, 6, cy=130)
+        frames["card%d.png" % joker] = c
+        shown = Canvas(100, 150)
+        shown.text("JOKER", colour, 3, cy=50)
+        shown.text(label, colour, 5, cy=100)
+        frames["show_cards_%d.png" % joker] = shown
+    for colour in range(2):
+        for index in range(15):
+            c = Canvas(28, 36)
+            text = RANKS[index] if index < 13 else "JK"
+            c.text(text, RED if colour else INK, 2 if len(text) > 1 else 4, shadow=False)
+            frames["new_card_num_%d_%d.png" % (colour, index)] = c
+    for row in range(4):
+        c = Canvas(24, 24)
+        c.text(SUITS[row], RED if row % 2 else INK, 3, shadow=False)
+        frames["new_card_type_s_%d.png" % row] = c
+    for big in (0, 1, 2, 3, 10, 11, 12):
+        c = Canvas(90, 110)
+        if big < 10:
+            c.text(SUITS[big], RED if big % 2 else INK, 11, shadow=False)
+        else:
+            c.rounded((250, 230, 170), 10, 255, (200, 170, 90))
+            c.text(RANKS[big], RED, 10, shadow=False)
+        frames["new_card_type_%d.png" % big] = c
+    frames["kletddz_btn_normal_1.png"] = plate((180, 80), (230, 140, 40))
+    frames["kletddz_btn_normal_2.png"] = plate((180, 80), (60, 120, 200))
+    frames["kletddz_btn_disable_1.png"] = plate((180, 80), (130, 130, 130))
+    for index, word in enumerate(BUTTON_WORDS):
+        frames["kletddz_btn_word_%d.png" % index] = plate((110, 44), (0, 0, 0), word, shape=None)
+    for index in (1, 2, 4, 5, 6):
+        frames["kletddz_btn_word_dis_%d.png" % index] = plate((110, 44), (0, 0, 0), BUTTON_WORDS[index],
+                                                              (200, 200, 200), shape=None)
+    frames["brovddz_tips_cardsmallwron.png"] = plate((400, 60), (60, 40, 40), "NOTHING BEATS THE TABLE")
+    frames["srddz_landower.png"] = plate((48, 48), (200, 50, 50), "L")
+    return frames
+
+
 def main():
+    from pixel_art import digit_strip  # noqa: E402
+
     frames = frame_list()
+    drawn = drawn_frames()
     placed, height = pack(frames)
     pixels = bytearray(SHEET_WIDTH * height * 4)
     for name, (x, y, w, h) in placed.items():
-        fill(pixels, SHEET_WIDTH, x, y, w, h, colour_of(name))
+        if name in drawn:
+            drawn[name].blit_into(pixels, SHEET_WIDTH, x, y)
+        else:
+            fill(pixels, SHEET_WIDTH, x, y, w, h, colour_of(name))
     write(SHEET + ".png", png(SHEET_WIDTH, height, pixels))
     write(SHEET + ".plist", plist(placed, SHEET_WIDTH, height).encode())
 
     # The digit strip "0123456789": ten cells of the layout's 24 x 34 count size.
-    cell_w, cell_h = 24, 34
-    strip = bytearray(cell_w * 10 * cell_h * 4)
-    for digit in range(10):
-        fill(strip, cell_w * 10, digit * cell_w, 0, cell_w, cell_h, colour_of("digit%d" % digit))
-    write("brovddz_other_card_num.png", png(cell_w * 10, cell_h, strip))
+    write("brovddz_other_card_num.png", digit_strip("0123456789", (24, 34), (255, 240, 200)).png())
 
 
 if __name__ == "__main__":

@@ -132,13 +132,9 @@ def main():
     sheet.write(sheet.SHEET + ".plist", sheet.plist(placed, sheet.SHEET_WIDTH, height).encode())
     for name, size in FILES:
         sheet.write(name, picture(name, size))
-    # The clock's digits "0123456789": ten equal cells.
-    cell_w, cell_h = DIGIT_CELL
-    strip = bytearray(cell_w * 10 * cell_h * 4)
-    for digit in range(10):
-        sheet.fill(strip, cell_w * 10, digit * cell_w, 0, cell_w, cell_h, sheet.colour_of("clock%d" % digit))
-    sheet.write("kletddz_nub_djs.png", sheet.png(cell_w * 10, cell_h, strip))
-
+    # The clock's digits "0123456789": ten equal cells with the digits written out.
+    from pixel_art import digit_strip  # noqa: E402  (it imports make_card_sheet)
+    sheet.write("kletddz_nub_djs.png", digit_strip("0123456789", DIGIT_CELL, (160, 40, 30)).png())
 
 if __name__ == "__main__":
     main()

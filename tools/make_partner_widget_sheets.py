@@ -4,17 +4,23 @@ replay controls and voice panels into assets/: one sprite sheet per sheet name t
 load (kletddz_res_top_ui, kletddz_set_res, kletddz_js_res, yulkts_banker_appear, the two
 super-bomb sheets, kletddz_ani_policecar, kletddz_ani_masklandlord, kletddz_ani_tswf,
 tuspddz_res_jpq, yulkts_replay, kletddz_result_res, kletddz_base_kuan_res, tuspddz_res_tips),
-the image-font strips of the bars (digits drawn in a small pixel font), the round mask and
-default picture of the head pictures, the tip bubble, the particle systems of the super bomb
-and the skeleton files of the straight and pair-run effects.
+the "TS" count's image-font strip (digits drawn in a small pixel font), the tip bubble and the
+skeleton file of the straight effect.
 
 Frames the table view's own sheet holds (yulkts_bottom_res) are made by
 tools/make_partner_sheet.py. Pictures are filled rectangles with a darker border, as the card
 sheet's are. The output is deterministic.
+
+The Dou Di Zhu table loads several of these sheets by the same names (tools/make_table_sheet.py
+draws them): those are written as its frames plus the partner table's missing ones, so run this
+script after that one. The head pictures, the digit strips both tables use, the bomb's particle
+textures and the skeleton atlas are that script's files.
 """
 import json
 
 import make_card_sheet as sheet
+import make_table_sheet as ddz
+from pixel_art import plate
 
 CARD_BYTES = [row << 5 | face for row in range(4) for face in range(1, 14)] + [16, 17]
 
@@ -108,8 +114,6 @@ SHEETS = {
 
 # The image-font strips: file, character map, cell size.
 STRIPS = [
-    ("kletddz_nub_fh.png", "0123456789x", (16, 24)),
-    ("kletddz_yx_jifennum.png", "0123456789+-", (18, 26)),
     ("yulkts_yx_jifennum.png", "0123456789+-x", (16, 24)),
 ]
 
@@ -124,18 +128,21 @@ GLYPHS = {
     "-": ["...", "...", "###", "...", "..."],
 }
 
-# Particle systems of the super bomb's flight: file, particles, life.
-PARTICLES = [
-    ("cjddz_eff_fire.plist", 3000, 0.05, "cjddz_eff_fire.png"),
-    ("cjddz_eff_yanhuo_1.plist", 500, 0.05, "cjddz_eff_yanhuo.png"),
-    ("cjddz_eff_yanhuo_2.plist", 1500, 0.06, "cjddz_eff_yanhuo.png"),
-]
+# The straight effect's skeleton (the one-name form: "kletddz_paixing_texiao" .json and .atlas):
+# its first animation and that animation's length in seconds. The pair-run effect uses the Dou
+# Di Zhu table's "kletddz_px_jmd".
+STRAIGHT_SKELETON = ("kletddz_paixing_texiao.json", "shunzi", 1.2)
 
-# Skeleton effects: JSON file, atlas file, first animation and its length in seconds.
-SKELETONS = [
-    ("kletddz_paixing_texiao.json", "kletddz_paixing_texiao.atlas", "shunzi", 1.2),
-    ("kletddz_px_jmd.json", "kletddz_paixing_texiao.atlas", "jiemeidui", 1.0),
-]
+
+def ddz_sheets():
+    """The sheets of make_table_sheet.py that the partner table loads too: name -> {frame: Canvas}."""
+    first, second = ddz.bomb_sheets()
+    return {"kletddz_res_top_ui": ddz.top_bar_sheets()["kletddz_res_top_ui"],
+            "kletddz_base_kuan_res": dict(ddz.panel_sheet(), **ddz.bottom_bar_sheet()),
+            "tuspddz_res_tips": ddz.tips_sheet(), "kletddz_result_res": ddz.result_sheet(),
+            "kletddz_js_res": ddz.vote_sheet(), "kletddz_ani_masklandlord": ddz.landlord_sheet(),
+            "cjddz_eff_ani_zhadan": first, "cjddz_eff_ani_zhadan_1": second,
+            "kletddz_ani_policecar": ddz.police_sheet()}
 
 
 def write_sheet(name, frames):
@@ -171,18 +178,6 @@ def write_strip(name, chars, cell):
     sheet.write(name, sheet.png(width, ch, pixels))
 
 
-def write_round(name, size, rgb, outside_alpha):
-    """A square picture with a filled circle; outside the circle the given alpha."""
-    pixels = bytearray(size * size * 4)
-    r = size / 2.0
-    for y in range(size):
-        for x in range(size):
-            inside = (x + 0.5 - r) ** 2 + (y + 0.5 - r) ** 2 <= r * r
-            start = (y * size + x) * 4
-            pixels[start:start + 4] = bytes(rgb + ((255 if inside else outside_alpha),))
-    sheet.write(name, sheet.png(size, size, pixels))
-
-
 def write_picture(name, size):
     w, h = size
     pixels = bytearray(w * h * 4)
@@ -190,39 +185,26 @@ def write_picture(name, size):
     sheet.write(name, sheet.png(w, h, pixels))
 
 
-def particle_plist(count, life, texture):
-    return "\n".join([
-        '<?xml version="1.0" encoding="UTF-8"?>', '<plist version="1.0">', "<dict>",
-        "    <key>duration</key>", "    <real>-1</real>",
-        "    <key>maxParticles</key>", "    <integer>%d</integer>" % count,
-        "    <key>particleLifespan</key>", "    <real>%g</real>" % life,
-        "    <key>particleLifespanVariance</key>", "    <real>0.02</real>",
-        "    <key>emitterType</key>", "    <integer>0</integer>",
-        "    <key>textureFileName</key>", "    <string>%s</string>" % texture,
-        "</dict>", "</plist>", ""]).encode()
-
-
 def main():
+    shared = ddz_sheets()
+    drawn = {frame for frames in shared.values() for frame in frames}
     for name, frames in SHEETS.items():
-        write_sheet(name, frames)
+        if name not in shared:
+            write_sheet(name, frames)
+            continue
+        union = dict(shared[name])
+        for frame, size in frames:
+            if frame not in drawn:
+                union[frame] = plate(size, sheet.colour_of(frame), shape="rect")
+        ddz.write_canvas_sheet(name, union)
     for name, chars, cell in STRIPS:
         write_strip(name, chars, cell)
-    # The head pictures: the round mask (opaque inside) and the default face.
-    write_round("kletddz_player_ico_exp.png", 96, (255, 255, 255), 0)
-    write_round("kletddz_default_show_96.jpg", 96, (120, 150, 190), 255)
     write_picture("tipsBg.png", (300, 60))
-    write_picture("cjddz_eff_fire.png", (32, 32))
-    write_picture("cjddz_eff_yanhuo.png", (32, 32))
-    for name, count, life, texture in PARTICLES:
-        sheet.write(name, particle_plist(count, life, texture))
-    write_picture("kletddz_paixing_texiao.png", (64, 64))
-    sheet.write("kletddz_paixing_texiao.atlas",
-                b"\nkletddz_paixing_texiao.png\nsize: 64,64\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\n")
-    for json_name, _, animation, seconds in SKELETONS:
-        skeleton = {"skeleton": {"spine": "3.6"}, "bones": [{"name": "root"}],
-                    "animations": {animation: {"bones": {"root": {"scale": [
-                        {"time": 0, "x": 0.5, "y": 0.5}, {"time": seconds, "x": 1, "y": 1}]}}}}}
-        sheet.write(json_name, (json.dumps(skeleton, indent=1, sort_keys=True) + "\n").encode())
+    json_name, animation, seconds = STRAIGHT_SKELETON
+    skeleton = {"skeleton": {"spine": "3.6"}, "bones": [{"name": "root"}],
+                "animations": {animation: {"bones": {"root": {"scale": [
+                    {"time": 0, "x": 0.5, "y": 0.5}, {"time": seconds, "x": 1, "y": 1}]}}}}}
+    sheet.write(json_name, (json.dumps(skeleton, indent=1, sort_keys=True) + "\n").encode())
 
 
 if __name__ == "__main__":

@@ -68,6 +68,7 @@ void SanRenSelfHandCard::ResetSelfHandCardStatus() {
     m_bIsMoving = false;
     m_iAutoSendCount = 0;
     m_bAutoPress = false;
+    m_bTimeOutThisHand = false;
     m_bSingleTapReset = false;
     m_iLandFarmerIndex = -1;
 }
@@ -492,6 +493,7 @@ void SanRenSelfHandCard::OnQuitToLobby(float) {
 }
 
 void SanRenSelfHandCard::AutoPressBtn() {
+    m_bTimeOutThisHand = true;
     if (IsBtnShown(9) && IsBtnShown(10)) {
         HandleBtn(10);
     } else if (IsBtnShown(8)) {

@@ -41,7 +41,7 @@ public:
     void ShowSendPassBtn(std::vector<int> table);
     // The handler of all thirteen buttons (sender: the pressed button's menu item).
     void OnBtnGame(engine::Ref* sender);
-    // The turn clock ran out.
+    // The turn clock ran out: the own turn is taken automatically (and counted for the hand).
     void AutoPressBtn() override;
     void FreshSpecialCardType(bool) override {}
     void setShowBaseCard(bool showing) { m_bShowBaseCard = showing; }
@@ -81,6 +81,7 @@ public:
     std::vector<int> m_vcMoveTargetX;
     std::vector<float> m_vcMoveStepX;
     bool m_bAutoPress = false;
+    bool m_bTimeOutThisHand = false;  // the clock ran out on the own turn in this hand
     bool m_bSingleTapReset = false;
     int m_iLandFarmerIndex = -1;
     bool m_bShowBaseCard = false;

@@ -1,7 +1,7 @@
 #pragma once
-// The doubling badge, in its least form: it keeps the badge's timing, calling the view's
-// CallBackDoubleBasePoint when the badge would reach the top bar (1.1 s after its start) and
-// ending 0.2 s later; the picture comes with the effects' own work. Engine thread only.
+// The doubling badge of a bomb or rocket: "x2" grows in at the window centre, settles, flies
+// to the top bar and shrinks away; when it arrives the view's CallBackDoubleBasePoint shows
+// the new multiplier, and 0.2 s later the effect ends. Engine thread only.
 #include "ddz/ui/kletddz_AniActionBase.h"
 
 namespace ns_ddz_Zuqhimvelo {

@@ -12,6 +12,8 @@ class Ref;
 
 namespace ns_ddz_Zuqhimvelo {
 
+struct PlayerNodeDef;
+
 class ISanRenTableView {
 public:
     virtual ~ISanRenTableView() = default;
@@ -25,6 +27,11 @@ public:
     virtual void ShackGameView() = 0;
     // The position whose seat record has that seat number, -1 if none.
     virtual int GetTablePosByTableNumExtra(char seat) const = 0;
+    // The seat record at a position, or null.
+    virtual PlayerNodeDef* GetPlayerNode(int pos) const = 0;
+    // The figure id of the position's animated player figure (its lowest bit picks the
+    // voice), -1 without one.
+    virtual int GetPlayerFigureID(int pos) const = 0;
     // The hand result's exit: lowers the message hold and returns to the lobby.
     virtual void OnResultBtnExit() = 0;
     // Safety-check hooks: 1 when seated players share an IP text / sit closer than 50 m.
@@ -41,6 +48,10 @@ public:
     virtual void CallBackDoubleBasePoint() = 0;
     // Leaves the table for the lobby (the widgets pass their sender).
     virtual void QuitGameToLobby(engine::Ref* sender) = 0;
+    // The hand's multiplier as it stands.
+    virtual int GetMultiple() const = 0;
+    // The room's club id (0: not a club room).
+    virtual int GetClubID() const = 0;
 };
 
 }  // namespace ns_ddz_Zuqhimvelo

@@ -1,8 +1,8 @@
 #pragma once
-// The landlord reveal (the hat flying from the window centre to the landlord's seat), in its
-// least form: it keeps the reveal's timing (grow 0.25 s, wait 0.625 s, fly at 800 units a
-// second) and reports the end to its call-back object; the pictures come with the effects'
-// own work. Engine thread only.
+// The landlord reveal: the hat grows in at the window centre (0.25 s) with a flash, waits
+// (0.625 s) and flies to the landlord's seat at 800 units a second, shrinking to 0.75; when
+// it arrives the effect ends and its call-back object shows the landlord marks. Engine thread
+// only.
 #include "ddz/ui/kletddz_AniActionBase.h"
 
 namespace ns_ddz_Zuqhimvelo {
@@ -17,7 +17,7 @@ public:
     kletddz_AniMaskLandlord(const engine::Point& start, const engine::Point& end, Kletddz_GameAniCallBack* callBack)
         : m_ptStart(start), m_ptEnd(end), m_pCallBack(callBack) {}
 
-    void CallBackAniStart() override { EndAfter(kGrowTime + kWaitTime + TravelTime(m_ptStart, m_ptEnd, kSpeed)); }
+    void CallBackAniStart() override;
     void CallBackAniEnd() override {
         if (m_pCallBack) m_pCallBack->CallBackLandLordEnd();
     }
@@ -25,6 +25,10 @@ public:
     engine::Point m_ptStart;
     engine::Point m_ptEnd;
     Kletddz_GameAniCallBack* m_pCallBack;
+
+private:
+    // The three pictures of the hat in a group at the start point.
+    engine::Node* MakeHatGroup(bool additive, engine::Node** front, engine::Node** glow);
 };
 
 }  // namespace ns_ddz_Zuqhimvelo

@@ -1,7 +1,7 @@
 #pragma once
-// The police car that crosses the table when an opponent is low on cards, in its least form:
-// it plays for the time of its drive (900 units a second) and ends; the pictures and the
-// siren come with the effects' own work. Engine thread only.
+// The police car that crosses the table when an opponent is low on cards: a car with turning
+// wheels, a shadow and a blinking light drives from the start to the end point at 900 units
+// a second with its siren, then the effect ends. Engine thread only.
 #include "ddz/ui/kletddz_AniActionBase.h"
 
 namespace ns_ddz_Zuqhimvelo {
@@ -12,7 +12,7 @@ public:
 
     kletddz_AniPoliceCar(const engine::Point& start, const engine::Point& end) : m_ptStart(start), m_ptEnd(end) {}
 
-    void CallBackAniStart() override { EndAfter(TravelTime(m_ptStart, m_ptEnd, kSpeed)); }
+    void CallBackAniStart() override;
 
     engine::Point m_ptStart;
     engine::Point m_ptEnd;

@@ -1,12 +1,16 @@
 #pragma once
-// The skeleton effects of the card shapes (one class per shape), in their least form: the
-// names get their ".json" and ".atlas" endings and the effect ends as soon as it starts, as
-// one whose skeleton has no animation does; loading and playing the skeleton come with the
-// effects' own work (the view holds its messages for the shape's time by itself).
-// Engine thread only.
+// The skeleton effects of the card shapes (one class per shape): the skeleton and atlas
+// files get their ".json" and ".atlas" endings; the effect plays the skeleton's first
+// animation once and ends after its duration. A skeleton without animations, files that do
+// not load or empty names end the effect at once, so nothing waits in the queue behind it
+// (the view holds its messages for the shape's time by itself). Engine thread only.
 #include <string>
 
 #include "ddz/ui/kletddz_AniActionBase.h"
+
+namespace engine {
+class SkeletonAnimation;
+}
 
 namespace ns_ddz_Zuqhimvelo {
 
@@ -15,10 +19,12 @@ public:
     // Appends ".json" / ".atlas" unless the name already holds it; empty names stay empty.
     kletddz_AniSingleSpine(const char* skeleton, const char* atlas);
 
-    void CallBackAniStart() override { CallFuncActionEnd(); }
+    void CallBackAniStart() override;
 
     std::string m_strSkeleton;
     std::string m_strAtlas;
+    engine::SkeletonAnimation* m_pSkeleton = nullptr;  // a child once loaded
+    float m_fDuration = 0;  // of the animation played
 };
 
 class kletddz_AniShunzi : public kletddz_AniSingleSpine {

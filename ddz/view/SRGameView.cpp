@@ -274,6 +274,11 @@ PlayerNodeDef* SRGameView::GetPlayerNode(int pos) const {
     return it == m_mapPlayerNode.end() ? nullptr : it->second;
 }
 
+int SRGameView::GetPlayerFigureID(int pos) const {
+    if (pos < 0 || pos >= kSeatSlots || !m_pPlayerShow[pos]) return -1;
+    return m_pPlayerShow[pos]->GetPlayerID();
+}
+
 int SRGameView::SeatPos(const char* handler, int seat) const {
     const int pos = GetTablePosByTableNumExtra(static_cast<char>(seat));
     if (pos < 0) engine::log("%s: seat %d has no player, message ignored", handler, seat);

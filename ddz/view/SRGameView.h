@@ -121,7 +121,8 @@ public:
     // The position whose record has that seat number, -1 if none.
     int GetTablePosByTableNumExtra(char seat) const override;
     // The seat record at a position, or null.
-    PlayerNodeDef* GetPlayerNode(int pos) const;
+    PlayerNodeDef* GetPlayerNode(int pos) const override;
+    int GetPlayerFigureID(int pos) const override;
     // Resets the record and copies the player message into it.
     static void SetPlayerInfoToPlayerNode(PlayerNodeDef* node, const ClientPlayerInfo* info);
     // Kind 1: the lobby user's money; kind 2: the room-card count; other kinds nothing.

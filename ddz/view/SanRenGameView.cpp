@@ -26,6 +26,7 @@
 #include "ddz/ui/SanRenJieSanLayer.h"
 #include "ddz/ui/SanRenResultLayer.h"
 #include "ddz/ui/SanRenTopUI.h"
+#include "ddz/ui/SanRenUiTools.h"
 #include "ddz/ui/TalkTip.h"
 #include "ddz/ui/cjddz_AniSuperFallBomb.h"
 #include "ddz/ui/kletddz_AniMaskLandlord.h"
@@ -109,17 +110,6 @@ const float kResultDelay = 1.0f;
 const char* const kSpineAtlas = "kletddz_paixing_texiao";
 
 bool InRange(int shape, int low, int high) { return shape >= low && shape <= high; }
-
-// A sprite of a picture file or a sheet frame; an empty sprite (logged) when it is missing,
-// so the table keeps its layout without the picture.
-engine::Sprite* MakeSprite(const char* name, bool frame) {
-    engine::Sprite* sprite = frame ? engine::Sprite::createWithSpriteFrameName(name) : engine::Sprite::create(name);
-    if (!sprite) {
-        engine::log("SanRenGameView: picture [%s] missing", name);
-        sprite = engine::Sprite::create();
-    }
-    return sprite;
-}
 
 // The card numbers of a list of wire bytes (at most 20; empty and unknown bytes skipped).
 std::vector<int> CardNumsOfBytes(const char* bytes, int count) {
@@ -219,10 +209,10 @@ void SanRenGameView::BuildTableWidgets() {
     const float height = static_cast<float>(BasePT::g_iWindowHeight);
     const engine::Point centre(width / 2, height / 2);
 
-    m_pBackground = MakeSprite(kBackgroundFile, false);
+    m_pBackground = FileSprite(kBackgroundFile);
     m_pBackground->setPosition(centre);
     addChild(m_pBackground, kZBackground);
-    m_pTable = MakeSprite(kTableFile, false);
+    m_pTable = FileSprite(kTableFile);
     m_pTable->setPosition(centre + PT::g_ptBgTable);
     addChild(m_pTable, kZTable);
 
@@ -251,7 +241,7 @@ void SanRenGameView::BuildTableWidgets() {
     BuildButtons();
 
     for (int side = 0; side < 2; ++side) {
-        engine::Sprite* mask = MakeSprite(kSeatMaskFile, false);
+        engine::Sprite* mask = FileSprite(kSeatMaskFile);
         const float half = mask->getContentSize().width / 2;
         mask->setPosition(side == 0 ? half : width - half, m_pTable->getContentSize().height / 2);
         mask->setVisible(false);
@@ -299,7 +289,7 @@ void SanRenGameView::BuildButtons() {
     m_pBtnSet = make(kSetFrame, engine::menuSelector(&SRGameView::OnBtnSet), engine::Point(width - 40, height - 40), true);
     m_pBtnTalk =
         make(kTalkFrame, engine::menuSelector(&SRGameView::OnBtnTalk), engine::Point(width - 150, 256), false);
-    m_pInviteArrow = MakeSprite(kArrowFrame, true);
+    m_pInviteArrow = FrameSprite(kArrowFrame);
     m_pInviteArrow->setPosition(width / 2, height / 2 - 50);
     m_pInviteArrow->setVisible(false);
     m_pInviteArrow->runAction(engine::RepeatForever::create(
@@ -755,7 +745,7 @@ void SanRenGameView::HandleSendCardsServer(char* message, int length) {
     if (!offline) {
         const int cards = HandCardCount(pos);
         seconds = cards < 5 ? 10 : cards < 10 ? 15 : cards >= 20 ? 25 : 20;
-        if (pos == kSelfPos && SelfHand()->m_iAutoSendCount > 0) seconds -= 5;
+        if (pos == kSelfPos && SelfHand()->m_bTimeOutThisHand) seconds -= 5;
     }
     const bool rocketOnTable = ShapeOf(m_vcLastSendCards).iType == kShapeRocket && m_iLastSendPos != pos;
     if (rocketOnTable) seconds = 1;
@@ -781,15 +771,15 @@ void SanRenGameView::ShowPlay(int pos, const std::vector<int>& cards, bool local
     SpriteCardManage* hand = m_pHandCard[pos];
     if (!row || !hand) return;
     if (pos == kSelfPos) {
+        // The cards left keep their places while the played ones go, then slide together; the
+        // flag must be up before the removals, which lay the hand out again.
+        if (local) SelfHand()->m_bIsMoving = true;
         std::vector<engine::Point> starts;
         for (int card : cards) starts.push_back(hand->RemoveCard(card));
         for (int card : cards) row->AddCard(card, false);
         row->ShowCardFly(starts);
         hand->FreshSpecialCardType(false);
-        if (local) {
-            SelfHand()->m_bIsMoving = true;
-            SelfHand()->ShowRemoveCardMove();
-        }
+        if (local) SelfHand()->ShowRemoveCardMove();
     } else {
         const int seat = GetPlayerNode(pos)->cSeatNum;
         for (int card : cards) {

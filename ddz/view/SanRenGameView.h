@@ -115,6 +115,8 @@ public:
     }
     void QuitGameToLobby(engine::Ref* sender) override { GameViewBase::QuitGameToLobby(sender); }
     void OnResetGameClock() override { SRGameView::OnResetGameClock(); }
+    int GetMultiple() const override { return m_iMultiple; }
+    int GetClubID() const override { return m_iClubID; }
     void PlayAniPoliceCar() override { SRGameView::PlayAniPoliceCar(); }
 
     // --- buttons --------------------------------------------------------------------------

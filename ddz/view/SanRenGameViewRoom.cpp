@@ -239,6 +239,8 @@ void SanRenGameView::ApplySnapshot(const GameAgainLoginRes& snapshot, bool empty
         if (self && self->cReady != 1) SendReadyReq();
     }
     if (handRunning) {
+        // The rebuilt hand takes touches again (the deal would have switched them on).
+        SelfHand()->setTouchEnabled(true);
         for (int seat = 0; seat < kDdzSeatCount; ++seat) {
             const int pos = GetTablePosByTableNumExtra(static_cast<char>(seat));
             if (pos < 0) continue;

@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/UserDefault.h"
+#include "engine/Values.h"
 #include "framework/net/GameMsgHead.h"
 #include "framework/scene/CodeVersion.h"
 #include "framework/scene/GameSceneBase.h"
@@ -28,6 +29,10 @@
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/rooms/QuamRoomListLayer.h"
 #include "mahjong/hand/DREBMJ_SelfHandCard.h"
+#include "mahjong/ui/MJ_GameTips.h"
+#include "mahjong/ui/MJ_CheckLayer.h"
+#include "mahjong/ui/MJ_BankerUI.h"
+#include "mahjong/hand/MJ_DealCard.h"
 #include "mahjong/hand/MJSpriteInterface.h"
 #include "mahjong/hand/MJ_HuCard.h"
 #include "mahjong/hand/MJ_HuFanLayer.h"
@@ -58,6 +63,7 @@
 #include "mahjong/voice/DREBMJ_VoiceTalkLayer.h"
 #include "mahjong/voice/YULKMJ_VoiceTalkLogic.h"
 #include "mahjong/voice/YULKMJ_YYBtn.h"
+#include "services/WXAddFriendsLayer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -142,6 +148,7 @@ DREBMJ_GameView::DREBMJ_GameView(GameSceneBase* scene, ZorvLoadingBase* loading)
     LoadConfig();
     LoadPositionInfo();
     std::memset(&m_SelfResult, 0, sizeof m_SelfResult);
+    ClearSpecialCardsHuReq(m_SelfOptions);
     ExtraLayerInit();
     g_pDREBMJ_GameView = this;
     m_iGameType = 0;
@@ -265,9 +272,9 @@ void DREBMJ_GameView::ReplaceBackground() {
 void DREBMJ_GameView::BuildSeatWidgets() {
     for (int pos = 0; pos < kSeatSlots; ++pos) {
         m_pPlayerGameInfo[pos] = new MJ_PlayerGameInfo(pos);
-        m_pOtherPlayerInfo[pos] = new MJ_OtherPlayerInfo(pos);
+        m_pOtherPlayerInfo[pos] = new MJ_OtherPlayerInfo(pos, this);
         m_pOtherPlayerInfo[pos]->setVisible(false);
-        m_pOtherDetailInfo[pos] = new MJ_OtherDetailInfo(pos);
+        m_pOtherDetailInfo[pos] = new MJ_OtherDetailInfo(pos, this);
     }
     AddToView(m_pOtherPlayerInfo[kSelfPos], Z_INFO_PANEL);
     AddToView(m_pOtherDetailInfo[kSelfPos], Z_DETAIL_PANEL);
@@ -277,7 +284,7 @@ void DREBMJ_GameView::BuildSeatWidgets() {
     for (int pos = 0; pos < kSeatSlots; ++pos) {
         m_pSendCard[pos] = new MJ_SendCard(pos, this);
         if (pos == kSelfPos) {
-            m_pHandCard[pos] = new DREBMJ_SelfHandCard();
+            m_pHandCard[pos] = new DREBMJ_SelfHandCard(this);
         } else {
             m_pHandCard[pos] = new MJ_OtherHandCard(pos);
         }
@@ -291,7 +298,7 @@ void DREBMJ_GameView::BuildSeatWidgets() {
 }
 
 void DREBMJ_GameView::BuildTableWidgets() {
-    m_pGameClock = new MJ_GameClock();
+    m_pGameClock = new MJ_GameClock(this);
     SelfHand()->SetGameClock(m_pGameClock);
     AddToView(m_pGameClock, Z_CLOCK);
     m_pSendingCard = new MJ_SendingCard(this);
@@ -410,15 +417,6 @@ void DREBMJ_GameView::RemoveFromView(engine::Node* node) {
     if (node && node->getParent()) node->removeFromParentAndCleanup(true);
 }
 
-template <class T>
-void DREBMJ_GameView::DropWidget(T*& slot) {
-    if (!slot) return;
-    engine::Node* node = slot;
-    slot = nullptr;
-    RemoveFromView(node);
-    node->release();
-}
-
 void DREBMJ_GameView::ReleaseAllWidgets() {
     for (int pos = 0; pos < kSeatSlots; ++pos) {
         DropWidget(m_pPlayerGameInfo[pos]);
@@ -447,6 +445,10 @@ void DREBMJ_GameView::ReleaseAllWidgets() {
     DropWidget(m_pClockLabel);
     DropWidget(m_pBackground);
     DropWidget(m_pViewAniManage);
+    DropWidget(m_pDealCard);
+    DropWidget(m_pBankerUI);
+    DropWidget(m_pCheckLayer);
+    DropWidget(m_pGameTips);
 }
 
 void DREBMJ_GameView::AddOtherPositionWidgets(int pos) {
@@ -950,9 +952,14 @@ void DREBMJ_GameView::CallBackChangeViewModel(int model, int) {
     if (g_pDREBMJ_NowGameInfo) g_pDREBMJ_NowGameInfo->SwitchViewModel(model);
     if (m_pBaoPai) m_pBaoPai->SwitchViewMode(model);
     if (m_pGameClock) m_pGameClock->SwitchViewModel();
+    if (m_pGameTips) m_pGameTips->SwitchViewMode(model);
+    const int banker = m_TableItem.iBankerPos;
+    if (m_pBankerUI && banker >= 0 && banker < kSeatSlots) {
+        m_pBankerUI->SwitchViewModel(PT::g_ptOtherPlayerInfoBg[banker] + PT::g_ptBanker[banker]);
+    }
 }
 
-// --- callbacks whose bodies come with the hand flow, chat, safety check and share work ------
+// --- callbacks whose bodies come with the chat, safety check and share work ----------------
 
 void DREBMJ_GameView::CallOnFaceBtn(int, int) {}
 
@@ -964,12 +971,39 @@ int DREBMJ_GameView::CheckUserDisSmall() { return 0; }
 
 int DREBMJ_GameView::CheckUserIPSame() { return 0; }
 
-void DREBMJ_GameView::CallBackCheckOver() {}
-
 void DREBMJ_GameView::CallBackCheckShowPlayerInfo() {}
 
 void DREBMJ_GameView::CallBackKickOutServerNotice(int) {}
 
-void DREBMJ_GameView::CallBackWXJiaWoBtn(engine::Ref*) {}
+void DREBMJ_GameView::CallBackWXJiaWoBtn(engine::Ref* object) {
+    if (getChildByTag(TAG_ADD_FRIENDS)) return;
+    engine::String* text = dynamic_cast<engine::String*>(object);
+    if (!text) return;
+    if (WXAddFriendsLayer* guide = WXAddFriendsLayer::CreateView(1, text->getCString())) addChild(guide, Z_ADD_FRIENDS, TAG_ADD_FRIENDS);
+}
 
-void DREBMJ_GameView::CallBackSetGameClock(int, int, bool) {}
+// --- tile widgets ----------------------------------------------------------------------------
+
+void DREBMJ_GameView::CallBackChiPai(int kind, char* tiles) {
+    MJSpecialCardsReq req;
+    if (kind == MJ_CLAIM_PASS) {
+        SendTableMsg(req);
+    } else if (kind == MJ_CLAIM_CHI && tiles) {
+        req.cKind = MJ_CLAIM_CHI;
+        req.iTile[0] = static_cast<signed char>(tiles[0]);
+        req.iTile[1] = static_cast<signed char>(tiles[1]);
+        SendTableMsg(req);  // refused (logged) when a tile index names no tile
+    }
+}
+
+void DREBMJ_GameView::CallSendingCard(int position, int card) {
+    if (position >= 0 && position < kSeatSlots && m_pSendCard[position]) {
+        m_pSendCard[position]->AddCard(card, false, false);
+        if (m_pAniArrow) m_pAniArrow->ShowArrow(m_pSendCard[position]->GetArrowPosition());
+    }
+    engine::log("DREBMJ_GameView3: Lock [%d]", m_iLockMainMsgCount);
+}
+
+void DREBMJ_GameView::CallBackShowSendCardTingArrow() {
+    if (DREBMJ_SelfHandCard* hand = SelfHand()) hand->SetSendCanTingCardNum(YULKMJ_GameData::GetInstance()->m_iTingCard);
+}

@@ -45,7 +45,7 @@ public:
     std::string m_strText;
     std::vector<HistoryChat> m_vcHistoryChat;
     std::vector<std::string> m_vcQuickText;
-    bool m_bFlag = false;
+    bool m_bFlag = false;  // set while the chat window is open (the own hand takes no touches)
     std::vector<std::string> m_vcSensitiveText;
 
 private:

@@ -28,8 +28,8 @@ struct Particles {
     int iTag;
 };
 const Particles kParticles[] = {{"cjddz_eff_fire.plist", -1, cjddz_AniSuperFallBomb::kFireTag},
-                                {"cjddz_eff_yanhuo_1.plist", -2, cjddz_AniSuperFallBomb::kFireTag + 1},
-                                {"cjddz_eff_yanhuo_2.plist", -3, cjddz_AniSuperFallBomb::kFireTag + 2}};
+                                {"cjddz_eff_yanhuo.plist", -2, cjddz_AniSuperFallBomb::kFireTag + 1},
+                                {"cjddz_eff_yanhuo_1.plist", -3, cjddz_AniSuperFallBomb::kFireTag + 2}};
 
 }  // namespace
 

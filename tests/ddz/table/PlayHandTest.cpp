@@ -167,7 +167,7 @@ TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
     ASSERT_TRUE(ddz.AskPlay(1));
     Settle();
     EXPECT_EQ(view->m_pGameClock->m_iSeat, 1);
-    EXPECT_EQ(view->m_pGameClock->m_iSeconds, 25) << "20 cards in the hand";
+    EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, 25) << "a play turn";
     Select(kStraight);
     Press(SanRenSelfHandCard::BTN_SEND);
     Request<SendCardsReq>(&bytes);
@@ -211,11 +211,11 @@ TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
     EXPECT_EQ(view->m_iMultiple, 4);
     EXPECT_TRUE(view->m_bRocketPlayed);
 
-    // After the rocket of another seat the next turn gets one second.
+    // After the rocket the next turn of a room-card room still has the play turn's 25 s.
     ASSERT_TRUE(ddz.AskPlay(2));
     Settle();
     EXPECT_EQ(view->m_pGameClock->m_iSeat, 2);
-    EXPECT_EQ(view->m_pGameClock->m_iSeconds, 1);
+    EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, 25);
     Pump(80);
     EXPECT_EQ(view->m_pTopUI->m_iBeiShu, 4);
     ASSERT_TRUE(ddz.NotifyPlay(2, {}));
@@ -257,7 +257,8 @@ TEST_F(PlayHandTest, CreatedRoomIsPlayedFromDealToResult) {
               "ZorvButton visible=1\n"
               "ZorvButton visible=1\n"
               "SanRenResultLayer visible=1 scores=-12,24,-12 landlord=1 last=0\n");
-    view->m_pResultLayer->OnBtnContinue(nullptr);
+    Pump(30);
+    ASSERT_NO_FATAL_FAILURE(TapButton(view->m_pResultLayer->m_pBtnNext));
     Request<ReadyReq>();
     EXPECT_EQ(GameViewBase::m_iLockMainMsgCount, 0);
     EXPECT_EQ(view->m_pResultLayer->getParent(), nullptr);

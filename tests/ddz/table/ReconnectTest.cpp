@@ -29,6 +29,7 @@ struct SnapshotCase {
     int baseCards;     // in the bottom-card row
     int clockSeat;     // -1: no clock
     int clockKind;
+    int clockSeconds;  // a room-card turn has the seconds of its kind
     bool bidButtons;   // the own bid buttons show
     bool playButtons;  // the own play buttons show
     bool invite;
@@ -41,8 +42,8 @@ SnapshotCase Bidding() {
     s.cLeftCardNum[0] = s.cLeftCardNum[2] = 17;
     s.cBidPoint[0] = 1;
     s.cTurnSeat = 1;
-    return {"Bidding", s, SanRenGameView::TABLE_PHASE_PLAYING, 17, 17, 3, 1, CLOCK_TYPE_POINT, true, false, false,
-            false};
+    return {"Bidding", s, SanRenGameView::TABLE_PHASE_PLAYING, 17, 17, 3, 1, CLOCK_TYPE_POINT, 10, true, false,
+            false, false};
 }
 
 SnapshotCase Playing() {
@@ -56,17 +57,18 @@ SnapshotCase Playing() {
     s.cLastSendSeat = 0;
     s.cTurnSeat = 1;
     s.iBombCount = 1;
-    return {"Playing", s, SanRenGameView::TABLE_PHASE_PLAYING, 17, 15, 0, 1, CLOCK_TYPE_SEND_CARD, false, true,
-            false, false};
+    return {"Playing", s, SanRenGameView::TABLE_PHASE_PLAYING, 17, 15, 0, 1, CLOCK_TYPE_SEND_CARD, 25, false,
+            true, false, false};
 }
 
 SnapshotCase WaitingForReady() {
-    return {"WaitingForReady", Snapshot(5), SanRenGameView::TABLE_PHASE_WAITING, 0, 0, 0, -1, 0, false, false, true,
-            true};
+    return {"WaitingForReady", Snapshot(5), SanRenGameView::TABLE_PHASE_WAITING, 0, 0, 0, -1, 0, 0, false, false,
+            true, true};
 }
 
 SnapshotCase NoHand() {
-    return {"NoHand", Snapshot(0), SanRenGameView::TABLE_PHASE_WAITING, 0, 0, 0, -1, 0, false, false, false, false};
+    return {"NoHand", Snapshot(0), SanRenGameView::TABLE_PHASE_WAITING, 0, 0, 0, -1, 0, 0, false, false, false,
+            false};
 }
 
 // A state the protocol does not know, with seats that would rebuild a hand: nothing of a
@@ -101,7 +103,7 @@ TEST_P(SnapshotTest, SnapshotRebuildsTheTableState) {
     if (c.clockSeat >= 0) {
         EXPECT_EQ(view->m_pGameClock->m_iSeat, c.clockSeat);
         EXPECT_EQ(view->m_pGameClock->m_eType, c.clockKind);
-        EXPECT_EQ(view->m_pGameClock->m_iSeconds, 15);
+        EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, c.clockSeconds);
     }
     EXPECT_EQ(Hand()->GetButton(SanRenSelfHandCard::BTN_POINT_0)->isVisible(), c.bidButtons);
     EXPECT_EQ(Hand()->GetButton(SanRenSelfHandCard::BTN_SEND)->isVisible(), c.playButtons);

@@ -9,7 +9,10 @@
 #include "ddz/ui/SanRenResultLayer.h"
 #include "ddz/ui/SanRenResultLayerAll.h"
 #include "ddz/ui/SetLayer.h"
+#include "ddz/ui/SR_GameText.h"
 #include "ddz/view/DdzMsgTestUtil.h"
+#include "engine/AudioEngine.h"
+#include "framework/ui/SoundManage.h"
 #include "lobby/replay/MJLB_LocalReplayManager.h"
 #include "services/GameActAni.h"
 
@@ -62,7 +65,7 @@ TEST_P(PlayClockTest, PlayClockFollowsTheCardsLeft) {
     ASSERT_TRUE(ddz.AskPlay(0));
     Settle();
     EXPECT_EQ(view->m_pGameClock->m_iSeat, 0);
-    EXPECT_EQ(view->m_pGameClock->m_iSeconds, c.seconds);
+    EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, c.seconds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cards, PlayClockTest,
@@ -72,13 +75,92 @@ INSTANTIATE_TEST_SUITE_P(Cards, PlayClockTest,
                                            ClockCase{"Offline", 4, true, 3}),
                          [](const ::testing::TestParamInfo<ClockCase>& info) { return std::string(info.param.name); });
 
-TEST_F(TableRulesTest, OwnTurnAfterATimeOutGetsFiveSecondsLess) {
+// A coin table's own turn that runs out is played for the player: the lowest card on a lead;
+// every later own turn of the hand is 5 s shorter; the third automatic play in a row shows
+// line 4 and leaves the table 2 s later.
+TEST_F(TableRulesTest, CoinTurnsThatRunOutArePlayedForThePlayer) {
     ASSERT_NO_FATAL_FAILURE(PlayingTable(0, 17));
-    Hand()->m_iAutoSendCount = 1;
+    const std::vector<int> hand = HandCards();
     ASSERT_TRUE(ddz.AskPlay(1));
     Settle();
-    EXPECT_EQ(view->m_pGameClock->m_iSeconds, 10) << "9 cards: 15 s, less 5";
-    EXPECT_TRUE(Hand()->GetButton(SanRenSelfHandCard::BTN_SEND)->isVisible());
+    EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, 15) << "9 cards";
+    Pump(60 * 15 - 3);
+    EXPECT_TRUE(NoRequest()) << "not before the clock runs out";
+    Pump(4);
+    std::string bytes;
+    Request<SendCardsReq>(&bytes);
+    EXPECT_EQ(bytes, ddzmsg_test::Hex("03 00 00 00 1B A0 00 00 00 00 00 00 | 03 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                                      "00 00 00 00 00 00 | 01 00 00 00"))
+        << "the lowest card, the three";
+    EXPECT_FALSE(view->m_pGameClock->isVisible());
+    EXPECT_EQ(HandCards().size(), hand.size() - 1);
+
+    for (int timeOut = 2; timeOut <= 3; ++timeOut) {
+        ASSERT_TRUE(ddz.AskPlay(1));
+        Settle();
+        EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, 15 - 5) << "timed out before in this hand";
+        Pump(60 * 10 + 1);
+        Request<SendCardsReq>();
+    }
+    ASSERT_TRUE(GameMsgBox::shareMessageBox()->isRunning());
+    EXPECT_EQ(GameMsgBox::shareMessageBox()->m_strMsg, SR_GameText::GetText(4));
+    Pump(60 * 2 - 3);
+    EXPECT_EQ(view->quits, 0);
+    Pump(4);
+    EXPECT_EQ(view->quits, 1) << "the table is left 2 s after the third";
+}
+
+// The clock ticks at 5, 4, 3, 2 and 1 seconds left, for the own turn only.
+TEST_F(TableRulesTest, ClockTicksTheLastFiveSecondsOfTheOwnTurnOnly) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(0, 17));
+    auto ticks = [] {
+        int n = 0;
+        for (const std::string& line : engine::AudioEngine::getInstance()->journal()) {
+            n += line.find("playEffect(sound/eff/clok.mp3") == 0;
+        }
+        for (const std::string& queued : SoundManage::shareSoundManage()->m_vcSoundFile) n += queued == "sound/eff/clok.mp3";
+        return n;
+    };
+    ASSERT_TRUE(ddz.AskPlay(0));
+    Settle();
+    Pump(60 * 16);
+    EXPECT_EQ(ticks(), 0) << "another seat's clock is silent";
+    ASSERT_TRUE(ddz.NotifyPlay(0, {}));
+    ASSERT_TRUE(ddz.AskPlay(1));
+    Settle();
+    Pump(60 * 9 + 50);
+    EXPECT_EQ(view->m_pGameClock->m_iSeconds, 6);
+    EXPECT_EQ(ticks(), 0) << "15 s: silent down to 6";
+    Pump(60 * 4 + 20);
+    EXPECT_EQ(view->m_pGameClock->m_iSeconds, 1);
+    EXPECT_EQ(ticks(), 5) << "at 5, 4, 3, 2 and 1";
+    Pump(60 * 2);
+    EXPECT_EQ(ticks(), 5) << "none at 0";
+    Request<SendCardsReq>();
+}
+
+// The time-out of one hand does not shorten the turns of the next.
+TEST_F(TableRulesTest, NextHandStartsWithoutTheTimeOut) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(0, 17));
+    ASSERT_TRUE(ddz.AskPlay(1));
+    Settle();
+    Pump(60 * 15 + 1);
+    Request<SendCardsReq>();
+    ASSERT_TRUE(ddz.SendDeal({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 22, 23, 24, 25}, 1, 2));
+    Settle();
+    ASSERT_TRUE(ddz.AskPlay(1));
+    Settle();
+    EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, 20) << "17 cards, no time-out in this hand";
+}
+
+// At a coin table the turn after another seat's rocket gets one second.
+TEST_F(TableRulesTest, CoinTurnAfterARocketGetsOneSecond) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(0, 17));
+    ASSERT_TRUE(ddz.NotifyPlay(0, {13, 14}));
+    ASSERT_TRUE(ddz.AskPlay(2));
+    Settle();
+    EXPECT_EQ(view->m_pGameClock->m_iSeat, 2);
+    EXPECT_EQ(view->m_pGameClock->m_iTurnSeconds, 1);
 }
 
 TEST_F(TableRulesTest, OffliningPlayerHoldsTheQueueAfterItsTurn) {
@@ -177,6 +259,54 @@ TEST_F(TableRulesTest, DissolveVoteOpensTheDialogAndAHandResultRefusesForThePlay
     Request<DissolveRoomReq>(&bytes);
     EXPECT_EQ(bytes, ddzmsg_test::Hex("03 00 00 00 31 A0 00 00 00 00 00 00 | 03 00 00 00")) << "refused";
     EXPECT_FALSE(dialog->m_bBtnEnabled);
+}
+
+// The agree button taken by touch sends the vote once; after it neither the refuse button
+// nor the view's refusal on a hand result sends anything; a refusal closes the dialog 2 s later.
+TEST_F(TableRulesTest, AgreeByTouchIsSentOnceAndNothingAfterIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(1, 17));
+    ASSERT_TRUE(SendVote(1, 2, 60));
+    Settle();
+    SanRenJieSanLayer* dialog = view->m_pJieSanLayer;
+    ASSERT_TRUE(dialog->isRunning());
+    ASSERT_TRUE(dialog->isVisible());
+    Pump(15);
+    ExpectTableDrawn("ddz_vote");
+    ASSERT_NO_FATAL_FAILURE(TapButton(dialog->m_pBtnAgree));
+    std::string bytes;
+    Request<DissolveRoomReq>(&bytes);
+    EXPECT_EQ(bytes, ddzmsg_test::Hex("03 00 00 00 31 A0 00 00 00 00 00 00 | 02 00 00 00"));
+    EXPECT_FALSE(dialog->m_pBtnAgree->IsButtonEnabled());
+    ASSERT_NO_FATAL_FAILURE(TapButton(dialog->m_pBtnNoAgree));
+    ASSERT_TRUE(SendVote(2, 1));  // the server echoes the own vote
+    ASSERT_TRUE(ddz.EndHand(SanRenGameResultServer()));
+    Pump(60 * 2);
+    ASSERT_EQ(view->m_pResultLayer->getParent(), view);
+    EXPECT_TRUE(NoRequest()) << "the vote was given: no refusal follows";
+    EXPECT_EQ(dialog->m_iVote[1], SanRenJieSanLayer::VOTE_AGREE);
+    ASSERT_NO_FATAL_FAILURE(TapButton(view->m_pResultLayer->m_pBtnNext));  // the next hand: ready
+    Request<ReadyReq>();
+    ASSERT_TRUE(SendVote(3, 0));
+    Settle();
+    Pump(60 * 2 - 5);
+    EXPECT_TRUE(dialog->isRunning());
+    EXPECT_EQ(dialog->m_iVote[0], SanRenJieSanLayer::VOTE_REFUSE);
+    Pump(10);
+    EXPECT_FALSE(dialog->isRunning()) << "closed 2 s after the refusal";
+}
+
+// The own request opens the dialog with the own vote given: nothing is left to send.
+TEST_F(TableRulesTest, OwnRequestOpensTheVoteWithNothingToSend) {
+    ASSERT_NO_FATAL_FAILURE(PlayingTable(1, 17));
+    ASSERT_TRUE(SendVote(1, 1, 5));
+    Settle();
+    SanRenJieSanLayer* dialog = view->m_pJieSanLayer;
+    ASSERT_TRUE(dialog->isRunning());
+    EXPECT_EQ(dialog->m_iVote[1], SanRenJieSanLayer::VOTE_AGREE);
+    EXPECT_FALSE(dialog->m_pBtnAgree->IsButtonEnabled());
+    EXPECT_FALSE(dialog->m_pBtnNoAgree->IsButtonEnabled());
+    Pump(60 * 6);
+    EXPECT_TRUE(NoRequest()) << "the countdown agrees for nobody";
 }
 
 TEST_F(TableRulesTest, UnansweredVoteAgreesOnceWhenTheCountdownEnds) {

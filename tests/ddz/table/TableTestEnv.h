@@ -11,6 +11,7 @@
 #include "ddz/view/SanRenGameView.h"
 #include "engine/DumpTree.h"
 #include "engine/GLView.h"
+#include "engine/Input.h"
 #include "engine/Renderer.h"
 #include "framework/ui/GameMsgBox.h"
 #include "engine/MenuItem.h"
@@ -21,9 +22,11 @@
 #include "support/ChildrenDump.h"
 #include "support/TableDrawn.h"
 #include "support/DdzServerScript.h"
+#include "widgets/LobbyThirdUserImg.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <set>
@@ -56,6 +59,12 @@ public:
     int QueueSize() const { return static_cast<int>(m_vcMsgQueue.size()); }
     bool AllSocketConnected() const { return m_pAllSocket && m_pAllSocket->IsSocketConnectOK(); }
     AniManage* Animations() const { return m_pAniManage; }
+    // Counts the returns to the lobby (without a scene there is nowhere to go).
+    void QuitGameToLobby(engine::Ref* sender) override {
+        ++quits;
+        SanRenGameView::QuitGameToLobby(sender);
+    }
+    int quits = 0;
 };
 
 class TableTest : public spinetest::SpineTest {
@@ -81,6 +90,8 @@ protected:
             view->release();
         }
         roomList->release();
+        // The head-picture cache made by the head icons belongs to this test's folder.
+        LobbyThirdUserImg::shareLobbyThirdUserImg()->release();
         SpineTest::TearDown();
     }
 
@@ -166,18 +177,71 @@ protected:
     void ExpectTableDrawn(const char* name) { ::ExpectTableDrawn(scene, name); }
 
     SanRenSelfHandCard* Hand() const { return view->SelfHand(); }
-    // Presses one of the own hand's buttons.
-    void Press(int button) {
-        ZorvButton* btn = Hand()->GetButton(button);
-        ASSERT_NE(btn, nullptr);
-        Hand()->OnBtnGame(btn->m_pMenuItem);
+    // The centre of a node in design space.
+    static engine::Vec2 CentreOf(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
     }
-    // Selects exactly these cards of the own hand.
-    void Select(const std::vector<int>& cards) {
-        for (SpriteCard* card : Hand()->m_vcCardList) {
-            card->bSelected = std::find(cards.begin(), cards.end(), card->iCardNum) != cards.end();
+    // Taps a point through the engine's touch dispatcher.
+    static void Tap(const engine::Vec2& at) { engine::tapAtDesignPoint(at); }
+    // Taps a point given in a node's space.
+    static void TapIn(const engine::Node* node, const engine::Vec2& local) { Tap(node->convertToWorldSpace(local)); }
+    // Taps a button where it stands.
+    static void TapButton(const ZorvButton* button) {
+        ASSERT_NE(button, nullptr);
+        TapIn(button, engine::Vec2(0, 0));
+    }
+    // Taps one of the own hand's buttons where it stands (a hidden or disabled button takes
+    // no tap: the touch goes to what lies below).
+    void Press(int button) { TapButton(Hand()->GetButton(button)); }
+    // Where a touch hits the card at `index` of the own hand: the middle of the strip of it
+    // that the next card leaves open.
+    engine::Vec2 CardPoint(int index) const {
+        const std::vector<SpriteCard*>& cards = Hand()->m_vcCardList;
+        const engine::Rect box = cards[static_cast<std::size_t>(index)]->pCardSprite->boundingBox();
+        float open = box.size.width;
+        if (index + 1 < static_cast<int>(cards.size())) {
+            open = std::min(open, cards[static_cast<std::size_t>(index) + 1]->pCardSprite->boundingBox().origin.x -
+                                      box.origin.x);
         }
-        Hand()->CheckSendBtnEnable();
+        return Hand()->convertToWorldSpace(engine::Vec2(box.origin.x + open / 2, box.origin.y + box.size.height / 2));
+    }
+    // Selects exactly these cards of the own hand by touch: a tap beside the cards clears the
+    // selection, then one slide over each run of neighbouring cards (in hand order) toggles
+    // them. The selection the hand ends with is checked.
+    void Select(const std::vector<int>& wanted) {
+        Tap(engine::Vec2(640, 470));  // the empty middle of the table
+        const std::vector<SpriteCard*>& cards = Hand()->m_vcCardList;
+        std::vector<int> left = wanted;
+        const int n = static_cast<int>(cards.size());
+        for (int i = 0; i < n;) {
+            auto found = std::find(left.begin(), left.end(), cards[static_cast<std::size_t>(i)]->iCardNum);
+            if (found == left.end()) {
+                ++i;
+                continue;
+            }
+            left.erase(found);
+            int last = i;
+            while (last + 1 < n) {
+                auto next = std::find(left.begin(), left.end(), cards[static_cast<std::size_t>(last) + 1]->iCardNum);
+                if (next == left.end()) break;
+                left.erase(next);
+                ++last;
+            }
+            const engine::GLView& glView = engine::Director::instance().activeView();
+            const engine::Vec2 from = glView.designToFrame(CardPoint(i));
+            const engine::Vec2 to = glView.designToFrame(CardPoint(last));
+            engine::injectTouchBegan(1, from.x, from.y);
+            if (last != i) engine::injectTouchMoved(1, to.x, to.y);
+            engine::injectTouchEnded(1, to.x, to.y);
+            i = last + 1;
+        }
+        EXPECT_TRUE(left.empty()) << "cards not in the hand";
+        std::vector<int> selected;
+        for (const SpriteCard* card : cards) {
+            if (card->bSelected) selected.push_back(card->iCardNum);
+        }
+        EXPECT_EQ(Sorted(selected), Sorted(wanted)) << "the hand's selection after the touches";
     }
     static std::vector<int> Sorted(std::vector<int> cards) {
         std::sort(cards.begin(), cards.end());

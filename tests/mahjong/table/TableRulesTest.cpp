@@ -4,11 +4,14 @@
 #include "mahjong/table/MJTableTestEnv.h"
 
 #include "engine/KeypadDispatcher.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Values.h"
 #include "framework/ui/ZorvButton.h"
 #include "mahjong/hand/MJSpriteInterface.h"
 #include "mahjong/ui/MJ_TopUI.h"
 #include "mahjong/view/PT.h"
 #include "mahjong/view/YULKMJ_GameData.h"
+#include "services/WXAddFriendsLayer.h"
 
 #include <cmath>
 #include <limits>
@@ -61,23 +64,6 @@ TEST(MJSeatDistance, MetresBetweenTwoFixes) {
         else EXPECT_NEAR(metres, c.metres, 2) << c.lon1 << "," << c.lat1 << " " << c.lon2 << "," << c.lat2;
     }
 }
-
-// A view on the stage without a connection, its records set directly.
-class MJTableStateTest : public MJTableTest {
-protected:
-    void SetUp() override {
-        MJTableTest::SetUp();
-        GameViewBase::m_GlobalInfo.iUserID = kOwnUser;
-        view = new TestTableView(quitScene);
-        scene->addChild(view);
-        Pump();
-    }
-    void Seat(int seat, int userId) {
-        view->m_PlayerNode[seat].Reset();
-        view->m_PlayerNode[seat].iUserID = userId;
-        view->m_PlayerNode[seat].cSeat = static_cast<signed char>(seat);
-    }
-};
 
 TEST_F(MJTableStateTest, TheViewMapsSeatsFromItsRecords) {
     view->m_TableItem.iMaxPlayer = 3;
@@ -199,18 +185,22 @@ TEST_F(MJTableTest, ARaisedHoldKeepsMessagesQueuedWhileFirstPassIdsGoAtOnce) {
     Pump(5);
     EXPECT_EQ(view->QueueSize(), 1) << "urge, voice and thrown item are taken on arrival";
 
-    ASSERT_TRUE(mj.SendAllGameEnd(MJClientAllGameEnd()));
-    Pump(5);
-    EXPECT_EQ(view->QueueSize(), 2) << "the room end stays queued";
-    EXPECT_EQ(view->m_TableItem.iTableState, MJ_TABLE_ROOM_END) << "but marks the room ended at once";
-
     ASSERT_TRUE(table.mainScript->SendMsg(0xA0FF, std::string(8, '\x07')));
     Pump(5);
-    EXPECT_EQ(view->QueueSize(), 3);
+    EXPECT_EQ(view->QueueSize(), 2);
+
+    ASSERT_TRUE(mj.SendAllGameEnd(MJClientAllGameEnd()));
+    Pump(5);
+    EXPECT_EQ(view->QueueSize(), 3) << "the room end stays queued";
+    EXPECT_EQ(view->m_TableItem.iTableState, MJ_TABLE_ROOM_END) << "but marks the room ended at once";
+    ASSERT_TRUE(mj.SendReady(3));
+    Pump(5);
     GameViewBase::UnLockMainMsg();
-    Settle();
-    EXPECT_EQ(view->QueueSize(), 0) << "the unknown id was taken and dropped";
+    Pump(10);
+    EXPECT_EQ(view->QueueSize(), 1) << "the unknown id was taken and dropped; the room end holds what follows for good";
     EXPECT_EQ(view->m_PlayerNode[2].cReady, 1);
+    EXPECT_EQ(view->m_PlayerNode[3].cReady, 0);
+    EXPECT_EQ(GameViewBase::m_iLockMainMsgCount, 1);
 }
 
 TEST_F(MJTableStateTest, BackKeyOpensTheTopBarsSettings) {
@@ -236,6 +226,20 @@ TEST_F(MJTableStateTest, ViewSwitchStoresTheModelAndReloadsTheLayout) {
     view->CallBackChangeViewModel(0, 0);
     EXPECT_EQ(data->m_iViewModel, 1) << "ignored while the view is off the stage";
     data->m_iViewModel = 0;
+}
+
+TEST_F(MJTableStateTest, FollowAccountNoticeOpensOneGuide) {
+    engine::NotificationCenter& notices = engine::NotificationCenter::instance();
+    notices.postNotification("CALL_BACK_WX_JIAWO_BTN");
+    EXPECT_EQ(view->getChildByTag(DREBMJ_GameView::TAG_ADD_FRIENDS), nullptr) << "no text: no guide";
+    notices.postNotification("CALL_BACK_WX_JIAWO_BTN", engine::String::create("mj_account"));
+    auto* guide = dynamic_cast<WXAddFriendsLayer*>(view->getChildByTag(DREBMJ_GameView::TAG_ADD_FRIENDS));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->m_iKind, 1);
+    EXPECT_EQ(guide->m_strText, "mj_account");
+    EXPECT_EQ(guide->getZOrder(), 300);
+    notices.postNotification("CALL_BACK_WX_JIAWO_BTN", engine::String::create("other"));
+    EXPECT_EQ(view->getChildByTag(DREBMJ_GameView::TAG_ADD_FRIENDS), guide) << "one guide at a time";
 }
 
 }  // namespace

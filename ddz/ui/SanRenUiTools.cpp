@@ -1,0 +1,103 @@
+#include "ddz/ui/SanRenUiTools.h"
+
+#include <cstdio>
+
+#include "ddz/ui/SR_GameText.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/Log.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "framework/store/BaseGlobal.h"
+#include "framework/ui/ZorvLableText.h"
+#include "lobby/logic/QuamTextFormat.h"
+
+namespace ns_ddz_Zuqhimvelo {
+
+namespace {
+
+const char* const kFont = "Arial";
+
+engine::Sprite* OrEmpty(engine::Sprite* sprite, const char* kind, const char* name) {
+    if (sprite) return sprite;
+    engine::log("SanRenUiTools: %s [%s] missing", kind, name ? name : "");
+    return engine::Sprite::create();
+}
+
+}  // namespace
+
+engine::Sprite* FrameSprite(const char* frame) {
+    return OrEmpty(frame ? engine::Sprite::createWithSpriteFrameName(frame) : nullptr, "frame", frame);
+}
+
+engine::Sprite* FileSprite(const char* file) {
+    return OrEmpty(file ? engine::Sprite::create(file) : nullptr, "picture", file);
+}
+
+engine::Sprite* AddFrameSprite(engine::Node* parent, const char* frame, const engine::Point& at, int zOrder) {
+    engine::Sprite* sprite = FrameSprite(frame);
+    sprite->setPosition(at);
+    if (parent) parent->addChild(sprite, zOrder);
+    return sprite;
+}
+
+engine::Node* Scale9Frame(const char* frame, const engine::Size& size) {
+    engine::Node* node = frame ? engine::Scale9Sprite::createWithSpriteFrameName(frame) : nullptr;
+    if (!node) {
+        engine::log("SanRenUiTools: frame [%s] missing", frame ? frame : "");
+        node = engine::Node::create();
+        node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    }
+    node->setContentSize(size);
+    return node;
+}
+
+engine::Animate* FrameAnimate(const std::vector<std::string>& frames, float delay) {
+    std::vector<engine::SpriteFrame*> found;
+    for (const std::string& name : frames) {
+        engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(name);
+        if (frame) {
+            found.push_back(frame);
+        } else {
+            engine::log("SanRenUiTools: frame [%s] missing", name.c_str());
+        }
+    }
+    return engine::Animate::create(engine::Animation::createWithSpriteFrames(found, delay));
+}
+
+ZorvLableText* AddTextLabel(engine::Node* parent, const char* text, float size, const engine::Color3B& colour,
+                            const engine::Vec2& anchor, const engine::Point& at, int zOrder) {
+    ZorvLableText* label =
+        ZorvLableText::lableTextWithString(text ? text : "", size, kFont, engine::Size(), engine::TextAlignment::Left);
+    if (!label) return nullptr;
+    label->setColor(colour);
+    label->setAnchorPoint(anchor);
+    label->setPosition(at);
+    if (parent) parent->addChild(label, zOrder);
+    return label;
+}
+
+void SetCutText(ZorvLableText* label, const char* text, float width) {
+    if (!label) return;
+    label->SetLableString(text ? text : "");
+    BaseGlobal::CutTTFWidth(label, width);
+}
+
+std::string GameTextInt(int line, int value) {
+    const char* text = SR_GameText::GetText(line);
+    if (!IsIntFormat(text, 1)) return text;
+    char out[256];
+    std::snprintf(out, sizeof out, text, value);
+    return out;
+}
+
+std::string GameTextInts(int line, int first, int second) {
+    const char* text = SR_GameText::GetText(line);
+    if (!IsIntFormat(text, 2)) return text;
+    char out[256];
+    std::snprintf(out, sizeof out, text, first, second);
+    return out;
+}
+
+}  // namespace ns_ddz_Zuqhimvelo
