@@ -112,6 +112,34 @@ SHEETS = {
     ],
 }
 
+RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
+SUITS = "SHCD"
+
+
+def card_caption(byte):
+    if byte in (16, 17):
+        return "JKR" if byte == 16 else "JOKER"
+    return RANKS[(byte & 31) - 1] + SUITS[byte >> 5]
+
+
+# Frames whose meaning is written on them, so that screenshots of the table can be read.
+CAPTIONS = dict({
+    "kletddz_wz_fh.png": "ROOM", "kletddz_wz_js.png": "HAND", "kletddz_wz_df.png": "BASE",
+    "yulkds_youxi_pai_db.png": "ALONE",
+    "kletddz_sz_title.png": "SETTINGS", "kletddz_sz_shh.png": "REGIONAL", "kletddz_sz_pth.png": "STANDARD",
+    "kletddz_sz_yy.png": "MUSIC", "kletddz_sz_yx.png": "EFFECT", "kletddz_ty_close.png": "X",
+    "kletddz_sz_btnwenzi01.png": "LEAVE", "kletddz_sz_btnwenzi02.png": "DISSOLVE",
+    "kletddz_sz_btnwenzi03.png": "DISSOLVE?",
+    "brovddz_JPQ_send.png": "OUT", "brovddz_JPQ_last.png": "LEFT",
+    "kletddz_hk_btn1.png": "PAUSE", "kletddz_hk_btn1_cover.png": "PAUSE", "kletddz_hk_btn5.png": "PLAY",
+    "kletddz_hk_btn5_cover.png": "PLAY", "kletddz_hk_btn3.png": "SPEED", "kletddz_hk_btn3_cover.png": "SPEED",
+    "kletddz_hk_btn2.png": "AGAIN", "kletddz_hk_btn2_cover.png": "AGAIN", "kletddz_hk_btn4.png": "EXIT",
+    "kletddz_hk_btn4_cover.png": "EXIT",
+    "yulkts_youxi_js_js.png": "ROOM TOTALS", "yulkts_youxi_js_sl.png": "HAND RESULT",
+    "yulkts_youxi_js_icond.png": "ALONE", "yulkts_youxi_js_iconz.png": "SIDE", "kletddz_js_btncb.png": "AGAIN",
+}, **{"yulkts_youxi_no%d.png" % i: ("1ST", "2ND", "3RD", "4TH")[i - 1] for i in range(1, 5)},
+    **{"baobian_%d.png" % b: card_caption(b) for b in CARD_BYTES})
+
 # The image-font strips: file, character map, cell size.
 STRIPS = [
     ("yulkts_yx_jifennum.png", "0123456789+-x", (16, 24)),
@@ -153,6 +181,8 @@ def write_sheet(name, frames):
     pixels = bytearray(width * height * 4)
     for frame, (x, y, w, h) in placed.items():
         sheet.fill(pixels, width, x, y, w, h, sheet.colour_of(frame))
+        if frame in CAPTIONS:
+            plate((w, h), sheet.colour_of(frame), CAPTIONS[frame], shape="rect").blit_into(pixels, width, x, y)
     sheet.SHEET = name
     sheet.write(name + ".png", sheet.png(width, height, pixels))
     sheet.write(name + ".plist", sheet.plist(placed, width, height).encode())
@@ -195,7 +225,7 @@ def main():
         union = dict(shared[name])
         for frame, size in frames:
             if frame not in drawn:
-                union[frame] = plate(size, sheet.colour_of(frame), shape="rect")
+                union[frame] = plate(size, sheet.colour_of(frame), CAPTIONS.get(frame), shape="rect")
         ddz.write_canvas_sheet(name, union)
     for name, chars, cell in STRIPS:
         write_strip(name, chars, cell)
