@@ -4,7 +4,7 @@ replay controls and voice panels into assets/: one sprite sheet per sheet name t
 load (kletddz_res_top_ui, kletddz_set_res, kletddz_js_res, yulkts_banker_appear, the two
 super-bomb sheets, kletddz_ani_policecar, kletddz_ani_masklandlord, kletddz_ani_tswf,
 tuspddz_res_jpq, yulkts_replay, kletddz_result_res, kletddz_base_kuan_res, tuspddz_res_tips),
-the "TS" count's image-font strip (digits drawn in a small pixel font), the tip bubble and the
+the "TS" count's image-font strip (its digits written out), the tip bubble and the
 skeleton file of the straight effect.
 
 Frames the table view's own sheet holds (yulkts_bottom_res) are made by
@@ -20,7 +20,7 @@ import json
 
 import make_card_sheet as sheet
 import make_table_sheet as ddz
-from pixel_art import plate
+from pixel_art import digit_strip, plate
 
 CARD_BYTES = [row << 5 | face for row in range(4) for face in range(1, 14)] + [16, 17]
 
@@ -145,17 +145,6 @@ STRIPS = [
     ("yulkts_yx_jifennum.png", "0123456789+-x", (16, 24)),
 ]
 
-# A 3 x 5 pixel font for the strips, one string of rows per character.
-GLYPHS = {
-    "0": ["###", "#.#", "#.#", "#.#", "###"], "1": [".#.", "##.", ".#.", ".#.", "###"],
-    "2": ["###", "..#", "###", "#..", "###"], "3": ["###", "..#", "###", "..#", "###"],
-    "4": ["#.#", "#.#", "###", "..#", "..#"], "5": ["###", "#..", "###", "..#", "###"],
-    "6": ["###", "#..", "###", "#.#", "###"], "7": ["###", "..#", "..#", "..#", "..#"],
-    "8": ["###", "#.#", "###", "#.#", "###"], "9": ["###", "#.#", "###", "..#", "###"],
-    "x": ["...", "#.#", ".#.", "#.#", "..."], "+": ["...", ".#.", "###", ".#.", "..."],
-    "-": ["...", "...", "###", "...", "..."],
-}
-
 # The straight effect's skeleton (the one-name form: "kletddz_paixing_texiao" .json and .atlas):
 # its first animation and that animation's length in seconds. The pair-run effect uses the Dou
 # Di Zhu table's "kletddz_px_jmd".
@@ -189,25 +178,6 @@ def write_sheet(name, frames):
     sheet.SHEET_WIDTH = saved
 
 
-def write_strip(name, chars, cell):
-    cw, ch = cell
-    width = cw * len(chars)
-    pixels = bytearray(width * ch * 4)
-    dot = max(1, min(cw // 4, ch // 6))
-    for i, c in enumerate(chars):
-        rows = GLYPHS[c]
-        x0 = i * cw + (cw - 3 * dot) // 2
-        y0 = (ch - 5 * dot) // 2
-        for gy, row in enumerate(rows):
-            for gx, bit in enumerate(row):
-                if bit != "#":
-                    continue
-                for yy in range(dot):
-                    start = ((y0 + gy * dot + yy) * width + x0 + gx * dot) * 4
-                    pixels[start:start + dot * 4] = bytes((255, 236, 160, 255)) * dot
-    sheet.write(name, sheet.png(width, ch, pixels))
-
-
 def write_picture(name, size):
     w, h = size
     pixels = bytearray(w * h * 4)
@@ -228,7 +198,7 @@ def main():
                 union[frame] = plate(size, sheet.colour_of(frame), CAPTIONS.get(frame), shape="rect")
         ddz.write_canvas_sheet(name, union)
     for name, chars, cell in STRIPS:
-        write_strip(name, chars, cell)
+        sheet.write(name, digit_strip(chars, cell, (255, 236, 160)).png())
     write_picture("tipsBg.png", (300, 60))
     json_name, animation, seconds = STRAIGHT_SKELETON
     skeleton = {"skeleton": {"spine": "3.6"}, "bones": [{"name": "root"}],
