@@ -11,6 +11,7 @@
 #include "lobby_social/agent/YULKMJ_AgentCreateRoomLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
 #include "lobby_social/share/QuamShareLayer.h"
+#include "mahjong/replay/YULKMJ_ReplayView.h"
 #include "partner/replay/YULKTS_ReplayView.h"
 
 namespace {
@@ -39,6 +40,7 @@ ZorvGameLayer* AppWindowFactory::CreateClubLogicLayer() {
 
 IReplayPlayer* AppWindowFactory::ShareReplayView(int gameId) {
     if (gameId == 30) return ns_yulkts_Zuqhimvelo::YULKTS_ReplayView::shareReplayView();
+    if (gameId == 13) return fourmj_Zuqhimvelo::YULKMJ_ReplayView::shareReplayView();
     return nullptr;
 }
 

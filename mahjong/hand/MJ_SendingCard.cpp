@@ -6,7 +6,6 @@
 #include "framework/scene/GameViewBase.h"
 #include "framework/store/ConfFile.h"
 #include "mahjong/hand/MJSpriteInterface.h"
-#include "mahjong/view/DREBMJ_GameView.h"
 #include "mahjong/view/MJ_GameSound.h"
 #include "mahjong/view/PT.h"
 
@@ -31,6 +30,10 @@ void MJ_SendingCard::onExit() {
     ZorvGameLayer::onExit();
 }
 
+void MJ_SendingCard::HoldFlight() { GameViewBase::LockMainMsg(); }
+
+void MJ_SendingCard::ReleaseFlight() { GameViewBase::UnLockMainMsg(); }
+
 void MJ_SendingCard::DropSprites() {
     for (engine::RefPtr<engine::Sprite>* slot : {&m_pBackground, &m_pFace}) {
         if (!*slot) continue;
@@ -42,7 +45,7 @@ void MJ_SendingCard::DropSprites() {
 
 void MJ_SendingCard::ShowSendingCard(int seat, int card, const engine::Point& start, const engine::Point& end) {
     if (m_bFlying) CallBackWaitEnd();  // the tile still in the air lands first
-    GameViewBase::LockMainMsg();
+    HoldFlight();
     m_bFlying = true;
     m_iSeat = seat;
     m_iCard = card;
@@ -66,9 +69,9 @@ void MJ_SendingCard::ShowSendingCard(int seat, int card, const engine::Point& st
     } else {
         const engine::Point show = seat >= 0 && seat < 4 ? PT::g_ptSendingCard[seat] : end;
         auto flight = [&](const engine::Point& via, const engine::Point& to, engine::FiniteTimeAction* last) {
-            return engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(kToShowPoint, via), engine::ScaleTo::create(kToShowPoint, 1)),
-                                            engine::DelayTime::create(kShowWait),
-                                            engine::Spawn::create(engine::MoveTo::create(kToRow, to), engine::ScaleTo::create(kToRow, kSmallScale)),
+            return engine::Sequence::create(engine::Spawn::create(engine::MoveTo::create(m_fToShowPoint, via), engine::ScaleTo::create(m_fToShowPoint, 1)),
+                                            engine::DelayTime::create(m_fShowWait),
+                                            engine::Spawn::create(engine::MoveTo::create(m_fToRow, to), engine::ScaleTo::create(m_fToRow, kSmallScale)),
                                             last);
         };
         if (m_pFace) m_pFace->runAction(flight(show + engine::Point(0, -kFaceBelowStart), faceEnd, nullptr));
@@ -83,14 +86,14 @@ void MJ_SendingCard::CallBackWaitEnd() {
     DropSprites();
     MJ_GameSound::shareGameSound()->PlayGameSound(kSoundLanded);
     if (m_pGameView) m_pGameView->CallSendingCard(m_iSeat, m_iCard);
-    GameViewBase::UnLockMainMsg();
+    ReleaseFlight();
 }
 
 void MJ_SendingCard::ResetSendingCard() {
     DropSprites();
     if (!m_bFlying) return;
     m_bFlying = false;
-    GameViewBase::UnLockMainMsg();
+    ReleaseFlight();
 }
 
 }  // namespace fourmj_Zuqhimvelo

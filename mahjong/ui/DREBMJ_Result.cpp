@@ -67,6 +67,40 @@ void DREBMJ_Result::onEnter() {
     setScale(1.1f);
 }
 
+void DREBMJ_Result::AddBackground(ZorvGameLayer* panel, int players) {
+    const engine::Size window(static_cast<float>(BasePT::g_iWindowWidth), static_cast<float>(BasePT::g_iWindowHeight));
+    if (engine::Scale9Sprite* bg = engine::Scale9Sprite::createWithSpriteFrameName("yulkmj_js_di.png")) {
+        bg->setPreferredSize(window);
+        panel->addChild(bg, -5);
+    }
+    if (players == 4) {
+        AddFrame(panel, "yulkmj_js_di2.png", engine::Point(0, 0), -3);
+    } else {
+        AddFrame(panel, "yulkmj_js_di3.png", engine::Point(0, 34), -3);
+    }
+    AddFrame(panel, "yulkmj_js_title.png", engine::Point(0, 272), 0);
+    for (int copy = 0; copy < 3; ++copy) {
+        for (int h = 0; h < 5; ++h) AddText(panel, MJ_GameText::GetText(kHeadingLines[h]), 26, kHeadingColour, engine::Point(kHeadingX[h], 206), 0);
+    }
+}
+
+DREBMJ_ResultFrame* DREBMJ_Result::AddRow(ZorvGameLayer* panel, int row, int players) {
+    auto* frame = new DREBMJ_ResultFrame();
+    const float m = static_cast<float>(row);
+    if (players == 4) {
+        frame->setPosition(engine::Point(-460, 134 - 100 * m));
+    } else if (players == 3) {
+        frame->setPosition(engine::Point(-460, 134 - 110 * m));
+        AddFrame(panel, "yulkmj_js_line3.png", engine::Point(0, 77 - 110 * m), 0);
+    } else {
+        frame->setPosition(engine::Point(-460, 112 - 164 * m));
+        AddFrame(panel, "yulkmj_js_line3.png", engine::Point(0, 22 - 164 * m), 0);
+    }
+    panel->addChild(frame, 1);
+    frame->release();
+    return frame;
+}
+
 bool DREBMJ_Result::MatchShareTable(const char* file, const YULKCardFanInfo& fan, std::string* picture) {
     int count = 0;
     GetConfValue(&count, "fantype_num", file, "Base Info", "0");
@@ -114,20 +148,7 @@ void DREBMJ_Result::SetShow(const MJTableItem& table, const std::vector<int>* ha
     if (!ParseTableMsg(table.szLastResult, MJGameResultServer::kMsgSize, &result)) return;  // logged
     m_bRoomEnd = result.cRoomEnd == 1;
     const int players = table.iMaxPlayer;
-    const engine::Size window(static_cast<float>(BasePT::g_iWindowWidth), static_cast<float>(BasePT::g_iWindowHeight));
-    if (engine::Scale9Sprite* bg = engine::Scale9Sprite::createWithSpriteFrameName("yulkmj_js_di.png")) {
-        bg->setPreferredSize(window);
-        addChild(bg, -5);
-    }
-    if (players == 4) {
-        AddFrame(this, "yulkmj_js_di2.png", engine::Point(0, 0), -3);
-    } else {
-        AddFrame(this, "yulkmj_js_di3.png", engine::Point(0, 34), -3);
-    }
-    AddFrame(this, "yulkmj_js_title.png", engine::Point(0, 272), 0);
-    for (int copy = 0; copy < 3; ++copy) {
-        for (int h = 0; h < 5; ++h) AddText(this, MJ_GameText::GetText(kHeadingLines[h]), 26, kHeadingColour, engine::Point(kHeadingX[h], 206), 0);
-    }
+    AddBackground(this, players);
 
     int row = 0;
     for (int pos : kPositionOrder) {
@@ -145,19 +166,7 @@ void DREBMJ_Result::SetShow(const MJTableItem& table, const std::vector<int>* ha
             }
             MJ_GameSound::shareGameSound()->PlayGameSound(score < 0 ? kSoundLose : kSoundWin);
         }
-        auto* frame = new DREBMJ_ResultFrame();
-        const float m = static_cast<float>(row);
-        if (players == 4) {
-            frame->setPosition(engine::Point(-460, 134 - 100 * m));
-        } else if (players == 3) {
-            frame->setPosition(engine::Point(-460, 134 - 110 * m));
-            AddFrame(this, "yulkmj_js_line3.png", engine::Point(0, 77 - 110 * m), 0);
-        } else {
-            frame->setPosition(engine::Point(-460, 112 - 164 * m));
-            AddFrame(this, "yulkmj_js_line3.png", engine::Point(0, 22 - 164 * m), 0);
-        }
-        addChild(frame, 1);
-        frame->release();
+        DREBMJ_ResultFrame* frame = AddRow(this, row, players);
         const char banker = table.iBankerPos == pos ? 1 : 0;
         const char owner = table.iOwnerUserID > 0 && table.iOwnerUserID == player.iUserID ? 1 : 0;
         frame->SetContent(player, hands ? hands[pos] : std::vector<int>(), melds ? melds[pos] : std::vector<CPGType>(), banker, score,

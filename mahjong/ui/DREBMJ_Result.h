@@ -39,6 +39,12 @@ public:
     void onEnter() override;
     // `hands` and `melds` hold four lists each, by screen position.
     void SetShow(const MJTableItem& table, const std::vector<int>* hands, const std::vector<CPGType>* melds);
+    // The panel's look for `players` players, on `panel` (the table's dialog and the replay's
+    // result): the window-sized background, the rows' frame, the title and the headings.
+    static void AddBackground(ZorvGameLayer* panel, int players);
+    // A new row `row` (from 0) for `players` players, placed on `panel` with its separator;
+    // the panel holds it.
+    static DREBMJ_ResultFrame* AddRow(ZorvGameLayer* panel, int row, int players);
     // Whether the share table names a show-off picture for the own winning hand (kept).
     bool CheckJueShaShow();
     // The first entry of the share table `file` whose four values are each -1 or the hand's;

@@ -66,7 +66,7 @@ void MJ_GameClock::SetClock(int seconds, int seat, bool force) {
 void MJ_GameClock::OnTick(float) {
     if (m_iSeconds <= 0) {
         unschedule(engine::scheduleSelector(&MJ_GameClock::OnTick));
-        if (SoundSeat(m_iSeat) && m_pNumLabel && m_pNumLabel->isVisible()) MJ_GameSound::shareGameSound()->PlayGameSound(kSoundTimeOut);
+        if (SoundSeat(m_iSeat) && m_pNumLabel && m_pNumLabel->isVisible() && isVisible()) MJ_GameSound::shareGameSound()->PlayGameSound(kSoundTimeOut);
         return;
     }
     if (m_iSeconds == kTipAt && m_iSeat == 1 && m_pGameView) m_pGameView->ShowSendTips(true);

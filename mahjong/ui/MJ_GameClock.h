@@ -2,8 +2,9 @@
 // MJ_GameClock: the two-digit turn clock in the middle of the mahjong table. It runs for one
 // seat (a screen position, or 5 for the table's centre direction) and counts down one second
 // a tick: from 5 s down the digits show, for the own seat (1) and the centre (5) a tick sound
-// plays from 3 s down and the time-out sound when the count runs out while the digits show;
-// at 4 s left on the own seat the view's discard tip appears (DREBMJ_GameView::ShowSendTips).
+// plays from 3 s down and the time-out sound when the count runs out while the digits and the
+// clock show; at 4 s left on the own seat the view's discard tip appears
+// (DREBMJ_GameView::ShowSendTips).
 // The digits are an image-character label of "yulkmj_zm_djs.png" ("0123456789", spacing -8)
 // at (640, 418) on the 3D table, (640, 374) on the 2D one.
 //

@@ -210,7 +210,7 @@ public:
     void CallBackChiPai(int kind, char* tiles) override;
     // The flying discard landed: the seat's discard row takes the tile and the arrow points
     // at it.
-    void CallSendingCard(int position, int card);
+    void CallSendingCard(int position, int card) override;
     // After a pass on the own turn: the own hand marks the discards of the ting list.
     void CallBackShowSendCardTingArrow();
     using MJ_GameView::CallBackSetGameClock;

@@ -5,11 +5,12 @@
 // Engine thread only.
 #include "engine/Types.h"
 #include "framework/scene/GameViewBase.h"
+#include "mahjong/hand/IMJ_SendingCardOwner.h"
 #include "mahjong/ui/IMJ_AniSpecialOwner.h"
 
 namespace fourmj_Zuqhimvelo {
 
-class MJ_GameView : public GameViewBase, public IMJ_AniSpecialOwner {
+class MJ_GameView : public GameViewBase, public IMJ_AniSpecialOwner, public IMJ_SendingCardOwner {
 public:
     MJ_GameView(GameSceneBase* scene, ZorvLoadingBase* loading) : GameViewBase(scene, loading) {}
 
@@ -35,6 +36,7 @@ public:
     virtual void CallBackAniEmpty(int) {}
     virtual void CallBackSetUrgeVisible() {}
     virtual void JudgeShowFirstYBTips() {}
+    void CallSendingCard(int, int) override {}
 
     void CallBackHandleActiveMoney(char*, int) override {}
 
