@@ -223,7 +223,8 @@ TEST_F(GameSceneTest, CommandLineSlotIsTheApplicationsToFillAndEmptyHere) {
 }
 
 // The lobby opens the club windows through the factory the scene registers, without naming
-// lobby_social, and the partner game's replay player (games 13 and 21 have none yet).
+// lobby_social, and the replay players of the partner and mahjong games (game 21 has none
+// yet).
 TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {
     IUpperWindowFactory::Register(nullptr);
     RunScene();
@@ -235,7 +236,11 @@ TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {
     EXPECT_NE(dynamic_cast<MJLB_ClubLogicLayer*>(entry), nullptr);
     EXPECT_EQ(club->getReferenceCount(), 1u);
     EXPECT_TRUE(engine::AutoreleasePool::instance().contains(club));
-    for (int gameId : {13, 21}) EXPECT_EQ(factory->ShareReplayView(gameId), nullptr) << gameId;
+    EXPECT_EQ(factory->ShareReplayView(21), nullptr);
+    IReplayPlayer* mahjong = factory->ShareReplayView(13);
+    ASSERT_NE(mahjong, nullptr);
+    EXPECT_EQ(factory->ShareReplayView(13), mahjong) << "one player for the process";
+    mahjong->GetReplayLayer()->release();
     IReplayPlayer* partner = factory->ShareReplayView(30);
     ASSERT_NE(partner, nullptr);
     EXPECT_EQ(factory->ShareReplayView(30), partner) << "one player for the process";
