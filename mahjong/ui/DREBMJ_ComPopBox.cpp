@@ -32,11 +32,17 @@ void DREBMJ_ComPopBox::ShowMessage(const char* text, DREBMJ_MS_TYPE type, ZorvGa
     if (parent && getParent() != parent) {
         if (getParent()) removeFromParentAndCleanup(true);
         parent->addChild(this, 1000);
+    } else if (isRunning()) {
+        Build();  // shown again with the new text and type
     }
 }
 
 void DREBMJ_ComPopBox::onEnter() {
     ZorvGameLayer::onEnter();
+    Build();
+}
+
+void DREBMJ_ComPopBox::Build() {
     removeAllChildrenWithCleanup(true);
     const float w = 690, h = 330;
     engine::Node* panel = engine::Scale9Sprite::createWithSpriteFrameName("drebmj_ddjs_bg.png");

@@ -40,6 +40,7 @@ public:
     ZorvButton* m_pBtnCancel = nullptr;  // a child, observed
 
 private:
+    void Build();
     void Answer(engine::MenuSelector callback);
 };
 
