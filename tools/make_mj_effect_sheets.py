@@ -248,8 +248,8 @@ def setting_pictures():
         "vundmj_sz_mjxz4.png": plain(300, 16, (20, 30, 32)),
         "vundmj_sz_mjxz5.png": plain(300, 16, (80, 200, 150)),
         "vundmj_sz_mjxz3.png": disc(40, (240, 240, 230)),
-        "vundmj_sz_mjsh.png": word(180, 50, (70, 110, 120), "VOICE 1"),
-        "vundmj_sz_mjpt.png": word(180, 50, (70, 110, 120), "VOICE 0"),
+        "vundmj_sz_mjsh.png": word(110, 50, (70, 110, 120), "SET 1"),
+        "vundmj_sz_mjpt.png": word(110, 50, (70, 110, 120), "SET 0"),
         "vundmj_sz_mjxz.png": word(36, 36, (80, 200, 150), "X"),
         "vundmj_sz_mj2dc.png": word(200, 120, (80, 200, 150), "2D"),
         "vundmj_sz_mj2d.png": word(200, 120, (60, 80, 90), "2D"),
@@ -281,8 +281,8 @@ def reward_pictures():
         "com_game_hj_light.png": circle_ring(420, (255, 230, 140), 30),
         "com_game_hj_hdb.png": circle_ring(260, (230, 170, 50), 24),
         "com_game_hj_jq.png": circle_ring(260, (120, 200, 250), 24),
-        "com_game_hdb_word.png": word(260, 60, (200, 120, 30), "REWARD"),
-        "com_game_jq_word.png": word(260, 60, (60, 120, 200), "YB"),
+        "com_game_hdb_word.png": word(150, 50, (200, 120, 30), "REWARD"),
+        "com_game_jq_word.png": word(110, 50, (60, 120, 200), "YB"),
         "com_game_hj_star.png": star(60, (255, 250, 200)),
     }
 
@@ -299,7 +299,7 @@ def main():
     write_sheet("jeftmj_new_setting", setting_pictures())
     write_sheet("2d_view_guidance", guidance_pictures())
     write_sheet("com_game_act_res", reward_pictures())
-    write_file("yulkmj_yx_fh_num.png", digit_strip("0123456789/", (14, 20), (240, 220, 150)))
+    write_file("yulkmj_yx_fh_num.png", digit_strip("0123456789/", (10, 16), (240, 220, 150)))
     write_file("com_game_hdb_num.png", digit_strip("0123456789", (34, 48), (255, 220, 90)))
 
 

@@ -19,6 +19,7 @@
 #include "mahjong/ui/DREBMJ_DissolutionLayer.h"
 #include "mahjong/ui/DREBMJ_NowGameInfo.h"
 #include "mahjong/ui/MJ_ActivityUI.h"
+#include "mahjong/ui/MJ_AniSpecialNew.h"
 #include "mahjong/ui/MJ_AddWXGZHView.h"
 #include "mahjong/ui/MJ_GameFaceUI.h"
 #include "mahjong/ui/MJ_GameInfo.h"
@@ -469,7 +470,6 @@ TEST_F(MJSettingsTest, RewardNoticesPlayOneAfterTheOtherHoldingTheTable) {
     ASSERT_TRUE(table.main->SendFrame(notice));
     ASSERT_TRUE(mj.SendReady(2));
     ASSERT_TRUE(RunUntil([&] { return dynamic_cast<GameActAni*>(BaseQueue()->m_pNowAni) != nullptr; }, 2));
-    ExpectTableDrawn(scene, "mj_reward", 10);
     std::vector<int> seen{static_cast<const GameActAni*>(BaseQueue()->m_pNowAni)->m_iAmount};
     int playing = 1;
     bool waited = true;
@@ -480,12 +480,60 @@ TEST_F(MJSettingsTest, RewardNoticesPlayOneAfterTheOtherHoldingTheTable) {
         ++playing;
         if (now->m_iAmount != seen.back()) seen.push_back(now->m_iAmount);
         waited &= view->QueueSize() >= 1 && Held();
+        if (playing == 60) ExpectTableDrawn(scene, "mj_reward", 10);  // a second in, everything faded in
     }
     EXPECT_EQ(seen, (std::vector<int>{30, 40})) << "one pop-up after the other; a first word other than 1 shows nothing";
     EXPECT_NEAR(playing, 6 * 60, 4) << "3 s each";
     EXPECT_TRUE(waited) << "the ready notice waits meanwhile";
     RunSeconds(0.2f);
     EXPECT_EQ(view->QueueSize(), 0) << "both over, the table goes on";
+}
+
+}  // namespace mjtable_test
+
+namespace mjtable_test {
+
+// The table in play with a banner and its bars, in both view models (the pictures are left in
+// GC_SCREENSHOT_DIR for a look).
+TEST_F(MJSettingsTest, TableInPlayShowsBannersAndBarsInBothViewModels) {
+    ASSERT_NO_FATAL_FAILURE(SeatRoom(4));
+    MJDealCardsServer deal;
+    deal.cBankerSeat = 0;
+    deal.iShowTile = 5;
+    deal.iBaoTile = 22;
+    for (int tile : {1, 2, 4, 9, 9, 18, 18, 18, 27, 27, 30, 31, 33}) deal.stHandCards.Push(tile);
+    deal.cDice[0] = 3;
+    deal.cDice[1] = 4;
+    deal.cDice[2] = 2;
+    deal.cDice[3] = 5;
+    deal.cSecondSeat = 2;
+    ASSERT_TRUE(mj.SendDeal(deal));
+    ASSERT_TRUE(mj.SendDraw(0, 0, 10));
+    ASSERT_TRUE(RunUntil([&] { return view->m_pBankerUI != nullptr; }, 10)) << "after the safety check";
+    ASSERT_TRUE(RunUntil([&] { return view->QueueSize() == 0 && !Held(); }, 20)) << "the deal plays out";
+    EXPECT_TRUE(view->m_pGameInfo->IsWarningShown()) << "10 tiles left";
+    EXPECT_TRUE(view->m_pBaoPai->isVisible());
+    Play([&] { return mj.SendDiscard(0, 3); });
+    ASSERT_TRUE(mj.SendPeng(2, 0, 3));
+    ASSERT_TRUE(RunUntil([&] { return dynamic_cast<const MJ_AniSpecialNew*>(BaseQueue()->m_pNowAni) != nullptr; }, 3));
+    RunSeconds(0.3f);
+    ExpectTableDrawn(scene, "mj_table_3d_banner", 20);
+
+    RunUntil([&] { return view->QueueSize() == 0 && !Held(); }, 5);
+    MJ_SettingLayer* panel = OpenSettings();
+    ASSERT_NE(panel, nullptr);
+    ExpectTableDrawn(scene, "mj_settings", 20);
+    TapButton(panel->m_pBtn2D);
+    Pump(2);
+    ASSERT_EQ(YULKMJ_GameData::GetInstance()->m_iViewModel, 1);
+    Play([&] { return mj.SendDiscard(2, 9); });
+    ASSERT_TRUE(mj.SendHu(3, 2, 9));
+    ASSERT_TRUE(RunUntil([&] {
+        const auto* banner = dynamic_cast<const MJ_AniSpecialNew*>(view->m_pViewAniManage->m_pNowAni);
+        return banner && banner->m_iKind == MJ_BANNER_HU;
+    }, 4));
+    RunSeconds(0.4f);
+    ExpectTableDrawn(scene, "mj_table_2d_banner", 20);
 }
 
 }  // namespace mjtable_test
