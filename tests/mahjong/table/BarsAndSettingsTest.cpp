@@ -497,17 +497,7 @@ namespace mjtable_test {
 // GC_SCREENSHOT_DIR for a look).
 TEST_F(MJSettingsTest, TableInPlayShowsBannersAndBarsInBothViewModels) {
     ASSERT_NO_FATAL_FAILURE(SeatRoom(4));
-    MJDealCardsServer deal;
-    deal.cBankerSeat = 0;
-    deal.iShowTile = 5;
-    deal.iBaoTile = 22;
-    for (int tile : {1, 2, 4, 9, 9, 18, 18, 18, 27, 27, 30, 31, 33}) deal.stHandCards.Push(tile);
-    deal.cDice[0] = 3;
-    deal.cDice[1] = 4;
-    deal.cDice[2] = 2;
-    deal.cDice[3] = 5;
-    deal.cSecondSeat = 2;
-    ASSERT_TRUE(mj.SendDeal(deal));
+    ASSERT_TRUE(mj.SendDeal(FirstDeal()));
     ASSERT_TRUE(mj.SendDraw(0, 0, 10));
     ASSERT_TRUE(RunUntil([&] { return view->m_pBankerUI != nullptr; }, 10)) << "after the safety check";
     ASSERT_TRUE(RunUntil([&] { return view->QueueSize() == 0 && !Held(); }, 20)) << "the deal plays out";
