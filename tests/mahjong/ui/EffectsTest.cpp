@@ -21,7 +21,10 @@
 #include "mahjong/ui/MJ_AniHeadLiuGuang.h"
 #include "mahjong/ui/MJ_AniListenBar.h"
 #include "mahjong/ui/MJ_AniResultEmpty.h"
+#include "mahjong/ui/MJ_AniPromptSendCard.h"
+#include "mahjong/ui/MJ_AniSingleSpineBase.h"
 #include "mahjong/ui/MJ_AniSpecialNew.h"
+#include "mahjong/ui/MJ_AniStarRow.h"
 #include "mahjong/view/MJ_GameSound.h"
 #include "mahjong/view/MJ_GameView.h"
 #include "mahjong/view/PT.h"
@@ -407,6 +410,50 @@ TEST_F(MJEffectsTest, RewardPopUpHoldsTheQueueForThreeSecondsAndAnUnknownStyleEn
     EXPECT_EQ(queue->m_pNowAni, nullptr) << "a style of neither reward ends on its first frame";
     EXPECT_EQ(counter.ends, 2);
     EXPECT_EQ(GameViewBase::m_iLockMainMsgCount, 0);
+}
+
+// --- the pieces no screen creates --------------------------------------------------------------
+
+class CountedSlotsStar : public MJ_AniSlotsStar {
+public:
+    using MJ_AniSlotsStar::MJ_AniSlotsStar;
+    void CallAniEnd() override { ++ends; }
+    int ends = 0;
+};
+
+TEST_F(MJEffectsTest, StarRowsLightFromTheOutsideInAndStopAsTold) {
+    auto* small = spinetest::AddNew(scene, new CountedSlotsStar(0, nullptr));
+    auto* big = spinetest::AddNew(scene, new MJ_AniBigStar());
+    engine::stepFrames(1, 0.02f);  // the first tick of each: the outer pair
+    EXPECT_TRUE(small->IsLit(0) && small->IsLit(4));
+    EXPECT_FALSE(small->IsLit(2));
+    engine::stepFrames(2, 0.02f);
+    EXPECT_TRUE(small->IsLit(1) && small->IsLit(3));
+    EXPECT_FALSE(small->IsLit(0));
+    engine::stepFrames(20, 0.02f);
+    EXPECT_EQ(small->ends, 1) << "two passes for index 0";
+    EXPECT_TRUE(small->m_bStopped);
+    big->StopAni();
+    engine::stepFrames(60, 0.02f);
+    EXPECT_TRUE(big->m_bStopped);
+    for (int i = 0; i < MJ_AniStarRow::kStars; ++i) EXPECT_TRUE(big->IsLit(i)) << "stopped with all five lit";
+}
+
+TEST_F(MJEffectsTest, PromptEndsAfterItsRoundsAndASkeletonWithoutTheAnimationEndsAtOnce) {
+    auto* prompt = new MJ_AniPromptSendCard(1);
+    queue->ShowAni(prompt, false, false);
+    engine::stepFrames(1, 0.06f);
+    engine::stepFrames(10, 0.06f);
+    EXPECT_EQ(prompt->m_pHand->getPosition(), PT::g_ptAniPromptSendCard + engine::Vec2(0, 18));
+    EXPECT_EQ(prompt->m_pHand->getOpacity(), 135);
+    EXPECT_EQ(RunQueue(0.06f), 20) << "thirty steps in all";
+    queue->ShowAni(new MJ_AniSingleSpineBase("no_such_skeleton", 0), false, false);
+    queue->ShowAni(new MJ_AniSingleSpineBase("", "", 0), false, false);
+    EXPECT_LE(RunQueue(0.05f), 3);
+    auto* named = new MJ_AniSingleSpineBase("mj_eff_game", 2);
+    EXPECT_EQ(named->m_strJson, "mj_eff_game.json");
+    EXPECT_EQ(named->m_strAtlas, "mj_eff_game.atlas");
+    named->release();
 }
 
 }  // namespace mjeffects_test
