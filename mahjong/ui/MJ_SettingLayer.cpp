@@ -255,7 +255,9 @@ void MJ_SettingLayer::OnBtnConfirmDissolveRoom(engine::Ref*) {
 void MJ_SettingLayer::OnBtnClose(engine::Ref*) { ClosePanel(); }
 
 void MJ_SettingLayer::ClosePanel() {
-    if (getParent()) ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(this, getParent());
+    if (!getParent()) return;
+    setTag(-1);  // closed: the top bar may open a new panel before this one goes
+    ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(this, getParent());
 }
 
 bool MJ_SettingLayer::touchBegan(engine::Touch* touch, engine::Event*) {
