@@ -1,5 +1,6 @@
 #include "mahjong/ui/DREBMJ_BaoPai.h"
 
+#include "mahjong/ui/MJ_FrameSprite.h"
 #include "mahjong/hand/MJSpriteInterface.h"
 #include "mahjong/view/YULKMJ_GameData.h"
 
@@ -9,8 +10,7 @@ void DREBMJ_BaoPai::onEnter() {
     ZorvGameLayer::onEnter();
     if (!m_pCardBg) {
         if (engine::Sprite* label = engine::Sprite::createWithSpriteFrameName("yulkmj_yx_bp.png")) addChild(label, -2);
-        m_pCardBg = engine::Sprite::createWithSpriteFrameName("yulkmj_yx_bppaidi.png");
-        if (!m_pCardBg) m_pCardBg = engine::Sprite::create();
+        m_pCardBg = MJ_FrameSprite("yulkmj_yx_bppaidi.png", "DREBMJ_BaoPai");
         m_pCardBg->setPosition(engine::Point(0, 6));
         m_pCardBg->setVisible(m_pCard != nullptr);
         addChild(m_pCardBg, -1);

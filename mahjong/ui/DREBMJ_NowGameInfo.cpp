@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "mahjong/ui/MJ_FrameSprite.h"
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -25,8 +26,7 @@ const char* PlayerNumFrame(int count) {
 }
 
 engine::Sprite* Part(engine::Node* parent, const char* frame, int zOrder) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
-    if (!sprite) sprite = engine::Sprite::create();
+    engine::Sprite* sprite = MJ_FrameSprite(frame, "DREBMJ_NowGameInfo");
     parent->addChild(sprite, zOrder);
     return sprite;
 }

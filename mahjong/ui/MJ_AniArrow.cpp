@@ -1,5 +1,6 @@
 #include "mahjong/ui/MJ_AniArrow.h"
 
+#include "mahjong/ui/MJ_FrameSprite.h"
 #include "engine/Actions.h"
 #include "engine/EaseActions.h"
 #include "engine/Sprite.h"
@@ -22,8 +23,7 @@ void MJ_AniArrow::onExit() {
 void MJ_AniArrow::ShowArrow(const engine::Point& at) {
     m_ptArrow = at;
     if (!m_pArrow) {
-        m_pArrow = engine::Sprite::createWithSpriteFrameName("mj_ani_arrow.png");
-        if (!m_pArrow) m_pArrow = engine::Sprite::create();
+        m_pArrow = MJ_FrameSprite("mj_ani_arrow.png", "MJ_AniArrow");
         addChild(m_pArrow);
     }
     const bool twoD = YULKMJ_GameData::GetInstance()->m_iViewModel == 1;

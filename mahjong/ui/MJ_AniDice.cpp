@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "mahjong/ui/MJ_FrameSprite.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -32,12 +33,7 @@ const char* RollingFormat(int direction) {
 engine::Sprite* FrameSprite(const char* format, int n) {
     char frame[32];
     std::snprintf(frame, sizeof frame, format, n);
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
-    if (!sprite) {
-        engine::log("MJ_AniDice: frame[%s] missing", frame);
-        sprite = engine::Sprite::create();
-    }
-    return sprite;
+    return MJ_FrameSprite(frame, "MJ_AniDice");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "mahjong/ui/MJ_FrameSprite.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
@@ -61,11 +62,7 @@ void MJ_AniSteppedMove::OnMoveOver() {
 void MJ_AniSteppedMove::AddEffect(const char* sheet, const char* frame) {
     AddPlist(sheet);
     if (m_pEffect) return;
-    m_pEffect = engine::Sprite::createWithSpriteFrameName(frame);
-    if (!m_pEffect) {
-        engine::log("MJ_AniSteppedMove: frame[%s] missing", frame);
-        m_pEffect = engine::Sprite::create();
-    }
+    m_pEffect = MJ_FrameSprite(frame, "MJ_AniSteppedMove");
     m_pEffect->setOpacity(0);
     addChild(m_pEffect, -1);
 }

@@ -57,6 +57,7 @@ protected:
     void AddEffect(const char* sheet, const char* frame);
     void ShowEffectFrame(const char* frame);
 
+public:
     engine::RefPtr<engine::Sprite> m_pTile;
     engine::RefPtr<engine::Sprite> m_pEffect;
 
@@ -108,6 +109,7 @@ protected:
     engine::Point MoveTarget() const override;
     engine::FiniteTimeAction* CloseFade() const override;
 
+public:
     engine::RefPtr<engine::Sprite> m_pShadow;
 };
 

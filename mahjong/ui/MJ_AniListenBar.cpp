@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "mahjong/ui/MJ_FrameSprite.h"
 #include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -20,11 +21,7 @@ void MJ_AniListenBar::onEnter() {
     m_iPicture = m_iPosition == 2 ? 0 : m_iPosition == 3 ? 1 : m_iPosition;
     char frame[32];
     std::snprintf(frame, sizeof frame, "mj_lizhi_%d.png", m_iPicture);
-    m_pBar = engine::Sprite::createWithSpriteFrameName(frame);
-    if (!m_pBar) {
-        engine::log("MJ_AniListenBar: frame[%s] missing", frame);
-        m_pBar = engine::Sprite::create();
-    }
+    m_pBar = MJ_FrameSprite(frame, "MJ_AniListenBar");
     m_pBar->setFlipX(m_iPosition == 2);
     if (m_iPosition >= 0 && m_iPosition < 4) m_pBar->setPosition(PT::g_ptListenBar[m_iPosition]);
     m_pBar->setScale(2.5f);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "mahjong/ui/MJ_FrameSprite.h"
 #include "engine/Actions.h"
 #include "engine/EaseActions.h"
 #include "engine/Log.h"
@@ -134,11 +135,7 @@ engine::Point MJ_AniSpecialNew::Centre() const {
 }
 
 engine::Sprite* MJ_AniSpecialNew::Add(int slot, const char* frame, const engine::Point& offset, int zOrder) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
-    if (!sprite) {
-        engine::log("MJ_AniSpecialNew: frame[%s] missing", frame);
-        sprite = engine::Sprite::create();  // an empty sprite keeps the banner's motion
-    }
+    engine::Sprite* sprite = MJ_FrameSprite(frame, "MJ_AniSpecialNew");
     sprite->setPosition(Centre() + offset);
     addChild(sprite, zOrder);
     if (slot >= 0 && slot < kSprites) m_pSprite[slot] = sprite;

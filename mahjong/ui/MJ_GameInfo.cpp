@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "mahjong/ui/MJ_FrameSprite.h"
 #include "engine/Actions.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -41,8 +42,7 @@ void MJ_GameInfo::onEnter() {
             m_pCardCount->setColor(engine::Color3B(54, 144, 135));
             addChild(m_pCardCount, 2);
         }
-        m_pBg = engine::Sprite::createWithSpriteFrameName("yulkmj_yx_spbg.png");
-        if (!m_pBg) m_pBg = engine::Sprite::create();
+        m_pBg = MJ_FrameSprite("yulkmj_yx_spbg.png", "MJ_GameInfo");
         addChild(m_pBg);
         m_pWarning = engine::Scale9Sprite::createWithSpriteFrameName("yulkmj_left_card_warning.png", engine::Rect(30, 25, 10, 15));
         if (m_pWarning) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "mahjong/ui/MJ_FrameSprite.h"
 #include "engine/ContentScale.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -44,11 +45,7 @@ const int kNewTextVote = 4;
 const int kTouchPriority = -129;  // before the panel's own buttons: it claims only knobs and outside touches
 
 engine::Sprite* Picture(engine::Node* parent, const char* frame, const engine::Point& at, int zOrder = 0) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
-    if (!sprite) {
-        engine::log("MJ_SettingLayer: frame[%s] missing", frame);
-        sprite = engine::Sprite::create();
-    }
+    engine::Sprite* sprite = MJ_FrameSprite(frame, "MJ_SettingLayer");
     sprite->setPosition(at);
     parent->addChild(sprite, zOrder);
     return sprite;
@@ -171,9 +168,7 @@ void MJ_SettingLayer::BuildSliderRow(int row, float y) {
         m_fSliderRight = kTrackX + width / 2;
         m_fSliderWidth = width;
     }
-    engine::Sprite* fill = engine::Sprite::createWithSpriteFrameName("vundmj_sz_mjxz5.png");
-    if (!fill) fill = engine::Sprite::create();
-    m_pBar[row] = engine::ProgressTimer::create(fill);
+    m_pBar[row] = engine::ProgressTimer::create(MJ_FrameSprite("vundmj_sz_mjxz5.png", "MJ_SettingLayer"));
     if (m_pBar[row]) {
         m_pBar[row]->setType(engine::ProgressTimerType::Bar);
         m_pBar[row]->setMidpoint(engine::Vec2(0, 0.5f));
@@ -260,7 +255,9 @@ void MJ_SettingLayer::OnBtnConfirmDissolveRoom(engine::Ref*) {
 void MJ_SettingLayer::OnBtnClose(engine::Ref*) { ClosePanel(); }
 
 void MJ_SettingLayer::ClosePanel() {
-    if (getParent()) ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(this, getParent());
+    if (!getParent()) return;
+    setTag(-1);  // closed: the top bar may open a new panel before this one goes
+    ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(this, getParent());
 }
 
 bool MJ_SettingLayer::touchBegan(engine::Touch* touch, engine::Event*) {

@@ -1,6 +1,7 @@
 #include "mahjong/ui/MJ_TopUI.h"
 
 #include "framework/ui/ZorvButton.h"
+#include "framework/ui/ZorvRemoveChildManage.h"
 #include "mahjong/ui/MJ_SettingLayer.h"
 #include "mahjong/view/DREBMJ_GameView.h"
 
@@ -44,7 +45,12 @@ void MJ_TopUI::ShowSetLayer(bool show) {
         onBtnSet(nullptr);
         return;
     }
-    if (engine::Node* settings = getChildByTag(kSetLayerTag)) settings->removeFromParentAndCleanup(true);
+    engine::Node* settings = getChildByTag(kSetLayerTag);
+    if (!settings) return;
+    // Closed on the next frame: the panel may be closing itself from one of its own handlers
+    // (a dissolution request opens the vote, which closes the other dialogs).
+    settings->setTag(-1);
+    ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(settings, this);
 }
 
 void MJ_TopUI::SetCanTouch(bool can) {

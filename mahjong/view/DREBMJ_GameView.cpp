@@ -87,7 +87,7 @@ const char* const kTableSheets[] = {
     "DrebMJ_HomeView.plist", "drebmj_btn.plist",        "quamCommon.plist",         "msg-box.plist",
     "quamLobby.plist",       "mj_mahjong_tile_new.plist", "mj_dice.plist",          "mj_ani_special_new.plist",
     "mj_sezi_a.plist",       "drebmj_lastresult.plist", "yulkmj_startnow_layer.plist", "yulkmj_chat.plist",
-    "yulkqp_common.plist",   "yulkqp_GameChatUi.plist",
+    "yulkqp_common.plist",   "yulkqp_GameChatUi.plist", "yulkmj_table_bars.plist",
 };
 const char* const k2DSheet = "2d_game_ui.plist";
 const char* const kWxJiaWoNotice = "CALL_BACK_WX_JIAWO_BTN";
