@@ -5,6 +5,7 @@
 
 #include "engine/DumpTree.h"
 #include "engine/GLView.h"
+#include "engine/UserDefault.h"
 #include "framework/ui/AniManage.h"
 #include "framework/ui/BasePT.h"
 #include "mahjong/ui/DREBMJ_BaoPai.h"
@@ -319,6 +320,22 @@ TEST_F(MJReplayTest, ScreenshotOfAReplayInPlay) {
     ASSERT_NO_FATAL_FAILURE(PlayTo(R_DRAW_AFTER_GANG_3 + 1));
     engine::stepFrames(2);
     ExpectTableDrawn(scene, "mj_replay_in_play");
+    // The hu of seat 1 on seat 3's discard: the discarder's banner first.
+    ASSERT_NO_FATAL_FAILURE(PlayTo(R_HU_FROM_SEAT + 1));
+    engine::stepFrames(6);
+    ExpectTableDrawn(scene, "mj_replay_banner");
+}
+
+TEST_F(MJReplayTest, ScreenshotOfAReplayOnTheTwoDimensionalTable) {
+    engine::UserDefault::getInstance()->setIntegerForKey("view_model", 1);
+    AddAll(FixtureRecords());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(YULKMJ_GameData::GetInstance()->m_iViewModel, 1);
+    EXPECT_EQ(MJSpriteInterface::GetViewModel(), 1);
+    ASSERT_NO_FATAL_FAILURE(PlayTo(R_DRAW_AFTER_GANG_3 + 1));
+    engine::stepFrames(2);
+    ExpectTableDrawn(scene, "mj_replay_2d");
+    engine::UserDefault::getInstance()->setIntegerForKey("view_model", 0);
 }
 
 }  // namespace
