@@ -9,6 +9,7 @@
 // record. A new player serves each input. Runs from the project root (the shipped assets).
 #include "engine/Log.h"
 #include "framework/ui/ZorvRemoveChildManage.h"
+#include "fuzz/support/ReplayFuzz.h"
 #include "fuzz/support/TableFuzz.h"
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/replay/OneReplay.h"
@@ -38,17 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     OneReplay replay;
     for (int seat = 0; seat < 4; ++seat) replay.iUserID[seat] = 80000 + seat;
     if (size > 0 && data[0] % 3 == 0) replay.iUserID[3] = 0;  // at times a room of three
-    size_t at = 0;
-    while (at < size && static_cast<int>(replay.m_vcReplayMsg.size()) < kMaxRecords) {
-        size_t length = data[at++];
-        if (length > size - at) length = size - at;
-        const std::string record(reinterpret_cast<const char*>(data + at), length);
-        at += length;
-        replay.m_vcReplayMsg.push_back(record);
-        // Every fifth record is listed a byte shorter than it is.
-        const int listed = static_cast<int>(length * 2) - (replay.m_vcReplayMsg.size() % 5 == 0 ? 2 : 0);
-        replay.m_vcMsgLen.push_back(listed);
-    }
+    FillReplayRecords(data, size, kMaxRecords, &replay);
     YULKMJ_ReplayView* player = YULKMJ_ReplayView::shareReplayView();
     player->InitReplayData(&replay);
     scene->addChild(player);

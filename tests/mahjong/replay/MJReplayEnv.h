@@ -30,6 +30,7 @@
 #include "mahjong/view/YULKMJ_GameData.h"
 #include "partner/PartnerTaps.h"
 #include "services/IReplayPlayer.h"
+#include "support/ReplayPlayerOpen.h"
 
 #include <gtest/gtest.h>
 
@@ -228,22 +229,13 @@ protected:
         SpineTest::TearDown();
     }
 
-    void Add(const std::string& record) {
-        replay.m_vcReplayMsg.push_back(record);
-        replay.m_vcMsgLen.push_back(static_cast<int>(record.size() * 2));
-    }
+    void Add(const std::string& record) { AddReplayRecord(&replay, record); }
     void AddAll(const std::vector<std::string>& records) {
         for (const std::string& record : records) Add(record);
     }
     // Opens the player as the lobby does.
     void Open() {
-        IReplayPlayer* shared = AppWindowFactory::Instance().ShareReplayView(13);
-        ASSERT_NE(shared, nullptr);
-        ASSERT_FALSE(shared->GetReplayLayer()->isRunning());
-        shared->InitReplayData(&replay);
-        roomList->addChild(shared->GetReplayLayer(), 105);
-        shared->GetReplayLayer()->release();
-        player = dynamic_cast<YULKMJ_ReplayView*>(shared);
+        player = OpenReplayPlayer<YULKMJ_ReplayView>(13, &replay, roomList);
         ASSERT_NE(player, nullptr);
     }
     // Runs until the cursor stands at `cursor` (at most 30 s of engine time).
@@ -256,23 +248,10 @@ protected:
         for (int i = 0; i < 600 && player->m_iLockCount > 0; ++i) engine::stepFrames(1);
         ASSERT_EQ(player->m_iLockCount, 0);
     }
-    // Seconds of frames until the next record plays, at most 10 s.
-    float SecondsToNextRecord() {
-        const int cursor = player->m_iCursor;
-        int frames = 0;
-        while (player->m_iCursor == cursor && frames < 600) {
-            engine::stepFrames(1);
-            ++frames;
-        }
-        return frames / 60.0f;
-    }
+    // Seconds until the next record plays, at most 10 s.
+    float SecondsToNextRecord() { return SecondsUntilChange(player->m_iCursor); }
     bool Tap(ZorvButton* button) { return partnertaps::Tap(button); }
-    bool PlayerOnStage() const {
-        for (engine::Node* child : roomList->getChildren()) {
-            if (dynamic_cast<YULKMJ_ReplayView*>(child)) return true;
-        }
-        return false;
-    }
+    bool PlayerOnStage() const { return ReplayPlayerOnStage<YULKMJ_ReplayView>(roomList); }
     float TimeScale() const { return engine::Director::instance().getScheduler().getTimeScale(); }
     // The loose tiles of the face-up hand at a position.
     int HandCount(int position) const { return player->m_pHandCard[position]->GetCount(); }

@@ -33,6 +33,7 @@
 #include "partner/ui/YULKTS_GameText.h"
 #include "services/IReplayPlayer.h"
 #include "support/PartnerServerScript.h"
+#include "support/ReplayPlayerOpen.h"
 
 #include <gtest/gtest.h>
 
@@ -179,10 +180,7 @@ protected:
         SpineTest::TearDown();
     }
 
-    void Add(const std::string& record) {
-        replay.m_vcReplayMsg.push_back(record);
-        replay.m_vcMsgLen.push_back(static_cast<int>(record.size() * 2));
-    }
+    void Add(const std::string& record) { AddReplayRecord(&replay, record); }
     // The start and the deal of the fixture (banker seat 2, the viewer's).
     void AddStartAndDeal(int version = 0) {
         Add(Rec::Start(version));
@@ -192,13 +190,7 @@ protected:
     }
     // Opens the player as the lobby does.
     void Open() {
-        IReplayPlayer* shared = AppWindowFactory::Instance().ShareReplayView(30);
-        ASSERT_NE(shared, nullptr);
-        ASSERT_FALSE(shared->GetReplayLayer()->isRunning());
-        shared->InitReplayData(&replay);
-        roomList->addChild(shared->GetReplayLayer(), 105);
-        shared->GetReplayLayer()->release();
-        player = dynamic_cast<YULKTS_ReplayView*>(shared);
+        player = OpenReplayPlayer<YULKTS_ReplayView>(30, &replay, roomList);
         ASSERT_NE(player, nullptr);
     }
     // Runs until `records` more records were played (at most 60 s of engine time).
@@ -208,24 +200,10 @@ protected:
         ASSERT_EQ(player->m_iCursor, target);
     }
     // Seconds until the next record plays (frames of 1/60 s), at most 10 s.
-    float SecondsToNextRecord() {
-        const int cursor = player->m_iCursor;
-        int frames = 0;
-        while (player->m_iCursor == cursor && frames < 600) {
-            engine::stepFrames(1);
-            ++frames;
-        }
-        return frames / 60.0f;
-    }
+    float SecondsToNextRecord() { return SecondsUntilChange(player->m_iCursor); }
     bool Tap(ZorvButton* button) { return partnertaps::Tap(button); }
-    // Whether a replay player is in the room list (a removed one is destroyed: the room list
-    // held its only reference).
-    bool PlayerOnStage() const {
-        for (engine::Node* child : roomList->getChildren()) {
-            if (dynamic_cast<YULKTS_ReplayView*>(child)) return true;
-        }
-        return false;
-    }
+    // Whether a replay player is in the room list (a removed one is destroyed).
+    bool PlayerOnStage() const { return ReplayPlayerOnStage<YULKTS_ReplayView>(roomList); }
     // The banker marks the seat panels show, by position: "-" none, "b" banker, "a" alone.
     std::string BankerMarks() const {
         std::string out;
