@@ -8,12 +8,41 @@
 #include "engine/Node.h"
 #include "engine/testing/FrameStepper.h"
 #include "framework/ui/ZorvGameLayer.h"
+#include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/replay/OneReplay.h"
+#include "lobby/screens/QuamLobbyText.h"
 #include "services/IReplayPlayer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+// The lobby the players are opened from: its logic layer made (it reads the package's
+// configuration when it is made) with no user and no web interface but the viewer's id, and
+// the lobby texts the players show (exit question, progress, speed); a room list on `scene`.
+inline ZorvGameLayer* SetUpReplayLobby(engine::Node* scene, int viewer) {
+    QuamLogicLayer::shareQuamLogicLayer();
+    QuamLogicLayer::ClearUserLoginInfo();
+    QuamLogicLayer::m_LobbyInfo.szWebInterfaceUrl[0] = '\0';  // no web interface unless a test has one
+    QuamLogicLayer::m_UserInfo.iUserID = viewer;
+    QuamLobbyText::g_szLobbyText.assign(120, "");
+    QuamLobbyText::g_szLobbyText[100] = "确定退出回放吗？";
+    QuamLobbyText::g_szLobbyText[103] = "进度：%d/%d";
+    QuamLobbyText::g_szLobbyText[104] = "速度：x%d";
+    ZorvGameLayer* roomList = new ZorvGameLayer(nullptr);
+    scene->addChild(roomList);
+    roomList->release();
+    return roomList;
+}
+
+// Takes `player` off the stage when it still is, runs a frame, and drops the lobby's state.
+inline void TearDownReplayLobby(engine::Node* player, bool onStage) {
+    if (player && onStage) player->removeFromParentAndCleanup(true);
+    engine::stepFrames(1);
+    QuamLobbyText::g_szLobbyText.clear();
+    if (g_pLogicLayer) g_pLogicLayer->release();
+    QuamLogicLayer::ClearUserLoginInfo();
+}
 
 // Appends a record; its listed length is that of its hexadecimal text (twice its bytes).
 inline void AddReplayRecord(OneReplay* replay, const std::string& record) {

@@ -195,19 +195,8 @@ class MJReplayTest : public spinetest::SpineTest {
 protected:
     void SetUp() override {
         SpineTest::SetUp();
-        // The lobby logic first: it reads the package's configuration when it is made.
-        QuamLogicLayer::shareQuamLogicLayer();
-        QuamLogicLayer::ClearUserLoginInfo();
-        QuamLogicLayer::m_LobbyInfo.szWebInterfaceUrl[0] = '\0';  // no web interface unless a test has one
-        QuamLogicLayer::m_UserInfo.iUserID = kViewer;
-        QuamLobbyText::g_szLobbyText.assign(120, "");
-        QuamLobbyText::g_szLobbyText[100] = "确定退出回放吗？";
-        QuamLobbyText::g_szLobbyText[103] = "进度：%d/%d";
-        QuamLobbyText::g_szLobbyText[104] = "速度：x%d";
         scene = RunHookedScene();  // with the end-of-frame removals
-        roomList = new ZorvGameLayer(nullptr);
-        scene->addChild(roomList);
-        roomList->release();
+        roomList = SetUpReplayLobby(scene, kViewer);
         for (int seat = 0; seat < 4; ++seat) {
             replay.iUserID[seat] = kUserOfSeat[seat];
             replay.iScore[seat] = kStartScore[seat];
@@ -217,12 +206,8 @@ protected:
         replay.iTableID = kTable;
     }
     void TearDown() override {
-        if (player && PlayerOnStage()) player->removeFromParentAndCleanup(true);
+        TearDownReplayLobby(player, player && PlayerOnStage());
         player = nullptr;
-        engine::stepFrames(1);
-        QuamLobbyText::g_szLobbyText.clear();
-        if (g_pLogicLayer) g_pLogicLayer->release();
-        QuamLogicLayer::ClearUserLoginInfo();
         MJSpriteInterface::ClearConf();
         ClearConfInfo(nullptr);
         engine::Director::instance().getScheduler().setTimeScale(1);

@@ -146,23 +146,12 @@ class ReplayTest : public spinetest::SpineTest {
 protected:
     void SetUp() override {
         SpineTest::SetUp();
-        // The lobby logic first: it reads the package's configuration when it is made.
-        QuamLogicLayer::shareQuamLogicLayer();
-        QuamLogicLayer::ClearUserLoginInfo();
-        QuamLogicLayer::m_LobbyInfo.szWebInterfaceUrl[0] = '\0';  // no web interface unless a test has one
-        QuamLogicLayer::m_UserInfo.iUserID = kViewer;
         YULKTS_GameText::Clear();
-        QuamLobbyText::g_szLobbyText.assign(120, "");
-        QuamLobbyText::g_szLobbyText[100] = "确定退出回放吗？";
-        QuamLobbyText::g_szLobbyText[103] = "进度：%d/%d";
-        QuamLobbyText::g_szLobbyText[104] = "速度：x%d";
-        QuamLobbyText::g_szLobbyText[108] = "回放版本过新，请升级";
         scene = engine::createNode<partnertable_test::PartnerTestScene>();  // with the end-of-frame removals
         engine::Director::instance().runWithScene(scene);
         engine::stepFrames(1);
-        roomList = new ZorvGameLayer(nullptr);
-        scene->addChild(roomList);
-        roomList->release();
+        roomList = SetUpReplayLobby(scene, kViewer);
+        QuamLobbyText::g_szLobbyText[108] = "回放版本过新，请升级";
         for (int seat = 0; seat < 4; ++seat) {
             replay.iUserID[seat] = kUserOfSeat[seat];
             std::snprintf(replay.szNickName[seat], sizeof replay.szNickName[seat], "%s", kNameOfSeat[seat]);
@@ -171,12 +160,8 @@ protected:
         replay.iTableID = kTable;
     }
     void TearDown() override {
-        if (player && PlayerOnStage()) player->removeFromParentAndCleanup(true);
+        TearDownReplayLobby(player, player && PlayerOnStage());
         player = nullptr;
-        engine::stepFrames(1);
-        QuamLobbyText::g_szLobbyText.clear();
-        if (g_pLogicLayer) g_pLogicLayer->release();
-        QuamLogicLayer::ClearUserLoginInfo();
         SpineTest::TearDown();
     }
 
