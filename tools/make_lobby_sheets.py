@@ -351,6 +351,16 @@ LOBBY = {
 
 COMMON = {"quam_card_num_%d.png" % d: (lambda d=d: digit(d)) for d in range(10)}
 
+
+def join_digit(d):
+    """A digit of the join keypad's room-code display."""
+    c = Canvas(40, 56)
+    c.text(str(d), 48, (255, 236, 150), outline=DARK)
+    return c
+
+
+COMMON.update({"quam_join_num_%d.png" % d: (lambda d=d: join_digit(d)) for d in range(10)})
+
 RES960 = {
     "quam_lob_bot_bk_960.png": lambda: plain(960, 92, (20, 30, 60), alpha=0.85, radius=0, border=0),
     "quam_log_bot_eff_0_960.png": lambda: glow(120, 84),
