@@ -263,6 +263,7 @@ bool QuamRoomListLayer::PrepareRoomsOrEnterLocked() {
     if (m_vcRoomItem.empty() && !m_vcRoomInfo.empty()) SetRoomItemInfo(true);
     if (m_vcMergedRoomItem.empty()) {
         if (m_vcRoomItem.empty()) {
+            engine::log("QuamRoomListLayer: no rooms to show, text 8 and a new fetch");
             ShowRoomBox(QuamLobbyText::GetText(kTextLoading), MSG_BOX_TIP);
             GetRoomInfoRefresh(nullptr);
         } else {

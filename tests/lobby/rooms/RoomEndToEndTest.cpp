@@ -12,15 +12,6 @@ using namespace ns_ddz_Zuqhimvelo;
 
 class RoomEndToEndTest : public RoomsTest {
 protected:
-    // The reports of web type 241 until one with (log type, state); whether it came.
-    bool WaitStateReport(int logType, int state) {
-        LobbyWebRequest report;
-        while (web.WaitRequest(241, &report, 2000)) {
-            ByteReader body(report.strRecord.data(), static_cast<int>(report.strRecord.size()));
-            if (body.ReadI32(148) == logType && body.ReadI32(144) == state) return true;
-        }
-        return false;
-    }
     // The next table request with the id of Rec (other requests skipped), parsed.
     template <class Rec>
     bool Request(Rec* out) {

@@ -8,7 +8,10 @@
 #include "lobby/shell/ShellTestEnv.h"
 
 #include "ddz/view/SanRenGameView.h"
+#include "engine/Sprite.h"
 #include "engine/Values.h"
+#include "framework/ui/ZorvLableText.h"
+#include "framework/net/ByteReader.h"
 #include "lobby/logic/QuamWebMsg.h"
 #include "lobby/rooms/QuamCreaFdRoomLayer.h"
 #include "lobby/rooms/QuamCreateRoomItem.h"
@@ -112,6 +115,16 @@ protected:
             code += dump[at + key.size()];
         }
         return code;
+    }
+
+    // The reports of web type 241 until one with (log type, state); whether it came.
+    bool WaitStateReport(int logType, int state, int timeoutMs = 2000) {
+        LobbyWebRequest report;
+        while (web.WaitRequest(241, &report, timeoutMs)) {
+            ByteReader body(report.strRecord.data(), static_cast<int>(report.strRecord.size()));
+            if (body.ReadI32(148) == logType && body.ReadI32(144) == state) return true;
+        }
+        return false;
     }
 
     // The table view the room list made, null before.
