@@ -9,8 +9,8 @@ dialog's counts: srddz_cjfj_sz.png ("1234567890B", the score caps), vremmj_cjfj_
 
 The pictures are drawn with the lobby sheets' canvas (tools/make_lobby_sheets.py): rounded
 panels with a darker border and Chinese captions, so screenshots read as what they show.
-Strip cells are 40 x 50 with the glyph centred; the dialog pulls digits together with its
-negative extra widths. The output is deterministic for one cairo and font version.
+Count strip cells are 40 x 50 with the glyph centred (the dialog pulls digits together with
+negative extra widths); the cost strip's cells are 24 wide. The output is deterministic for one cairo and font version.
 """
 import make_card_sheet as sheet
 import make_lobby_sheets as lobby
@@ -25,10 +25,10 @@ DARKBLUE = (40, 60, 100)
 
 def dialog_panel():
     """944 x 200: caps of 380 left and right and 96 top and bottom around an 8-high middle;
-    the top band is the title bar."""
+    the top 70 rows are the title bar."""
     c = Canvas(944, 200)
     c.panel((60, 90, 140), radius=24, border=6)
-    c.rounded(14, 96, 916, 90, 16)
+    c.rounded(14, 70, 916, 116, 16)
     c.colour(CREAM)
     lobby._cairo.cairo_fill(c.cr)
     return c
@@ -68,11 +68,11 @@ def option_box():
     return c
 
 
-def strip(chars, rgb):
-    cell_w, cell_h = 40, 50
+def strip(chars, rgb, cell_w=40, size=38):
+    cell_h = 50
     c = Canvas(cell_w * len(chars), cell_h)
     for i, ch in enumerate(chars):
-        c.text(ch, 36, rgb, cx=i * cell_w + cell_w / 2, cy=cell_h / 2, outline=None)
+        c.text(ch, size, rgb, cx=i * cell_w + cell_w / 2, cy=cell_h / 2, outline=None)
     return c
 
 
@@ -139,7 +139,8 @@ def main():
     lobby.write_sheet("quamJoinRoom", JOIN_ROOM)
     write_strip("srddz_cjfj_sz.png", strip("1234567890B", (250, 120, 40)))
     write_strip("vremmj_cjfj_sz.png", strip("1234567890J", BROWN))
-    write_strip("yulkmj_cjfj_num.png", strip("0123456789x", (210, 135, 29)))
+    # The cost strip has no extra widths: its cells are as narrow as its glyphs.
+    write_strip("yulkmj_cjfj_num.png", strip("0123456789x", (210, 135, 29), cell_w=24, size=34))
 
 
 if __name__ == "__main__":
