@@ -190,12 +190,11 @@ CreateRoomDef QuamRoomListLayer::DecodeCreateRoomDef(int gameId, const HttpRoomT
     int words[4];
     for (int k = 0; k < 4; ++k) words[k] = std::max(0, type.iValue[1 + k]);
     int rounds = words[0], costs = words[1];
-    for (int i = 0; i < kDigitsPerWord; ++i) {
+    for (int i = 0; i < kDigitsPerWord && rounds > 0 && costs > 0; ++i) {
         def.iValue[kRuleSetRound + i] = rounds % kDigitBase;
         def.iValue[kRuleSetCost + i] = costs % kDigitBase;
         rounds /= kDigitBase;
         costs /= kDigitBase;
-        if (rounds <= 0 || costs <= 0) break;
     }
     const int rows[2] = {kRuleSetRow2, kRuleSetRow3};
     for (int r = 0; r < 2; ++r) {
@@ -669,6 +668,7 @@ void QuamRoomListLayer::InviteShare() {
     GetConfValue(&shareType, "wx_share_type", conf.c_str(), "GAME_CONFIG", "0");
     char address[kTextSize] = {0};
     GetConfValue(address, "http_yaoqing_url2", conf.c_str(), "GAME_CONFIG", "", sizeof address);
+    ClearConfInfo(conf.c_str());  // the activities' download may replace the file
     const QuamLobbyInfo& lobby = QuamLogicLayer::m_LobbyInfo;
     const QuamUserInfo& user = QuamLogicLayer::m_UserInfo;
     std::string link = address[0] ? address : std::string(lobby.szInviteUrl, strnlen(lobby.szInviteUrl, sizeof lobby.szInviteUrl));

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(CreateDialogTest, DialogOffersTheShownGamesWithARuleSetAndSelectsThePreselectedOne) {
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     TapCreate();
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(ListedGames(), (std::vector<int>{13, 30, 21}));
@@ -59,7 +59,7 @@ TEST_F(CreateDialogTest, DouDiZhuIsNotOfferedWithItsSwitchOffAndAGamesFirstRoomT
     LobbyRoomInfo rooms = DefaultRooms();
     rooms.Type(130002, 1, 20304, 10101).Room(kServerMahjong, 130002);
     web.SetDefault(TXMSG_ROOM_INFO_NEW, rooms.Bytes());
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     TapCreate();
     ASSERT_NE(Dialog(), nullptr);
     EXPECT_EQ(ListedGames(), (std::vector<int>{13, 30}));
@@ -73,7 +73,7 @@ TEST_F(CreateDialogTest, SkippedRoundOptionClosesUpTheButtonsAndTheMarkStandsAtT
     LobbyRoomInfo rooms;
     rooms.Server(kServerDdz, table.MainPort()).Type(kTypeDdz, 1, 10408, 30001).Room(kServerDdz, kTypeDdz);
     web.SetDefault(TXMSG_ROOM_INFO_NEW, rooms.Bytes());
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     TapCreate();
     QuamCreateRoomItem* page = Page();
     ASSERT_NE(page, nullptr);
@@ -107,7 +107,7 @@ TEST_F(CreateDialogTest, SkippedRoundOptionClosesUpTheButtonsAndTheMarkStandsAtT
 }
 
 TEST_F(CreateDialogTest, MahjongPageOffersRulePlayersAndRoundsOfThePlayerCount) {
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     TapCreate();
     QuamCreateRoomItem* page = Page();
     ASSERT_EQ(page->m_iGameID, 13);
@@ -128,7 +128,7 @@ TEST_F(CreateDialogTest, MahjongPageOffersRulePlayersAndRoundsOfThePlayerCount) 
 }
 
 TEST_F(CreateDialogTest, DialogAndKeypadAreDrawn) {
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     TapCreate();
     ASSERT_NO_FATAL_FAILURE(TapGame(21));
     Tap(Page()->m_pRoundBtn[1]);

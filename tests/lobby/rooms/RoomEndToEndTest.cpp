@@ -32,12 +32,12 @@ protected:
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->m_iSelfSeatNum, 1);
         for (int seat : {0, 1, 2}) EXPECT_TRUE(view->m_PlayerNode[seat].IsSeated()) << seat;
-        EXPECT_EQ(view->m_PlayerNode[1].iUserID, kUser);
+        EXPECT_EQ(view->m_PlayerNode[1].iUserID, userId);
     }
 };
 
 TEST_F(RoomEndToEndTest, RoomCreatedInTheDialogIsEnteredWithTheChosenRoundsAndCap) {
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     TapCreate();
     ASSERT_NE(Dialog(), nullptr);
     ASSERT_EQ(Dialog()->m_vcCreateRoomDef.size(), 3u);
@@ -77,7 +77,7 @@ TEST_F(RoomEndToEndTest, RoomCreatedInTheDialogIsEnteredWithTheChosenRoundsAndCa
 }
 
 TEST_F(RoomEndToEndTest, CodeTypedOnTheKeypadIsLookedUpOnceAndTheTableSeatsAtIt) {
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     web.Answer(TXMSG_JOIN_ROOM, LobbyJoinRoomAnswer(1234, 21, 0, 0));
     TapJoin();
     ASSERT_NE(Keypad(), nullptr);
@@ -109,7 +109,7 @@ TEST_F(RoomEndToEndTest, CodeTypedOnTheKeypadIsLookedUpOnceAndTheTableSeatsAtIt)
 }
 
 TEST_F(RoomEndToEndTest, LookupNamingALockedRoomEntersThatServerWithTheRoomAsKey) {
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     web.Answer(TXMSG_JOIN_ROOM, LobbyJoinRoomAnswer(55555, 21, 7, kServerDdz));
     TapJoin();
     ASSERT_NO_FATAL_FAILURE(TapKeys({5, 5, 5, 5, 5}));

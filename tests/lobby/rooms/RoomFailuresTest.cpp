@@ -42,7 +42,7 @@ TEST_F(RoomFailuresTest, TooFewRoomCardsShowTheirTextAndSendNothing) {
         user.iRoomCards = 0;
         return user.Bytes();
     }());
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     ASSERT_NO_FATAL_FAILURE(CreateDdzByTouch());
     EXPECT_EQ(BoxText(), QuamLobbyText::GetText(16));
     ExpectNothingEntered();
@@ -70,7 +70,7 @@ TEST_F(RoomFailuresTest, FreeGameIsCreatedWithNoRoomCards) {
         user.iRoomCards = 0;
         return user.Bytes();
     }());
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     QuamGameConInfo free{};
     free.iGameID = 21;
     free.iFreeBeginTime = QuamLogicLayer::GetServerTime() - 100;
@@ -115,7 +115,7 @@ protected:
 };
 
 TEST_P(RefusedEntryTest, RefusedEntryShowsWhyAndLeavesNoHandOverValues) {
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     ASSERT_NO_FATAL_FAILURE(CreateDdzByTouch());
     EXPECT_EQ(BoxText(), ExpectedText());
     ExpectNothingEntered();
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, RefusedEntryTest,
                          [](const ::testing::TestParamInfo<RefusedEntry>& info) { return std::string(info.param.name); });
 
 TEST_F(RoomFailuresTest, InvalidTokenOfTheLookupLeadsToTheLoginScreen) {
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     web.Answer(TXMSG_JOIN_ROOM, LobbyAnswer::Fail(97, "登录已失效"));
     TapJoin();
     ASSERT_NO_FATAL_FAILURE(TapKeys({1, 2, 3, 4, 5}));
@@ -157,34 +157,43 @@ TEST_F(RoomFailuresTest, InvalidTokenOfTheLookupLeadsToTheLoginScreen) {
     ASSERT_TRUE(LoadToLogin()) << "the stored open values are refused as well: the login screen";
 }
 
-TEST_F(RoomFailuresTest, RefusedLookupShowsTheServerTextAndClearsTheKeys) {
-    ASSERT_TRUE(LoginToLobby());
-    web.Answer(TXMSG_JOIN_ROOM, LobbyAnswer::Fail(5, "房间不存在"));
+TEST_F(RoomFailuresTest, RefusedOrGarbledLookupShowsItsTextAndClearsTheKeys) {
+    struct Case {
+        const char* name;
+        std::string answer;  // empty: HTTP status 500
+        std::string text;    // empty: the default network text
+    };
+    const Case cases[] = {
+        {"refused", LobbyAnswer::Fail(5, "房间不存在"), "房间不存在"},
+        {"server error", "", ""},
+        {"success without the room", LobbyAnswer().I32(0).I32(12345).Bytes(), ""},
+        {"result only", std::string("\0\0", 2), ""},
+        {"longer than its buffer", LobbyAnswer().I32(0).I32(12345).I32(21).I32(0).I32(0).PadTo(5000).Bytes(), ""},
+    };
+    ASSERT_TRUE(EnterLobby());
     TapJoin();
-    ASSERT_NO_FATAL_FAILURE(TapKeys({9, 8, 7, 6, 5}));
-    Step(0.4f);
-    ASSERT_TRUE(web.WaitRequest(TXMSG_JOIN_ROOM, nullptr, 1000));
-    Step(0.1f);
-    EXPECT_EQ(BoxText(), "房间不存在");
-    ASSERT_NE(Keypad(), nullptr) << "the keypad stays for another try";
-    EXPECT_EQ(Keypad()->m_iNumCount, 0);
-    EXPECT_EQ(DisplayedCode(), "");
-    ExpectNothingEntered();
-
-    // A transport failure is shown like the others.
-    ConfirmBox();
-    web.AnswerStatus(TXMSG_JOIN_ROOM, "500 Internal Server Error");
-    ASSERT_NO_FATAL_FAILURE(TapKeys({9, 8, 7, 6, 5}));
-    Step(0.4f);
-    ASSERT_TRUE(web.WaitRequest(TXMSG_JOIN_ROOM, nullptr, 1000));
-    Step(0.1f);
-    EXPECT_EQ(BoxText(), QuamLogicLayer::m_LobbyInfo.szLastHttpMsgText);
-    EXPECT_FALSE(BoxText().empty());
-    EXPECT_EQ(Keypad()->m_iNumCount, 0);
+    for (const Case& c : cases) {
+        if (c.answer.empty()) {
+            web.AnswerStatus(TXMSG_JOIN_ROOM, "500 Internal Server Error");
+        } else {
+            web.Answer(TXMSG_JOIN_ROOM, c.answer);
+        }
+        ASSERT_NO_FATAL_FAILURE(TapKeys({9, 8, 7, 6, 5}));
+        Step(0.4f);
+        ASSERT_TRUE(web.WaitRequest(TXMSG_JOIN_ROOM, nullptr, 1000)) << c.name;
+        Step(0.1f);
+        EXPECT_EQ(BoxText(), c.text.empty() ? std::string(QuamLogicLayer::m_LobbyInfo.szDefaultNetErrText) : c.text)
+            << c.name;
+        ASSERT_NE(Keypad(), nullptr) << c.name << ": the keypad stays for another try";
+        EXPECT_EQ(Keypad()->m_iNumCount, 0) << c.name;
+        EXPECT_EQ(DisplayedCode(), "") << c.name;
+        ExpectNothingEntered();
+        ConfirmBox();
+    }
 }
 
 TEST_F(RoomFailuresTest, KeypadTakesFiveDigitsKeepsLeadingZerosAndDeletesFromTheEnd) {
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     TapJoin();
     ASSERT_NO_FATAL_FAILURE(TapKeys({QuamJoinGameLayer::KEY_DELETE}));
     EXPECT_EQ(DisplayedCode(), "") << "delete on an empty display does nothing";
@@ -213,7 +222,7 @@ TEST_F(RoomFailuresTest, EmptyRoomListsAreFetchedAgainBeforeTheDialogOpens) {
     LobbyRoomInfo rooms;
     rooms.Server(kServerDdz, table.MainPort()).Type(kTypeDdz, 1, 10408, 30201).Room(9, kTypeDdz);
     web.SetDefault(TXMSG_ROOM_INFO_NEW, rooms.Bytes());
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     ASSERT_TRUE(Rooms()->m_vcRoomItem.empty());
     web.SetDefault(TXMSG_ROOM_INFO_NEW, DefaultRooms().Bytes());
     engine::steppedClock()->advanceMs(10000);  // past the base's 10 s between fetches
@@ -229,7 +238,7 @@ TEST_F(RoomFailuresTest, RoomListsWithoutARoomCardRoomShowText86) {
     LobbyRoomInfo rooms;
     rooms.Server(kServerDdz, table.MainPort()).Type(kTypeDdz, 0, 10408, 30201).Room(kServerDdz, kTypeDdz);
     web.SetDefault(TXMSG_ROOM_INFO_NEW, rooms.Bytes());
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     TapCreate();
     EXPECT_EQ(BoxText(), QuamLobbyText::GetText(86));
     EXPECT_EQ(Dialog(), nullptr);
@@ -240,7 +249,7 @@ class LockedRoomTest : public RoomFailuresTest, public ::testing::WithParamInter
 
 TEST_P(LockedRoomTest, LockedRoomOfThePlayerTurnsTheButtonIntoItsReEntry) {
     const bool create = GetParam();
-    ASSERT_TRUE(LoginToLobby());
+    ASSERT_TRUE(EnterLobby());
     QuamLogicLayer::m_UserInfo.iServerID = kServerDdz;
     QuamLogicLayer::m_UserInfo.iRoomCode = 13579;
     if (create) {

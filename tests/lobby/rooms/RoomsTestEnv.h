@@ -12,6 +12,8 @@
 #include "engine/Values.h"
 #include "framework/ui/ZorvLableText.h"
 #include "framework/net/ByteReader.h"
+#include "framework/net/ZorvWebClient.h"
+#include "framework/ui/GameLogicLayer.h"
 #include "lobby/logic/QuamWebMsg.h"
 #include "lobby/rooms/QuamCreaFdRoomLayer.h"
 #include "lobby/rooms/QuamCreateRoomItem.h"
@@ -30,8 +32,7 @@ namespace roomstest {
 using namespace shelltest;
 using ns_ddz_Zuqhimvelo::SanRenGameView;
 
-constexpr int kUser = 1001;             // the shell script's user
-constexpr char kToken[] = "tok-1001-secret";
+constexpr char kToken[] = "tok-1001-secret";  // the shell script's token
 constexpr int kTypeMahjong = 130001;
 constexpr int kTypePartner = 300001;
 constexpr int kTypeDdz = 210001;
@@ -45,6 +46,15 @@ protected:
         ShellTest::SetUp();
         ASSERT_TRUE(table.IsListening());
         web.SetDefault(TXMSG_ROOM_INFO_NEW, DefaultRooms().Bytes());
+        // A user of its own for each test: the game-state log keeps what it sent for a user
+        // for the process.
+        static int s_iNextUser = 5001;
+        userId = s_iNextUser++;
+        web.SetDefault(TXMSG_USER_LOGIN, LobbyLoginAnswer(userId, kToken, "openid-1", "openkey-1-secret"));
+        // The game-state log reads its address once a process: it is pointed at this test's.
+        CopyBounded(GameLogicLayer::m_szLogHttpUrl, static_cast<int>(sizeof GameLogicLayer::m_szLogHttpUrl),
+                    web.Url("interface"));
+        ZorvWebClient::shareWebClient()->AddUrlUseHex(GameLogicLayer::m_szLogHttpUrl);
         QuamRoomListLayer::m_iIfCreateRoom = QuamRoomListLayer::m_iCreatRuleType = 0;
         QuamRoomListLayer::m_iCreatPlayerType = QuamRoomListLayer::m_iRoomCode = 0;
         QuamRoomListLayer::m_iCreatClubID = QuamRoomListLayer::m_iIfIntoChge = 0;
@@ -70,6 +80,13 @@ protected:
             .Room(kServerPartner, kTypePartner)
             .Room(kServerDdz, kTypeDdz);
         return rooms;
+    }
+
+    // The whole first launch to the main lobby, and the lobby's pop-ups decided after it.
+    bool EnterLobby() {
+        if (!LoginToLobby()) return false;
+        Step(0.2f);
+        return InLobby();
     }
 
     static QuamRoomListLayer* Rooms() { return dynamic_cast<QuamRoomListLayer*>(GameSceneBase::m_pRoomList); }
@@ -148,14 +165,14 @@ protected:
     void AuthenticateTable(int roomKey = 0) {
         FrameworkServerScript::AuthenReq main, all;
         ASSERT_TRUE(AcceptMain(&main));
-        EXPECT_EQ(main.iUserID, kUser);
+        EXPECT_EQ(main.iUserID, userId);
         EXPECT_EQ(main.strUserString, kToken);
         EXPECT_EQ(main.iRoomKey, roomKey);
-        ASSERT_TRUE(table.mainScript->SendAuthenRes(0, kUser));
+        ASSERT_TRUE(table.mainScript->SendAuthenRes(0, userId));
         ASSERT_TRUE(AcceptSecond(&all));
-        EXPECT_EQ(all.iUserID, kUser);
+        EXPECT_EQ(all.iUserID, userId);
         EXPECT_EQ(all.strUserString, kToken);
-        ASSERT_TRUE(table.allScript->SendAuthenRes(0, kUser));
+        ASSERT_TRUE(table.allScript->SendAuthenRes(0, userId));
     }
     // Frames until the table view's queue has been handled (at most `seconds`).
     bool PumpTable(float seconds = 1.0f) {
@@ -163,7 +180,7 @@ protected:
     }
     // The three seats and the sit result of a room-card room: the own player at seat 1.
     void SeatThree(int roomId, int games) {
-        const int users[3] = {70003, kUser, 70002};
+        const int users[3] = {70003, userId, 70002};
         for (int seat : {1, 0, 2}) {
             ASSERT_TRUE(ddz.SendPlayer(DdzServerScript::Player(users[seat], seat, seat == 1 ? "Nick" : "Other")));
         }
@@ -173,6 +190,7 @@ protected:
 
     TableServers table;
     DdzServerScript ddz{*table.main};
+    int userId = 0;  // the user this test logs in as (its own)
 };
 
 }  // namespace roomstest
