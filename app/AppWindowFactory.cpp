@@ -38,18 +38,6 @@ ZorvGameLayer* AppWindowFactory::CreateClubLogicLayer() {
 
 IReplayPlayer* AppWindowFactory::ShareReplayView(int) { return nullptr; }
 
-ZorvGameLayer* AppWindowFactory::PrepareShareWindow(int kind) {
-    if (QuamShareLayer::sharedQuamShareLayer()->isRunning()) return nullptr;
-    return ShareShareLayer(kind);
-}
-
-void AppWindowFactory::SetShareWindowPicture(ZorvGameLayer* window, const char* path, int width, int height) {
-    QuamShareLayer* share = dynamic_cast<QuamShareLayer*>(window);
-    if (!share || !path) return;
-    std::string copy = path;
-    share->SetImgShareInfo(&copy[0], width, height);
-}
-
 ZorvGameLayer* AppWindowFactory::ShareBullListLayer() { return QuamBullListLayer::sharedQuamBullListLayer(); }
 
 bool AppWindowFactory::IfShowPopBullListLayer() {
