@@ -113,6 +113,15 @@ std::string LoggedInRun(const std::string& writable, int seconds, const std::str
            touches + " --assets " + std::string(GC_SOURCE_DIR) + "/assets --writable " + writable;
 }
 
+// A scratch folder with the host's writable folder, and the local server writing its client
+// configuration there.
+struct LocalSetup {
+    mediatest::ScratchDir dir;
+    std::string writable = dir / "writable";
+    bool bWritableMade = mkdir(writable.c_str(), 0755) == 0;
+    LocalServerProcess server{writable + "/server.conf", dir / "localserver.log"};
+};
+
 // The room code the server's Dou Di Zhu table keeps waiting for a player (0 when not logged).
 int StandingDdzRoom(const std::string& log) {
     const std::string table = "Dou Di Zhu table on 127.0.0.1:";
@@ -159,10 +168,10 @@ TEST(LocalPlay, TheHostLogsInToTheLocalServerThroughItsWritableCopyOfTheConfigur
 // server offers) and its create button: the room is created at the server's Dou Di Zhu table
 // with the first round option and the host sits at it.
 TEST(LocalPlay, RoomCreatedFromTheLobbyOpensAtTheLocalDouDiZhuTable) {
-    mediatest::ScratchDir dir;
-    const std::string writable = dir / "writable";
-    ASSERT_EQ(mkdir(writable.c_str(), 0755), 0);
-    LocalServerProcess server(writable + "/server.conf", dir / "localserver.log");
+    LocalSetup local;
+    ASSERT_TRUE(local.bWritableMade);
+    LocalServerProcess& server = local.server;
+    const std::string& writable = local.writable;
     ASSERT_TRUE(server.WaitReady()) << server.Log();
     const HostRun host =
         RunHost(LoggedInRun(writable, 30, TouchAt(394, 320, 20) + TouchAt(207, 335, 21) + TouchAt(652, 510, 22)));
@@ -178,10 +187,10 @@ TEST(LocalPlay, RoomCreatedFromTheLobbyOpensAtTheLocalDouDiZhuTable) {
 // The lobby's join button and the code of the server's standing Dou Di Zhu room typed on the
 // keypad: the lookup finds the room and the host sits in it.
 TEST(LocalPlay, RoomCodeTypedOnTheLobbysKeypadSeatsTheHostAtTheLocalTable) {
-    mediatest::ScratchDir dir;
-    const std::string writable = dir / "writable";
-    ASSERT_EQ(mkdir(writable.c_str(), 0755), 0);
-    LocalServerProcess server(writable + "/server.conf", dir / "localserver.log");
+    LocalSetup local;
+    ASSERT_TRUE(local.bWritableMade);
+    LocalServerProcess& server = local.server;
+    const std::string& writable = local.writable;
     ASSERT_TRUE(server.WaitReady()) << server.Log();
     const int code = StandingDdzRoom(server.Log());
     ASSERT_GE(code, 10000) << server.Log();
