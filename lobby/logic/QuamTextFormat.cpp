@@ -16,11 +16,10 @@ bool SkipDigits(const char*& p) {
     return true;
 }
 
-}  // namespace
-
-bool IsIntFormat(const char* format, int count) {
+// The conversions of `format` in order, 'd' for %d and %i, 's' for %s ("%%" skipped), into
+// `kinds`; false for any other conversion or a width or precision of more than three digits.
+bool ConversionKinds(const char* format, std::string* kinds) {
     if (!format) return false;
-    int found = 0;
     for (const char* p = format; *p; ++p) {
         if (*p != '%') continue;
         ++p;
@@ -31,10 +30,27 @@ bool IsIntFormat(const char* format, int count) {
             ++p;
             if (!SkipDigits(p)) return false;
         }
-        if (*p != 'd' && *p != 'i') return false;
-        ++found;
+        if (*p == 'd' || *p == 'i') {
+            kinds->push_back('d');
+        } else if (*p == 's') {
+            kinds->push_back('s');
+        } else {
+            return false;
+        }
     }
-    return found == count;
+    return true;
+}
+
+}  // namespace
+
+bool IsIntFormat(const char* format, int count) {
+    std::string kinds;
+    return count >= 0 && ConversionKinds(format, &kinds) && kinds == std::string(static_cast<std::size_t>(count), 'd');
+}
+
+bool IsFormatOf(const char* format, const char* kinds) {
+    std::string found;
+    return kinds && ConversionKinds(format, &found) && found == kinds;
 }
 
 std::string FormatTextInt(const char* format, int value) {
