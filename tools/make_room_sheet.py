@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the pictures of the Dou Di Zhu table's room widgets into assets/: the settings panel
 (kletddz_set_res), the safety check (kletddz_jiance and the row mask kletddz_jc_mask.jpg), the
-quick-chat menu, the speech bubbles, the voice overlay and the notice bar (kletddz_room_res),
-and the follow-account button (yulkqp_lobby2). The dialog frame, corners and title strip the
-settings panel shares with the vote dialog come from tools/make_table_sheet.py.
+quick-chat menu's background, the speech bubbles, the voice overlay and the notice bar
+(kletddz_room_res). The dialog frame, corners and title strip the settings panel shares with
+the vote dialog come from tools/make_table_sheet.py; the phrase buttons and the speak icon
+from the table's common sheet (tools/make_partner_sheet.py); the follow-account button from
+the lobby's sheet (tools/make_lobby_sheets.py).
 
 Every picture is a placeholder drawn here with the helpers of pixel_art.py: a plain shape with,
 where a caption helps, its meaning in the small pixel font. Deterministic; re-running changes
@@ -93,9 +95,9 @@ def row_mask():
 
 
 def room_sheet():
-    phrases = {"kletddz_btn_cuipai.png": ("HURRY", (220, 120, 40)), "kletddz_btn_zanyang.png": ("NICE", (70, 160, 80)),
-               "kletddz_btn_tiaokan.png": ("TEASE", (70, 120, 200)), "kletddz_btn_fennu.png": ("ANGRY", (200, 60, 50))}
-    frames = {name: plate((84, 56), colour, word) for name, (word, colour) in phrases.items()}
+    # The four phrase buttons and the speak icon are frames of the table's common sheet
+    # "yulkts_bottom_res" (tools/make_partner_sheet.py), loaded with the table.
+    frames = {}
     frames["kletddz_btn_cuipaidi.png"] = plate((60, 60), (60, 44, 40), shape="panel", alpha=230)
     bubble = Canvas(120, 76)
     bubble.rounded(CREAM, 18, 255, (160, 120, 80))
@@ -110,14 +112,6 @@ def room_sheet():
     line.rect(0, 0, 700, 4, (20, 16, 24), 170)
     frames["kletddz_hd_tline.png"] = line
     # The voice layer: the speak icon, the recording overlay and the too-short tip.
-    mic = Canvas(70, 70)
-    mic.ellipse((70, 120, 170))
-    mic.rect(29, 14, 12, 28, WHITE)
-    mic.ellipse(WHITE, cx=35, cy=16, rx=6, ry=4)
-    mic.ellipse(WHITE, cx=35, cy=40, rx=6, ry=4)
-    mic.rect(22, 44, 26, 3, WHITE)
-    mic.rect(33, 46, 4, 10, WHITE)
-    frames["kletddz_icon_yy.png"] = mic
     frames["kletddz_yuyin_bg.png"] = plate((60, 60), (20, 16, 24), shape="panel", alpha=210)
     big_mic = Canvas(90, 130)
     big_mic.rounded((230, 230, 240), 30)
@@ -139,20 +133,10 @@ def room_sheet():
     return frames
 
 
-def lobby2_sheet():
-    follow = Canvas(96, 96)
-    follow.ellipse((60, 170, 80))
-    follow.ellipse((90, 200, 110), rx=42, ry=42)
-    follow.text("+1", WHITE, 5, cy=40)
-    follow.text("FOLLOW", WHITE, 2, cy=70)
-    return {"drebmj_dt_icon01.png": follow}
-
-
 def main():
     write_canvas_sheet("kletddz_set_res", settings_sheet())
     write_canvas_sheet("kletddz_jiance", safety_check_sheet())
     write_canvas_sheet("kletddz_room_res", room_sheet())
-    write_canvas_sheet("yulkqp_lobby2", lobby2_sheet())
     write_files(row_mask())
 
 

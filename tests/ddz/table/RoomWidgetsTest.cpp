@@ -76,13 +76,23 @@ protected:
         TableTest::TearDown();
     }
 
+    // Frames until `done` holds (what the server sent has arrived and was handled), at most
+    // two seconds, then until the queue is settled.
+    template <class Done>
+    void Arrive(Done done) {
+        for (int i = 0; i < 120 && !done(); ++i) Pump();
+        EXPECT_TRUE(done()) << "the server's message arrived";
+        Settle();
+    }
+
     // A room-card room of 8 games with the three players as given (seats 0, 1 own, 2), not
     // ready yet, past the sit result.
     void SeatRoom(const Seat (&seats)[3]) {
         ASSERT_NO_FATAL_FAILURE(Connect());
         QuamRoomListLayer::m_iRoomCode = 345678;
+        SRGameView::m_iGameType = 0;
         ASSERT_TRUE(ddz.SendGameInfo(1));
-        Settle();
+        Arrive([] { return SRGameView::m_iGameType == 1; });
         Request<SitReq>();
         const int users[3] = {70003, kOwnUser, 70002};
         const char* names[3] = {"Left", "Own", "Right"};
@@ -97,7 +107,7 @@ protected:
             ASSERT_TRUE(ddz.SendPlayer(player));
         }
         ASSERT_TRUE(ddz.SendSitDown(1, 345678, 8));
-        Settle();
+        Arrive([this] { return view->m_iRoomID == 345678; });
         Request<ReadyReq>();
     }
     void SeatPlainRoom(bool ownOwner = false) {
@@ -116,7 +126,7 @@ protected:
             for (int seat = 0; seat < 3; ++seat) s.iDissolveState[seat] = extra->iDissolveState[seat];
         }
         ASSERT_TRUE(ddz.Send(s));
-        Settle();
+        Arrive([this] { return HandCards().size() == 9; });
     }
     // Drags from `from` through `via` to `to` (design points) with one finger.
     static void Drag(const engine::Vec2& from, const std::vector<engine::Vec2>& via, const engine::Vec2& to) {
@@ -195,6 +205,8 @@ TEST_F(RoomWidgetsTest, AllReadyRunsTheSafetyCheckAndItsWarningsHoldTheDealUntil
     int icons = 0;
     for (engine::Node* child : check->m_pWarningNode->getChildren()) icons += dynamic_cast<ThirdUserIcon*>(child) != nullptr;
     EXPECT_EQ(icons, 4) << "two players in each row";
+    EXPECT_EQ(TableDump({"kletddz_JianCeLayer"}), "kletddz_JianCeLayer visible=1 stage=4 groups=0 rows=2\n")
+        << "the rows hold the pictures";
 
     // The rows come in (1.15 s); 0.1 s later the flagged players' details open.
     Pump(80);
@@ -219,6 +231,7 @@ TEST_F(RoomWidgetsTest, PlayersWithoutAnIPTextAreNotReportedAsSharingOne) {
     const Seat seats[3] = {{"", "", 0, false}, {"", "", 0, true}, {"", "", 0, false}};
     ASSERT_NO_FATAL_FAILURE(SeatRoom(seats));
     for (int seat : {0, 1, 2}) ASSERT_TRUE(ddz.SendReady(seat));
+    Arrive([this] { return view->m_pJianCeLayer != nullptr; });
     Settle(15);
     EXPECT_FALSE(view->m_pOtherPlayerInfo[0]->m_bSameIP);
     EXPECT_FALSE(view->m_pOtherPlayerInfo[2]->m_bSameIP);
@@ -334,20 +347,21 @@ TEST_F(RoomWidgetsTest, QuickChatSendsItsPhraseAndASecondBubbleReplacesTheFirst)
     urge.cSeatNum = 2;
     urge.cPhrase = 1;
     ASSERT_TRUE(ddz.Send(urge));
-    Settle();
+    Arrive([this] { return view->m_pTalkTip->m_iPhrase[2] == 1; });
     TalkTip* tip = view->m_pTalkTip;
     engine::Sprite* first = tip->m_pBubble[2];
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isFlipX());
     EXPECT_EQ(first->getPosition(), PT::g_ptSRGameTalkTip[2]);
     EXPECT_EQ(tip->m_iPhrase[2], 1);
+    EXPECT_EQ(TableDump({"TalkTip"}), "TalkTip visible=1 phrases=-1,-1,1,-1\n");
     EXPECT_FALSE(SoundManage::shareSoundManage()->m_vcSoundFile.empty() &&
                  engine::AudioEngine::getInstance()->journal().empty())
         << "the phrase is spoken";
     Pump(60 * 2);
     urge.cPhrase = 3;
     ASSERT_TRUE(ddz.Send(urge));
-    Settle();
+    Arrive([this] { return view->m_pTalkTip->m_iPhrase[2] == 3; });
     EXPECT_EQ(first->getParent(), nullptr) << "replaced";
     ASSERT_NE(tip->m_pBubble[2], nullptr);
     EXPECT_EQ(tip->m_iPhrase[2], 3);
@@ -471,7 +485,7 @@ TEST_F(RoomWidgetsTest, InvitationResultOpensOneFollowPromptWhoseButtonOpensTheA
     // The deal hides the button.
     for (int seat : {0, 1, 2}) ASSERT_TRUE(ddz.SendReady(seat));
     ASSERT_TRUE(ddz.SendDeal({2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 22, 23, 24, 25}, 2, 40));
-    Settle(15);
+    for (int i = 0; i < 60 * 15 && !prompt->m_bGameStarted; ++i) Pump();
     EXPECT_FALSE(prompt->m_pBtnJiaWo->isVisible());
 }
 
