@@ -168,10 +168,10 @@ TEST_F(RoomWidgetsTest, AllReadyRunsTheSafetyCheckAndItsWarningsHoldTheDealUntil
     ASSERT_TRUE(ddz.SendDeal(own, 2, 40));
 
     // The check opens on the third ready; the deal waits behind it.
-    kletddz_JianCeLayer* check = nullptr;
+    engine::RefPtr<kletddz_JianCeLayer> check;  // kept to look at it after the view let it go
     for (int i = 0; i < 60 && !check; ++i) {
         Pump();
-        check = view->m_pJianCeLayer;
+        check = view->m_pJianCeLayer.get();
     }
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->getParent(), view);
@@ -349,7 +349,7 @@ TEST_F(RoomWidgetsTest, QuickChatSendsItsPhraseAndASecondBubbleReplacesTheFirst)
     ASSERT_TRUE(ddz.Send(urge));
     Arrive([this] { return view->m_pTalkTip->m_iPhrase[2] == 1; });
     TalkTip* tip = view->m_pTalkTip;
-    engine::Sprite* first = tip->m_pBubble[2];
+    engine::RefPtr<engine::Sprite> first = tip->m_pBubble[2];  // kept to see it go
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isFlipX());
     EXPECT_EQ(first->getPosition(), PT::g_ptSRGameTalkTip[2]);
