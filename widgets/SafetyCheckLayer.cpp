@@ -123,7 +123,8 @@ void SafetyCheckLayer::onEnter() {
 }
 
 void SafetyCheckLayer::onExit() {
-    ZorvGameLayer::onExit();  // the children and the actions go
+    ZorvGameLayer::onExit();  // the children go
+    stopAllActions();         // and the steps still waiting
     clearWarningInfo();
     // A check that had started does not start again on a later entry.
     if (m_bOpening) m_bClosing = true;

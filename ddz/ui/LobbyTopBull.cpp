@@ -66,7 +66,8 @@ void LobbyTopBull::onEnter() {
 }
 
 void LobbyTopBull::onExit() {
-    ZorvGameLayer::onExit();  // the labels and the actions go
+    ZorvGameLayer::onExit();  // the labels go
+    stopAllActions();         // a slide or the wait for the next notice ends with the visit
     for (ZorvLableText*& label : m_pLabel) label = nullptr;
     m_bBusy = false;
     m_bHiding = false;
