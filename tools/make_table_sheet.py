@@ -7,7 +7,8 @@ the falling bomb and the skeleton files of the card-shape effects. The clock's d
 Every picture is a placeholder drawn here: a plain shape in a colour of its own with, where a
 caption helps, its meaning written in a small pixel font (button words, marks, digits of the
 image-font labels), so that screenshots of the table can be read. The output is
-deterministic; re-running changes nothing.
+deterministic; re-running changes nothing. The sheets the partner table loads too get its
+frames added by tools/make_partner_widget_sheets.py, which is run after this script.
 """
 import json
 
