@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "ddz/ui/PT.h"
 #include "ddz/ui/SR_GameText.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
@@ -42,6 +43,17 @@ engine::Sprite* AddFrameSprite(engine::Node* parent, const char* frame, const en
     sprite->setPosition(at);
     if (parent) parent->addChild(sprite, zOrder);
     return sprite;
+}
+
+engine::Sprite* AddTalkBubble(engine::Node* parent, int pos, int zOrder) {
+    engine::Sprite* bubble = AddFrameSprite(parent, "kletddz_yuyin_bg_8.png", PT::g_ptSRGameTalkTip[pos], zOrder);
+    const engine::Size size = bubble->getContentSize();
+    engine::Sprite* inner = AddFrameSprite(bubble, "kletddz_yuyin_bg_9.png", engine::Point(size.width / 2, size.height / 2));
+    if (pos == 2) {
+        bubble->setFlipX(true);
+        inner->setFlipX(true);
+    }
+    return bubble;
 }
 
 engine::Node* Scale9Frame(const char* frame, const engine::Size& size) {

@@ -26,6 +26,11 @@ engine::Sprite* FileSprite(const char* file);
 // A sprite of `frame` placed at `at`, added to `parent` at `zOrder`.
 engine::Sprite* AddFrameSprite(engine::Node* parent, const char* frame, const engine::Point& at, int zOrder = 0);
 
+// The speech bubble beside seat position `pos` (0..3; "kletddz_room_res.plist"): the bubble
+// "kletddz_yuyin_bg_8.png" at the position's talk point holding "kletddz_yuyin_bg_9.png" at
+// its centre, both mirrored at position 2; added to `parent` at `zOrder`.
+engine::Sprite* AddTalkBubble(engine::Node* parent, int pos, int zOrder = 0);
+
 // A nine-slice picture of a sheet frame at `size` (an empty node of that size, logged, when
 // the frame is missing).
 engine::Node* Scale9Frame(const char* frame, const engine::Size& size);

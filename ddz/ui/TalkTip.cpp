@@ -1,6 +1,5 @@
 #include "ddz/ui/TalkTip.h"
 
-#include "ddz/ui/PT.h"
 #include "ddz/ui/SanRenUiTools.h"
 #include "engine/Sprite.h"
 #include "widgets/GameSoundDDZ.h"
@@ -10,9 +9,6 @@ namespace ns_ddz_Zuqhimvelo {
 namespace {
 
 const char* const kSheet = "kletddz_room_res.plist";
-const char* const kBubbleFrame = "kletddz_yuyin_bg_8.png";
-const char* const kInnerFrame = "kletddz_yuyin_bg_9.png";
-const int kMirroredPos = 2;
 
 }  // namespace
 
@@ -40,14 +36,7 @@ void TalkTip::RemoveBubble(int pos) {
 void TalkTip::Talk(int pos, int voice, int index) {
     if (pos < 0 || pos >= kPosCount) return;
     RemoveBubble(pos);
-    engine::Sprite* bubble = AddFrameSprite(this, kBubbleFrame, PT::g_ptSRGameTalkTip[pos]);
-    const engine::Size size = bubble->getContentSize();
-    engine::Sprite* inner = AddFrameSprite(bubble, kInnerFrame, engine::Point(size.width / 2, size.height / 2));
-    if (pos == kMirroredPos) {
-        bubble->setFlipX(true);
-        inner->setFlipX(true);
-    }
-    m_pBubble[pos] = bubble;
+    m_pBubble[pos] = AddTalkBubble(this, pos);
     m_iPhrase[pos] = index;
     SetTimer(pos + 1, kShowTime, 1);
     GameSoundDDZ::shareGameSoundDDZ()->PlayerTalk(voice, index);
