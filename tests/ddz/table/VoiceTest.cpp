@@ -2,7 +2,7 @@
 // the scripted table server on real sockets: what a hold of each length sends (0xA043 with the
 // uploaded file id), sliding off, the automatic send at 14.5 s, a refused start of recording,
 // a seat's voice notice played into its own file with its bubble and the music muted, ids the
-// service does not make, and a table without a voice engine.
+// service does not make, the pause in the background, and a table without a voice engine.
 #include "TableTestEnv.h"
 
 #include "ddz/ui/SR_GameText.h"
@@ -272,6 +272,19 @@ TEST_F(VoiceTest, FileIdsTheServiceDidNotMakeFetchNothing) {
     EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(Writable("voice_date_0.mp3")));
     for (int pos = 0; pos < 4; ++pos) EXPECT_FALSE(Voice()->IsBubbleShown(pos)) << pos;
     EXPECT_FLOAT_EQ(Music(), 0.6f);
+}
+
+TEST_F(VoiceTest, BackgroundPausesTheServiceAndTheReturnResumesIt) {
+    ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable());
+    view->CallBackGameEnterBackGround();  // a waiting room keeps its connection
+    Press();
+    engine::stepSeconds(0.3f);
+    EXPECT_EQ(Voice()->m_iIfSendSound, KLETDDZ_VoiceTalkLayer::STATE_START_FAILED) << "a paused service records nothing";
+    LiftAt(IconPoint());
+    Pump(10);
+    view->CallBackGameEnterForeGround();
+    Hold(1.5f);
+    EXPECT_TRUE(gcloud_voice::IsVoiceFileID(Request<GameUserSoundReq>().szFileID));
 }
 
 TEST_F(VoiceTest, WithoutAVoiceEngineTheOverlayShowsButNothingIsSent) {
