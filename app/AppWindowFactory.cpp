@@ -41,18 +41,6 @@ IReplayPlayer* AppWindowFactory::ShareReplayView(int gameId) {
     return nullptr;
 }
 
-ZorvGameLayer* AppWindowFactory::PrepareShareWindow(int kind) {
-    if (QuamShareLayer::sharedQuamShareLayer()->isRunning()) return nullptr;
-    return ShareShareLayer(kind);
-}
-
-void AppWindowFactory::SetShareWindowPicture(ZorvGameLayer* window, const char* path, int width, int height) {
-    QuamShareLayer* share = dynamic_cast<QuamShareLayer*>(window);
-    if (!share || !path) return;
-    std::string copy = path;
-    share->SetImgShareInfo(&copy[0], width, height);
-}
-
 ZorvGameLayer* AppWindowFactory::ShareBullListLayer() { return QuamBullListLayer::sharedQuamBullListLayer(); }
 
 bool AppWindowFactory::IfShowPopBullListLayer() {

@@ -10,6 +10,7 @@ Every picture is a plain filled rectangle with a darker border, as the card shee
 table's widgets are real sprites of sensible sizes. The output is deterministic.
 """
 import make_card_sheet as sheet
+from pixel_art import digit_strip, plate  # noqa: E402  (it imports make_card_sheet)
 
 FRAMES = [
     ("yulkts_handcard_bg_3.png", (140, 190)),
@@ -96,6 +97,23 @@ FRAMES = [
 RINGS = {"kletddz_result_touxiangbian_0.png", "kletddz_result_touxiangbian_1.png"}
 RING_WIDTH = 6
 
+# Frames whose meaning is written on them, so that screenshots of the table can be read.
+CAPTIONS = {
+    "yulkts_youxi_btn_03.png": "PAIR", "yulkts_youxi_btn_04.png": "TRIPLE", "yulkts_youxi_btn_05.png": "BOMB",
+    "yulkts_youxi_btn_cover03.png": "PAIR", "yulkts_youxi_btn_cover04.png": "TRIPLE",
+    "yulkts_youxi_btn_cover05.png": "BOMB",
+    "yulkts_youxi_bubao.png": "NO CALL", "yulkds_youxi_dadu.png": "ALONE", "yulkds_youxi_baobian.png": "CALL",
+    "kletddz_icon_ok.png": "OK", "brovddz_tips_pass.png": "PASS", "zlixianzhong.png": "OFFLINE",
+    "zwangluoyanshi.png": "LAG", "yulkts_youxi_ty.png": "1ST", "yulkts_youxi_ey.png": "2ND",
+    "yulkts_youxi_du.png": "ALONE", "yulkts_youxi_zhuang.png": "BANKER",
+    "yulkts_express_icon_1.png": "FLWR", "yulkts_express_icon_2.png": "EGG",
+    "yulkts_express_icon_3.png": "KISS", "yulkts_express_icon_4.png": "BOOM",
+    "kletddz_btn_cuipai.png": "URGE", "kletddz_btn_zanyang.png": "PRAISE",
+    "kletddz_btn_tiaokan.png": "TEASE", "kletddz_btn_fennu.png": "ANGER",
+    "kletddz_js_yes.png": "AGREE", "kletddz_js_no.png": "REFUSE", "kletddz_js_btnjxyx.png": "CONTINUE",
+    "kletddz_result_fanhui.png": "BACK",
+}
+
 FILES = [
     ("yulkts_yx_zhuozi.png", (1100, 480)),
 ]
@@ -127,13 +145,15 @@ def main():
         sheet.fill(pixels, sheet.SHEET_WIDTH, x, y, w, h, sheet.colour_of(name))
         if name in RINGS:
             clear(pixels, x, y, w, h)
+        if name in CAPTIONS:
+            plate((w, h), sheet.colour_of(name), CAPTIONS[name], shape="rect").blit_into(
+                pixels, sheet.SHEET_WIDTH, x, y)
     sheet.SHEET = "yulkts_bottom_res"
     sheet.write(sheet.SHEET + ".png", sheet.png(sheet.SHEET_WIDTH, height, pixels))
     sheet.write(sheet.SHEET + ".plist", sheet.plist(placed, sheet.SHEET_WIDTH, height).encode())
     for name, size in FILES:
         sheet.write(name, picture(name, size))
     # The clock's digits "0123456789": ten equal cells with the digits written out.
-    from pixel_art import digit_strip  # noqa: E402  (it imports make_card_sheet)
     sheet.write("kletddz_nub_djs.png", digit_strip("0123456789", DIGIT_CELL, (160, 40, 30)).png())
 
 if __name__ == "__main__":

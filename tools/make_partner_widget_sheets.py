@@ -4,7 +4,7 @@ replay controls and voice panels into assets/: one sprite sheet per sheet name t
 load (kletddz_res_top_ui, kletddz_set_res, kletddz_js_res, yulkts_banker_appear, the two
 super-bomb sheets, kletddz_ani_policecar, kletddz_ani_masklandlord, kletddz_ani_tswf,
 tuspddz_res_jpq, yulkts_replay, kletddz_result_res, kletddz_base_kuan_res, tuspddz_res_tips),
-the "TS" count's image-font strip (digits drawn in a small pixel font), the tip bubble and the
+the "TS" count's image-font strip (its digits written out), the tip bubble and the
 skeleton file of the straight effect.
 
 Frames the table view's own sheet holds (yulkts_bottom_res) are made by
@@ -21,7 +21,7 @@ import json
 import make_card_sheet as sheet
 import make_room_sheet as room
 import make_table_sheet as ddz
-from pixel_art import plate
+from pixel_art import digit_strip, plate
 
 CARD_BYTES = [row << 5 | face for row in range(4) for face in range(1, 14)] + [16, 17]
 
@@ -113,21 +113,38 @@ SHEETS = {
     ],
 }
 
+RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
+SUITS = "SHCD"
+
+
+def card_caption(byte):
+    if byte in (16, 17):
+        return "JKR" if byte == 16 else "JOKER"
+    return RANKS[(byte & 31) - 1] + SUITS[byte >> 5]
+
+
+# Frames whose meaning is written on them, so that screenshots of the table can be read.
+CAPTIONS = dict({
+    "kletddz_wz_fh.png": "ROOM", "kletddz_wz_js.png": "HAND", "kletddz_wz_df.png": "BASE",
+    "yulkds_youxi_pai_db.png": "ALONE",
+    "kletddz_sz_title.png": "SETTINGS", "kletddz_sz_shh.png": "REGIONAL", "kletddz_sz_pth.png": "STANDARD",
+    "kletddz_sz_yy.png": "MUSIC", "kletddz_sz_yx.png": "EFFECT", "kletddz_ty_close.png": "X",
+    "kletddz_sz_btnwenzi01.png": "LEAVE", "kletddz_sz_btnwenzi02.png": "DISSOLVE",
+    "kletddz_sz_btnwenzi03.png": "DISSOLVE?",
+    "brovddz_JPQ_send.png": "OUT", "brovddz_JPQ_last.png": "LEFT",
+    "kletddz_hk_btn1.png": "PAUSE", "kletddz_hk_btn1_cover.png": "PAUSE", "kletddz_hk_btn5.png": "PLAY",
+    "kletddz_hk_btn5_cover.png": "PLAY", "kletddz_hk_btn3.png": "SPEED", "kletddz_hk_btn3_cover.png": "SPEED",
+    "kletddz_hk_btn2.png": "AGAIN", "kletddz_hk_btn2_cover.png": "AGAIN", "kletddz_hk_btn4.png": "EXIT",
+    "kletddz_hk_btn4_cover.png": "EXIT",
+    "yulkts_youxi_js_js.png": "ROOM TOTALS", "yulkts_youxi_js_sl.png": "HAND RESULT",
+    "yulkts_youxi_js_icond.png": "ALONE", "yulkts_youxi_js_iconz.png": "SIDE", "kletddz_js_btncb.png": "AGAIN",
+}, **{"yulkts_youxi_no%d.png" % i: ("1ST", "2ND", "3RD", "4TH")[i - 1] for i in range(1, 5)},
+    **{"baobian_%d.png" % b: card_caption(b) for b in CARD_BYTES})
+
 # The image-font strips: file, character map, cell size.
 STRIPS = [
     ("yulkts_yx_jifennum.png", "0123456789+-x", (16, 24)),
 ]
-
-# A 3 x 5 pixel font for the strips, one string of rows per character.
-GLYPHS = {
-    "0": ["###", "#.#", "#.#", "#.#", "###"], "1": [".#.", "##.", ".#.", ".#.", "###"],
-    "2": ["###", "..#", "###", "#..", "###"], "3": ["###", "..#", "###", "..#", "###"],
-    "4": ["#.#", "#.#", "###", "..#", "..#"], "5": ["###", "#..", "###", "..#", "###"],
-    "6": ["###", "#..", "###", "#.#", "###"], "7": ["###", "..#", "..#", "..#", "..#"],
-    "8": ["###", "#.#", "###", "#.#", "###"], "9": ["###", "#.#", "###", "..#", "###"],
-    "x": ["...", "#.#", ".#.", "#.#", "..."], "+": ["...", ".#.", "###", ".#.", "..."],
-    "-": ["...", "...", "###", "...", "..."],
-}
 
 # The straight effect's skeleton (the one-name form: "kletddz_paixing_texiao" .json and .atlas):
 # its first animation and that animation's length in seconds. The pair-run effect uses the Dou
@@ -154,29 +171,12 @@ def write_sheet(name, frames):
     pixels = bytearray(width * height * 4)
     for frame, (x, y, w, h) in placed.items():
         sheet.fill(pixels, width, x, y, w, h, sheet.colour_of(frame))
+        if frame in CAPTIONS:
+            plate((w, h), sheet.colour_of(frame), CAPTIONS[frame], shape="rect").blit_into(pixels, width, x, y)
     sheet.SHEET = name
     sheet.write(name + ".png", sheet.png(width, height, pixels))
     sheet.write(name + ".plist", sheet.plist(placed, width, height).encode())
     sheet.SHEET_WIDTH = saved
-
-
-def write_strip(name, chars, cell):
-    cw, ch = cell
-    width = cw * len(chars)
-    pixels = bytearray(width * ch * 4)
-    dot = max(1, min(cw // 4, ch // 6))
-    for i, c in enumerate(chars):
-        rows = GLYPHS[c]
-        x0 = i * cw + (cw - 3 * dot) // 2
-        y0 = (ch - 5 * dot) // 2
-        for gy, row in enumerate(rows):
-            for gx, bit in enumerate(row):
-                if bit != "#":
-                    continue
-                for yy in range(dot):
-                    start = ((y0 + gy * dot + yy) * width + x0 + gx * dot) * 4
-                    pixels[start:start + dot * 4] = bytes((255, 236, 160, 255)) * dot
-    sheet.write(name, sheet.png(width, ch, pixels))
 
 
 def write_picture(name, size):
@@ -196,10 +196,10 @@ def main():
         union = dict(shared[name])
         for frame, size in frames:
             if frame not in drawn:
-                union[frame] = plate(size, sheet.colour_of(frame), shape="rect")
+                union[frame] = plate(size, sheet.colour_of(frame), CAPTIONS.get(frame), shape="rect")
         ddz.write_canvas_sheet(name, union)
     for name, chars, cell in STRIPS:
-        write_strip(name, chars, cell)
+        sheet.write(name, digit_strip(chars, cell, (255, 236, 160)).png())
     write_picture("tipsBg.png", (300, 60))
     json_name, animation, seconds = STRAIGHT_SKELETON
     skeleton = {"skeleton": {"spine": "3.6"}, "bones": [{"name": "root"}],

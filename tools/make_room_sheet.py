@@ -7,6 +7,9 @@ the vote dialog come from tools/make_table_sheet.py; the phrase buttons and the 
 from the table's common sheet (tools/make_partner_sheet.py); the follow-account button from
 the lobby's sheet (tools/make_lobby_sheets.py).
 
+The partner table's frames of the settings sheet are added by tools/make_partner_widget_sheets.py,
+which this script runs last, so the sheet comes out whole whichever script is run.
+
 Every picture is a placeholder drawn here with the helpers of pixel_art.py: a plain shape with,
 where a caption helps, its meaning in the small pixel font. Deterministic; re-running changes
 nothing.
@@ -138,6 +141,8 @@ def main():
     write_canvas_sheet("kletddz_jiance", safety_check_sheet())
     write_canvas_sheet("kletddz_room_res", room_sheet())
     write_files(row_mask())
+    import make_partner_widget_sheets  # imports this script: only once it is loaded
+    make_partner_widget_sheets.main()
 
 
 if __name__ == "__main__":

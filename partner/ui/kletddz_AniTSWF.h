@@ -14,7 +14,8 @@ namespace ns_yulkts_Zuqhimvelo {
 
 class BottomUI;
 
-enum KLETDDZ_ANI_TSWF_TYPE {
+// Of int, so that a kind from outside the list is a value of the type (it shows no badge).
+enum KLETDDZ_ANI_TSWF_TYPE : int {
     KLETDDZ_ANI_TSWF_TOULIAO = 0,
     KLETDDZ_ANI_TSWF_TANDA = 1,
     KLETDDZ_ANI_TSWF_HUANGFAN = 2,
