@@ -8,10 +8,11 @@ assets/:
   drebmj_czzx_sz.png ("0123456789$", the price);
 - quamKeFu: the service and suggestion panel, its halves, title, buttons, input background
   and cursor;
-- yulkqp_lobby2: the guide's page dots and swipe arrow, with the two pages drebmj_yd_1.jpg and
+- yulkqp_lobby2: the guide's page dots and swipe arrow (and the rolling notice's bar and icon of
+  tools/make_activity_pictures.py), with the two pages drebmj_yd_1.jpg and
   drebmj_yd_2.jpg (PNG content under the names the guide asks for; the engine decodes by
   content);
-- quamRtRule: the rule browser's panel, title and tabs; yulkts_rule and srddz_rule: the rule
+- quamRtRule: the rule browser's panel, title, tabs and game list (names, selection, line); yulkts_rule and srddz_rule: the rule
   pictures "yulkmj_yxgz_<game>_<tab>.png" of mahjong (13) and the partner game (30), and of
   Dou Di Zhu (21), 690 wide, some taller than the browser's display so that they scroll.
 
@@ -19,6 +20,7 @@ The pictures are drawn with the lobby sheets' canvas (tools/make_lobby_sheets.py
 panels with a darker border and Chinese captions, so screenshots read as what they show. The
 output is deterministic for one cairo and font version.
 """
+import make_activity_pictures as activity
 import make_lobby_sheets as lobby
 from make_lobby_sheets import BLUE, DARK, GOLD, GREEN, RED, TEAL, WHITE, Canvas, button, caption, plain
 
@@ -193,8 +195,46 @@ GUIDE = {
     "wozzdt_lobby_navigation_jt.png": arrow,
 }
 
+class Drawn:
+    """A picture of the activity script's canvas, as the lobby sheet writer takes it."""
+
+    def __init__(self, canvas):
+        self.w, self.h, self._rgba = canvas.w, canvas.h, bytes(canvas.px)
+
+    def rgba(self):
+        return self._rgba
+
+
+def notice_frames():
+    """The rolling notice's frames of yulkqp_lobby2 (tools/make_activity_pictures.py)."""
+    return {name: (lambda c=canvas: Drawn(c)) for name, canvas in activity.notice_frames()}
+
+
+def game_name(text, rgb):
+    """A game's name in the rule browser's list (plain and, in gold, pressed)."""
+    c = Canvas(160, 56)
+    c.text(text, 30, rgb, outline=DARK)
+    return c
+
+
+def line():
+    c = Canvas(160, 3)
+    c.panel((200, 170, 120), radius=0, border=0)
+    return c
+
+
 RULE_WINDOW = {
     "drebmj_dt_bg01.png": lambda: titled_panel(1078, 200, 100),
+    # the game list: its background, the selection behind a game, the rows' line
+    "quam_bull_gap1.png": lambda: plain(40, 40, (235, 220, 190), radius=10, border=2),
+    "quam_bull_gap2.png": lambda: plain(40, 40, (255, 205, 120), radius=10, border=2),
+    "drebmj_ty_line.png": line,
+    "yulkmj_yxgz_mj.png": lambda: game_name("四人麻将", BROWN),
+    "yulkmj_yxgz_mjcover.png": lambda: game_name("四人麻将", GOLD),
+    "yulkmj_yxgz_ts.png": lambda: game_name("找朋友", BROWN),
+    "yulkmj_yxgz_tscover.png": lambda: game_name("找朋友", GOLD),
+    "san_ren_dou_di_zhu.png": lambda: game_name("斗地主", BROWN),
+    "san_ren_dou_di_zhucover.png": lambda: game_name("斗地主", GOLD),
     "drebmj_yxgz_tltle.png": lambda: caption(300, 64, "游戏规则", GOLD, size=44),
     "yulkmj_yxgz_yqbg1.png": lambda: plain(180, 56, (230, 236, 245), radius=14, border=2),
     "yulkmj_yxgz_yqbg2.png": lambda: plain(180, 56, (255, 232, 190), radius=14, border=2),
@@ -212,7 +252,7 @@ def main():
     lobby.write_file("drebmj_czzx_10.png", strip("0123456789", 26, 40, 34, (255, 236, 150)))
     lobby.write_file("drebmj_czzx_sz.png", strip("0123456789$", 30, 44, 36, WHITE))
     lobby.write_sheet("quamKeFu", KEFU)
-    lobby.write_sheet("yulkqp_lobby2", GUIDE)
+    lobby.write_sheet("yulkqp_lobby2", dict(GUIDE, **notice_frames()))
     lobby.write_file("drebmj_yd_1.jpg", guide_page(1, ["在大厅点击「创建房间」开一个房间，", "把房间号分享给好友一起玩。",
                                                        "向左滑动查看下一页。"], (120, 200, 255)))
     lobby.write_file("drebmj_yd_2.jpg", guide_page(2, ["好友在大厅点击「加入房间」，", "输入房间号即可一起对局。",
