@@ -8,6 +8,7 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/ProgressTimer.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "framework/ui/GameMsgBox.h"
 #include "framework/ui/ZorvButton.h"
@@ -33,6 +34,9 @@ const float kMessageY = 155;
 const float kButtonY = 95;
 const float kButtonApart = 160;
 const float kBarY = 93;
+const engine::Size kBoxSize(620, 360);
+const engine::Color3B kMessageColour(90, 60, 30);
+const engine::Rect kBoxInsets(30, 30, 30, 30);
 
 // The percentage of `done` of `total`, within 0..100; 0 while the total is unknown.
 float Percent(int done, int total) {
@@ -85,7 +89,8 @@ void QuamUpdateLayer::ShowUpdateClue(engine::Ref*) {
         addChild(m_pColorLayer);
     }
     if (m_pClueBox) return;
-    m_pClueBox = AddFrame(this, "msg-box-bg-1.png", engine::Point(WinWidth() / 2, WinHeight() / 2));
+    // The shared box picture is a nine-slice source: drawn at the large message box's size.
+    m_pClueBox = AddScale9(this, "msg-box-bg-1.png", kBoxInsets, kBoxSize, engine::Point(WinWidth() / 2, WinHeight() / 2));
     if (!m_pClueBox) return;
     const QuamAppVersionInfo* version = QuamLogicLayer::m_LobbyInfo.pAppVersionInfo;
     if (!version) return;
@@ -95,6 +100,8 @@ void QuamUpdateLayer::ShowUpdateClue(engine::Ref*) {
             version->szMessage, kMessageSize / ContentScale(), "Arial",
             engine::Size(box.width - 50, box.height - 50), engine::TextAlignment::Left);
         if (message) {
+            // Dark on the light box.
+            message->setColor(kMessageColour);
             message->setPosition(engine::Point(box.width / 2, kMessageY));
             m_pClueBox->addChild(message);
         }

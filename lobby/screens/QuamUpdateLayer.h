@@ -17,6 +17,7 @@ namespace engine {
 class LayerColor;
 class Node;
 class ProgressTimer;
+class Scale9Sprite;
 class Sprite;
 }  // namespace engine
 class ZorvLableText;
@@ -47,7 +48,7 @@ public:
 
     // --- fields, each null when absent ----------------------------------------------------
     engine::LayerColor* m_pColorLayer = nullptr;
-    engine::Sprite* m_pClueBox = nullptr;
+    engine::Scale9Sprite* m_pClueBox = nullptr;  // the prompt box
     engine::Node* m_pProcessNode = nullptr;
     engine::Sprite* m_pProcessBg = nullptr;
     engine::ProgressTimer* m_pProcessTimer = nullptr;
