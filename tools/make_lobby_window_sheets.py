@@ -56,16 +56,16 @@ def strip(chars, cell_w, cell_h, size, rgb):
 
 def card_pile(count):
     """The offer's icon: a fan of `count` room cards."""
-    c = Canvas(190, 150)
+    c = Canvas(200, 150)
     for i in range(count):
-        x = 40 + i * 22
+        x = 30 + i * 22
         c.rounded(x, 20 + (count - i) * 6, 64, 96, 10)
         c.colour(tuple(max(0, v - 20 * i) for v in GOLD))
         lobby._cairo.cairo_fill_preserve(c.cr)
         c.colour(BROWN)
         lobby._cairo.cairo_set_line_width(c.cr, 3)
         lobby._cairo.cairo_stroke(c.cr)
-    c.text("房卡", 30, WHITE, cx=95, cy=130, outline=BROWN)
+    c.text("房卡", 30, WHITE, cx=100, cy=130, outline=BROWN)
     return c
 
 
@@ -167,8 +167,9 @@ UPDATE = {
 }
 
 CHGE = {
-    # caps of 440 left and right, 100 at the top (the title band) and 84 at the bottom
-    "drebmj_dt_bg01.png": lambda: titled_panel(1078, 200, 100),
+    # caps of 440 left and right, 100 at the top and 84 at the bottom; the inner area's rounded
+    # corners stay inside the top cap, so the stretched middle rows are plain
+    "drebmj_dt_bg01.png": lambda: titled_panel(1078, 200, 80),
     "drebmj_czzx_title.png": lambda: caption(300, 64, "房卡商城", GOLD, size=44),
     "drebmj_czzx_bg.png": offer_card,
     "drebmj_czzx_5icon.png": lambda: card_pile(2),
@@ -224,7 +225,7 @@ def line():
 
 
 RULE_WINDOW = {
-    "drebmj_dt_bg01.png": lambda: titled_panel(1078, 200, 100),
+    "drebmj_dt_bg01.png": lambda: titled_panel(1078, 200, 80),
     # the game list: its background, the selection behind a game, the rows' line
     "quam_bull_gap1.png": lambda: plain(40, 40, (235, 220, 190), radius=10, border=2),
     "quam_bull_gap2.png": lambda: plain(40, 40, (255, 205, 120), radius=10, border=2),
