@@ -80,9 +80,9 @@ def offer_card():
 
 def half_panel():
     """The left half of the inner area (the right half is the same picture mirrored)."""
-    c = Canvas(320, 420)
+    c = Canvas(320, 396)
     c.colour((255, 250, 238))
-    c.rounded(0, 0, 352, 420, 20)
+    c.rounded(0, 0, 352, 396, 20)
     lobby._cairo.cairo_fill(c.cr)
     return c
 
