@@ -134,8 +134,6 @@ TEST_F(LobbyTablesTest, BackKeyWaitsUnderTheModalSocialWindowsAndWorksAgainOnceT
     web.SetDefault(TXMSG_SERVER_CONF, LobbyServerConfAnswer(kSwitchAddAccount));
     ASSERT_TRUE(LoginToLobby());
     GameLobbyLayer* lobby = Lobby();
-    TapButton(lobby->m_pBottomBtnLayer.get(), "drebmj_dt_help.png");
-    ASSERT_TRUE(QuamRuleLayer::IsShown());
     struct Window {
         const char* name;
         engine::Node* bar;
@@ -157,13 +155,13 @@ TEST_F(LobbyTablesTest, BackKeyWaitsUnderTheModalSocialWindowsAndWorksAgainOnceT
         ASSERT_NE(w.shown(), nullptr);
         PressBack();
         EXPECT_NE(w.shown(), nullptr) << "the lobby's keypad is off under the window";
-        EXPECT_TRUE(QuamRuleLayer::IsShown());
+        EXPECT_EQ(ShownBox(), nullptr);
         TapButton(w.shown(), "msg-cancel-x.png");
         Step(0.1f);
         EXPECT_EQ(w.shown(), nullptr);
     }
     PressBack();
-    EXPECT_FALSE(QuamRuleLayer::IsShown()) << "the keypad is back once the last window closed";
+    EXPECT_EQ(BoxText(), QuamLobbyText::GetText(18)) << "the keypad is back once the last window closed";
 }
 
 TEST_F(LobbyTablesTest, BackKeyIsIgnoredWhileLoadingAndAsksToQuitOnTheLoginScreen) {
