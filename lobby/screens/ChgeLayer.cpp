@@ -35,8 +35,6 @@ const int kPackageTypeVac = 1;
 const int kZOrderPurchase = 8000;
 const uint8_t kDimOpacity = 130;
 const int kDimZOrder = -5;
-const float kOpenTime = 0.15f;
-const float kOpenScale = 0.75f;
 
 // The offers' places in the container, by the number of offers.
 const float kOfferY = -24;
@@ -99,8 +97,7 @@ void ChgeLayer::onEnter() {
         close->setPosition(engine::Point(518, 240));
         m_pContainer->addChild(close);
     }
-    m_pContainer->setScale(kOpenScale);
-    m_pContainer->runAction(engine::ScaleTo::create(kOpenTime, 1.0f));
+    PopIn(m_pContainer);
 }
 
 void ChgeLayer::onExit() {

@@ -19,10 +19,6 @@ using namespace quamui;
 
 namespace {
 
-const uint8_t kDimOpacity = 150;
-const float kDimScale = 2.0f;
-const float kOpenScale = 0.75f;
-const float kOpenTime = 0.15f;
 const float kHalvesY = 274;
 const int kTextServiceTitle = 113;
 const int kServiceProduct = 9001;
@@ -35,9 +31,7 @@ const int kZOrderWindow = 1;
 
 engine::Sprite* AddQuamKeFuPanel(ZorvGameLayer* window, engine::MenuSelector close) {
     window->AddPlist("quamKeFu.plist");
-    engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity));
-    dim->setScale(kDimScale);
-    window->addChild(dim);
+    AddShade(window);
     engine::Sprite* panel = AddFrame(window, "drebmj_dt_bg02.png", engine::Point(WinWidth() / 2, WinHeight() / 2));
     if (!panel) return nullptr;
     const engine::Size size = panel->getContentSize();
@@ -53,8 +47,7 @@ engine::Sprite* AddQuamKeFuPanel(ZorvGameLayer* window, engine::MenuSelector clo
         button->setPosition(engine::Point(690, 532));
         panel->addChild(button);
     }
-    panel->setScale(kOpenScale);
-    panel->runAction(engine::ScaleTo::create(kOpenTime, 1.0f));
+    PopIn(panel);
     return panel;
 }
 

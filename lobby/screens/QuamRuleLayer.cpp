@@ -19,10 +19,6 @@ using namespace quamui;
 
 namespace {
 
-const uint8_t kDimOpacity = 150;
-const float kDimScale = 2.0f;
-const float kOpenScale = 0.75f;
-const float kOpenTime = 0.15f;
 const float kLabelSize = 26;
 const engine::Color3B kTabColour(79, 151, 193);
 const engine::Color3B kTabSelColour(182, 142, 86);
@@ -65,9 +61,7 @@ void QuamRuleLayer::onEnter() {
     ZorvGameLayer::onEnter();
     for (const char* sheet : {"quamRtRule.plist", "yulkts_rule.plist", "srddz_rule.plist", "yulkqp_create_room.plist"})
         AddPlist(sheet);
-    engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity));
-    dim->setScale(kDimScale);
-    addChild(dim);
+    AddShade(this);
 
     const bool small = StartUpOption(kSmallPanelOption) == 1;
     m_pPanel = AddScale9(this, small ? "drebmj_dt_bg01_960.png" : "drebmj_dt_bg01.png",
@@ -128,8 +122,7 @@ void QuamRuleLayer::onEnter() {
     if (LobbyNewSlideItem* first = m_pGameList->GetSlideItemByIndex(0))
         CallBackClickSingleBullItem(first, first->GetTag());
 
-    m_pPanel->setScale(kOpenScale);
-    m_pPanel->runAction(engine::ScaleTo::create(kOpenTime, 1.0f));
+    PopIn(m_pPanel);
 }
 
 void QuamRuleLayer::onExit() {

@@ -26,8 +26,6 @@ namespace {
 
 const int kTextDownloadFailed = 42;
 const int kTextInstalling = 43;
-const uint8_t kDimOpacity = 150;
-const float kDimScale = 2.0f;
 const float kMessageSize = 28;
 const float kProcessSize = 24;
 const float kMessageY = 155;
@@ -83,11 +81,7 @@ void QuamUpdateLayer::ShowUpdateClue(engine::Ref*) {
         m_pProcessTimer = nullptr;
         m_pProcessLabel = nullptr;
     }
-    if (!m_pColorLayer) {
-        m_pColorLayer = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity));
-        m_pColorLayer->setScale(kDimScale);
-        addChild(m_pColorLayer);
-    }
+    if (!m_pColorLayer) m_pColorLayer = AddShade(this);
     if (m_pClueBox) return;
     // The shared box picture is a nine-slice source: drawn at the large message box's size.
     m_pClueBox = AddScale9(this, "msg-box-bg-1.png", kBoxInsets, kBoxSize, engine::Point(WinWidth() / 2, WinHeight() / 2));
