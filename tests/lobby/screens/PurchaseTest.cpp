@@ -5,6 +5,8 @@
 #include "lobby/BridgeShellEnv.h"
 
 #include "framework/store/ConfFile.h"
+
+#include <functional>
 #include "lobby/logic/QuamTextFormat.h"
 #include "lobby/screens/ChgeLayer.h"
 #include "lobby/screens/GameLobbyLayer.h"
@@ -205,22 +207,49 @@ TEST_F(PurchaseTest, UnconfirmedBookingAsksFromSecond2To57ThenGivesUpAndRemovesT
     EXPECT_EQ(QuamLogicLayer::m_UserInfo.iRoomCardNum, 20);
 }
 
-TEST_F(PurchaseTest, WebErrorDuringTheBookingCheckEndsItWithTheNetworkText) {
+TEST_F(PurchaseTest, FailedBookingCheckEndsWithItsTextAndAsksNoMore) {
     ASSERT_TRUE(Login());
     OpenShop();
-    LogCapture log;
-    ASSERT_TRUE(Buy(kOrder, "1|order||0", VacText("chge_txt_3")));
-    web.AnswerStatus(TXMSG_CHECK_INFULL, "500 Internal Server Error");
     char network[192] = {0};
     GetConfValue(network, "http_error_txt", "base_txt.conf", "game coution info", "", sizeof network);
-    ASSERT_TRUE(StepUntil([&] { return BoxText().compare(0, strlen(network), network) == 0 && BoxText() != network; },
-                          4.0f))
-        << BoxText();
-    EXPECT_TRUE(log.contains("LobbyCommonVac get userInfo net error["));
-    EXPECT_TRUE(log.contains("GameLobbyLayer::CallBackCommonVacRt failed[1] value[0]"));
-    const int asked = web.Count(TXMSG_CHECK_INFULL);
-    Step(10.0f);
-    EXPECT_EQ(web.Count(TXMSG_CHECK_INFULL), asked) << "no more checks";
+    const std::string prefix = std::string(network) + " ";
+    struct Case {
+        const char* name;
+        std::function<void()> answer;  // the check's answer
+        std::function<bool(const std::string&)> shows;
+    } cases[] = {
+        {"a web error", [&] { web.AnswerStatus(TXMSG_CHECK_INFULL, "500 Internal Server Error"); },
+         [&](const std::string& text) { return text.size() > prefix.size() && text.compare(0, prefix.size(), prefix) == 0; }},
+        {"the server's refusal", [&] { web.Answer(TXMSG_CHECK_INFULL, LobbyAnswer().I32(9).I32(9).Text("订单异常", 64).Bytes()); },
+         [](const std::string& text) { return text == "订单异常"; }},
+        {"an answer shorter than its fields", [&] { web.Answer(TXMSG_CHECK_INFULL, LobbyAnswer().I32(0).I32(5).Bytes()); },
+         [](const std::string& text) { return text == QuamLogicLayer::m_LobbyInfo.szDefaultNetErrText; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        ASSERT_TRUE(Buy(kOrder, "1|order||0", VacText("chge_txt_3")));
+        c.answer();
+        ASSERT_TRUE(StepUntil([&] { return c.shows(BoxText()); }, 4.0f)) << BoxText();
+        EXPECT_TRUE(log.contains("GameLobbyLayer::CallBackCommonVacRt failed[1] value[0]"));
+        const int asked = web.Count(TXMSG_CHECK_INFULL);
+        Step(10.0f);
+        EXPECT_EQ(web.Count(TXMSG_CHECK_INFULL), asked) << "no more checks";
+        EXPECT_EQ(ShownBox(), nullptr) << "the 6 s message has gone";
+        EXPECT_TRUE(log.contains("YULKMJ_CommonVac::onExit"));
+        EXPECT_EQ(QuamLogicLayer::m_UserInfo.iRoomCardNum, 20);
+    }
+}
+
+TEST_F(PurchaseTest, TextsThatAreNoFormatOfOneNumberAreShownAsTheyAre) {
+    ASSERT_TRUE(Login());
+    OpenShop();
+    std::string& text132 = QuamLobbyText::g_szLobbyText.at(132);
+    const std::string saved = text132;
+    text132 = "支付未完成 %s%n";
+    const bool shown = Buy(kOrder, "2|order||0", "支付未完成 %s%n");
+    text132 = saved;
+    EXPECT_TRUE(shown) << BoxText();
 }
 
 TEST_F(PurchaseTest, OffersAndPurchaseAvailabilityFollowTheConfiguration) {
