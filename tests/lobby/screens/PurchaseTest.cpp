@@ -4,6 +4,7 @@
 // lobby's web server, and every way a purchase ends.
 #include "lobby/BridgeShellEnv.h"
 
+#include "framework/net/ZorvHttpClientParser.h"
 #include "framework/store/ConfFile.h"
 
 #include <functional>
@@ -29,6 +30,7 @@ std::string Booking(int money, int cards, int purchases) {
 }
 
 const char kOrder[] = "0#wxapp01#nonce-7#Sign=WXPay#partner-9#prepay-secret-123#sign-secret-456#1700000000#ignored";
+const char kNoAnswer[] = "(no answer)";
 const char kSdkFields[] = "wxapp01|nonce-7|Sign=WXPay|partner-9|prepay-secret-123|sign-secret-456|1700000000";
 
 class PurchaseTest : public BridgeShellTest {
@@ -70,10 +72,11 @@ protected:
         if (!vac.WaitRequest(&request)) return std::string();
         return request.substr(0, request.find('\r'));
     }
-    // Buys the second offer with the order `order` and the SDK answer `sdk`
-    // ("result|info|failReason|code"), until the box shows `text` (or 3 s pass).
+    // Buys the second offer with the order `order` (kNoAnswer: the connection closes
+    // unanswered) and the SDK answer `sdk` ("result|info|failReason|code"), until the box
+    // shows `text` (or 3 s pass).
     bool Buy(const std::string& order, const char* sdk, const std::string& text) {
-        vac.Push(ScriptedWebServer::Ok(order));
+        if (order != kNoAnswer) vac.Push(ScriptedWebServer::Ok(order));
         jvmtest::setAnswer("AndroidThirdApi.WWVac", sdk);
         TapOffer(1);
         return StepUntil([&] { return BoxText() == text; }, 3.0f);
@@ -147,6 +150,8 @@ TEST_F(PurchaseTest, EveryEndingOfAPurchaseShowsItsText) {
     ASSERT_TRUE(Login());
     OpenShop();
     const std::string text132 = QuamLobbyText::GetText(132);
+    char network[192] = {0};
+    GetConfValue(network, "http_error_txt", "base_txt.conf", "game coution info", "", sizeof network);
     struct Case {
         const char* name;
         std::string order;
@@ -157,6 +162,7 @@ TEST_F(PurchaseTest, EveryEndingOfAPurchaseShowsItsText) {
         {"refused with a text", "1#今日购买次数已满", nullptr, "今日购买次数已满"},
         {"empty answer", "", nullptr, VacText("chge_txt_2")},
         {"an error page", "<html>502 Bad Gateway</html>", nullptr, VacText("chge_txt_2")},
+        {"the payment server unreachable", kNoAnswer, nullptr, std::string(network) + " " + std::to_string(HTTP_RT_HEAD_ERROR)},
         {"SDK failed with a reason", kOrder, "0|order|用户取消支付|0", "用户取消支付"},
         {"SDK cancelled without a reason", kOrder, "2|order||0", FormatTextInt(text132.c_str(), 5)},
     };
