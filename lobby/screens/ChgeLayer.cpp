@@ -196,9 +196,15 @@ void ChgeLayer::Chge(int position) {
     }
     YULKMJ_CommonVac* vac = YULKMJ_CommonVac::GetInstance();
     if (!vac->isRunning()) {
-        if (!vac->getParent()) vac->autorelease();
-        else vac->removeFromParentAndCleanup(false);
-        addChild(vac, kZOrderPurchase);
+        if (!vac->getParent()) {
+            vac->autorelease();
+            addChild(vac, kZOrderPurchase);
+        } else {
+            // Held across the move: the old parent may hold the only reference.
+            engine::RefPtr<YULKMJ_CommonVac> keep(vac);
+            vac->removeFromParentAndCleanup(false);
+            addChild(vac, kZOrderPurchase);
+        }
     }
     GameLobbyLayer* shell = GameLobbyLayer::shareGameLobbyLayer();
     vac->StartCommonPay(&request, this, engine::menuSelector(&ChgeLayer::CallBackHandleVacTips),
