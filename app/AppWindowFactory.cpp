@@ -10,6 +10,7 @@
 #include "lobby_social/agent/YULKMJ_AgentCreateRoomLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
 #include "lobby_social/share/QuamShareLayer.h"
+#include "partner/replay/YULKTS_ReplayView.h"
 
 namespace {
 
@@ -35,7 +36,10 @@ ZorvGameLayer* AppWindowFactory::CreateClubLogicLayer() {
     return window;
 }
 
-IReplayPlayer* AppWindowFactory::ShareReplayView(int) { return nullptr; }
+IReplayPlayer* AppWindowFactory::ShareReplayView(int gameId) {
+    if (gameId == 30) return ns_yulkts_Zuqhimvelo::YULKTS_ReplayView::shareReplayView();
+    return nullptr;
+}
 
 ZorvGameLayer* AppWindowFactory::ShareBullListLayer() { return QuamBullListLayer::sharedQuamBullListLayer(); }
 
