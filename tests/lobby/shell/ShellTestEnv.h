@@ -122,10 +122,10 @@ protected:
     // view is on the stage.
     GameScene* StartLobby() {
         scene = engine::createNode<GameScene>();
-        OsApiCommon::shareOsApiCommon(&device);
+        OsApiCommon::shareOsApiCommon(service ? service : &device);
         if (factory) IUpperWindowFactory::Register(factory);
         engine::Director::instance().runWithScene(scene);
-        device.m_strUserData = "1";
+        (service ? service : &device)->m_strUserData = "1";
         StepUntil([] { return GameLobbyLayer::shareGameLobbyLayer() != nullptr; }, 1.0f);
         return scene;
     }
@@ -235,6 +235,7 @@ protected:
 
     LobbyWebServer web{kBodySign, kHeadSign};
     LobbyDeviceStandIn device;
+    OsApiCommon* service = nullptr;  // registered instead of the stand-in when set (the Android bridge)
     IUpperWindowFactory* factory = nullptr;  // registered instead of the application's when set
     GameScene* scene = nullptr;
 };
