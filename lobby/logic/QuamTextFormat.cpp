@@ -18,9 +18,10 @@ bool SkipDigits(const char*& p) {
 
 }  // namespace
 
-bool IsIntFormat(const char* format, int count) {
+bool IsFormatOf(const char* format, const char* kinds) {
     if (!format) return false;
-    int found = 0;
+    if (!kinds) kinds = "";
+    const char* next = kinds;
     for (const char* p = format; *p; ++p) {
         if (*p != '%') continue;
         ++p;
@@ -31,10 +32,16 @@ bool IsIntFormat(const char* format, int count) {
             ++p;
             if (!SkipDigits(p)) return false;
         }
-        if (*p != 'd' && *p != 'i') return false;
-        ++found;
+        const char kind = (*p == 'd' || *p == 'i') ? 'd' : *p == 's' ? 's' : '\0';
+        if (kind == '\0' || *next != kind) return false;
+        ++next;
     }
-    return found == count;
+    return *next == '\0';
+}
+
+bool IsIntFormat(const char* format, int count) {
+    if (count < 0) return false;
+    return IsFormatOf(format, std::string(static_cast<std::size_t>(count), 'd').c_str());
 }
 
 std::string FormatTextInt(const char* format, int value) {
