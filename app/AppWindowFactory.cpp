@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ddz/replay/SanRen_ReplayView.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
 #include "lobby_social/share/QuamShareLayer.h"
 
@@ -22,7 +23,10 @@ ZorvGameLayer* AppWindowFactory::CreateClubLogicLayer() {
     return window;
 }
 
-IReplayPlayer* AppWindowFactory::ShareReplayView(int) { return nullptr; }
+IReplayPlayer* AppWindowFactory::ShareReplayView(int gameId) {
+    if (gameId == ns_ddz_Zuqhimvelo::SanRen_ReplayView::kGameID) return ns_ddz_Zuqhimvelo::SanRen_ReplayView::ShareReplayView();
+    return nullptr;
+}
 
 ZorvGameLayer* AppWindowFactory::PrepareShareWindow(int kind) {
     QuamShareLayer* window = QuamShareLayer::sharedQuamShareLayer();

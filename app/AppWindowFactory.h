@@ -1,8 +1,8 @@
 #pragma once
 // The application's factory of upper windows (services/IUpperWindowFactory.h): the club
-// windows and the share window of lobby_social. The replay players are not built yet, so no
-// game has one here.
-// Least form for the replay players. Engine thread only.
+// windows and the share window of lobby_social, and the replay players of the games that have
+// one (21: the Dou Di Zhu player). Least form for the replay players of games 13 and 30.
+// Engine thread only.
 #include "services/IUpperWindowFactory.h"
 
 class AppWindowFactory : public IUpperWindowFactory {

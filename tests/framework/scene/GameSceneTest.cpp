@@ -14,6 +14,7 @@
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
 #include "mahjong/view/DREBMJ_GameView.h"
 #include "partner/view/SRGameView.h"
+#include "services/IReplayPlayer.h"
 #include "services/IUpperWindowFactory.h"
 
 #include <gtest/gtest.h>
@@ -222,7 +223,7 @@ TEST_F(GameSceneTest, CommandLineSlotIsTheApplicationsToFillAndEmptyHere) {
 }
 
 // The lobby opens the club windows through the factory the scene registers, without naming
-// lobby_social; no game has a replay player yet.
+// lobby_social, and the Dou Di Zhu replay player (game 21).
 TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {
     IUpperWindowFactory::Register(nullptr);
     RunScene();
@@ -234,7 +235,11 @@ TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {
     EXPECT_NE(dynamic_cast<MJLB_ClubLogicLayer*>(entry), nullptr);
     EXPECT_EQ(club->getReferenceCount(), 1u);
     EXPECT_TRUE(engine::AutoreleasePool::instance().contains(club));
-    for (int gameId : {13, 21, 30}) EXPECT_EQ(factory->ShareReplayView(gameId), nullptr) << gameId;
+    for (int gameId : {13, 30}) EXPECT_EQ(factory->ShareReplayView(gameId), nullptr) << gameId;
+    IReplayPlayer* ddz = factory->ShareReplayView(21);
+    ASSERT_NE(ddz, nullptr);
+    EXPECT_EQ(factory->ShareReplayView(21), ddz) << "one player per process";
+    ddz->GetReplayLayer()->release();
 }
 
 TEST_F(GameSceneTest, CreatingAGameViewReplacesTheCurrentOne) {
