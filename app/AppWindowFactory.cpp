@@ -3,8 +3,20 @@
 #include <string>
 
 #include "ddz/replay/SanRen_ReplayView.h"
+#include "lobby_social/activities/LobbyButtonEffects.h"
+#include "lobby_social/activities/QuamBullListLayer.h"
+#include "lobby_social/activities/QuamMonthVipLayer.h"
+#include "lobby_social/activities/QuamPopActLayer.h"
+#include "lobby_social/agent/YULKMJ_AgentCreateRoomLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
 #include "lobby_social/share/QuamShareLayer.h"
+
+namespace {
+
+// The activities the factory handed out are the manager's layers.
+Ex_ActDynamicConf* Activity(ZorvGameLayer* layer) { return dynamic_cast<Ex_ActDynamicConf*>(layer); }
+
+}  // namespace
 
 AppWindowFactory& AppWindowFactory::Instance() {
     static AppWindowFactory factory;
@@ -29,10 +41,8 @@ IReplayPlayer* AppWindowFactory::ShareReplayView(int gameId) {
 }
 
 ZorvGameLayer* AppWindowFactory::PrepareShareWindow(int kind) {
-    QuamShareLayer* window = QuamShareLayer::sharedQuamShareLayer();
-    if (window->isRunning()) return nullptr;
-    window->m_iShareKind = kind;
-    return window;
+    if (QuamShareLayer::sharedQuamShareLayer()->isRunning()) return nullptr;
+    return ShareShareLayer(kind);
 }
 
 void AppWindowFactory::SetShareWindowPicture(ZorvGameLayer* window, const char* path, int width, int height) {
@@ -40,4 +50,89 @@ void AppWindowFactory::SetShareWindowPicture(ZorvGameLayer* window, const char* 
     if (!share || !path) return;
     std::string copy = path;
     share->SetImgShareInfo(&copy[0], width, height);
+}
+
+ZorvGameLayer* AppWindowFactory::ShareBullListLayer() { return QuamBullListLayer::sharedQuamBullListLayer(); }
+
+bool AppWindowFactory::IfShowPopBullListLayer() {
+    return QuamBullListLayer::sharedQuamBullListLayer()->IfShowPopBullListLayer();
+}
+
+bool AppWindowFactory::IfHaveNewBullClue() { return QuamBullListLayer::sharedQuamBullListLayer()->IfHaveNewBullClue(); }
+
+void AppWindowFactory::CloseBullListLayer() { QuamBullListLayer::sharedQuamBullListLayer()->OnBtnClose(nullptr); }
+
+ZorvGameLayer* AppWindowFactory::SharePopActLayer() { return QuamPopActLayer::sharedQuamPopActLayer(); }
+
+bool AppWindowFactory::IfShowPopActLayer() { return QuamPopActLayer::sharedQuamPopActLayer()->IfShowPopActLayer(); }
+
+ZorvGameLayer* AppWindowFactory::ShareMonthVipLayer() { return QuamMonthVipLayer::sharedMonthVipLayer(); }
+
+bool AppWindowFactory::IfShowMonthVipSignIn() { return QuamMonthVipLayer::sharedMonthVipLayer()->IfShowSignIn(); }
+
+int AppWindowFactory::MonthVipSignIn() { return QuamMonthVipLayer::sharedMonthVipLayer()->SignIn(); }
+
+bool AppWindowFactory::IfShowMonthVipLayer() { return QuamMonthVipLayer::sharedMonthVipLayer()->IfShowMonthVipLayer(); }
+
+void AppWindowFactory::CloseMonthVipLayer() { QuamMonthVipLayer::sharedMonthVipLayer()->OnBtnClose(nullptr); }
+
+ZorvGameLayer* AppWindowFactory::ShareShareLayer(int shareKind) {
+    QuamShareLayer* window = QuamShareLayer::sharedQuamShareLayer();
+    if (shareKind > 0) window->m_iShareKind = shareKind;
+    return window;
+}
+
+void AppWindowFactory::CloseShareLayer() { QuamShareLayer::sharedQuamShareLayer()->OnBtnClose(nullptr); }
+
+ZorvGameLayer* AppWindowFactory::CreateAgentCreateRoomLayer() { return YULKMJ_AgentCreateRoomLayer::CreateView(); }
+
+void AppWindowFactory::SetActivityListener(ILobbyActivityCallBack* listener) {
+    m_activityCallBack.m_pListener = listener;
+    Ex_ActDynamicConfManage::sharedActDynManage()->setCallBackTarget(listener ? &m_activityCallBack : nullptr);
+}
+
+bool AppWindowFactory::ReadActivityConf() { return Ex_ActDynamicConfManage::sharedActDynManage()->readConf(); }
+
+engine::RefPtr<ZorvGameLayer> AppWindowFactory::PopFrontActivity() {
+    // The manager hands the layer over with its creation reference.
+    return engine::RefPtr<ZorvGameLayer>::adopt(Ex_ActDynamicConfManage::sharedActDynManage()->popFront());
+}
+
+int AppWindowFactory::GetActivityState(ZorvGameLayer* activity) {
+    Ex_ActDynamicConf* conf = Activity(activity);
+    return conf ? conf->getActConfState() : ACT_CONF_NOT_ACTIVE;
+}
+
+std::string AppWindowFactory::GetActivityArg(ZorvGameLayer* activity, int n) {
+    Ex_ActDynamicConf* conf = Activity(activity);
+    return conf ? conf->getArgByIndex(n) : std::string();
+}
+
+int AppWindowFactory::RunActivityAction(ZorvGameLayer* activity) {
+    Ex_ActDynamicConf* conf = Activity(activity);
+    return conf ? conf->callBackOnBtn() : 0;
+}
+
+void AppWindowFactory::StartActivityDownload(ZorvGameLayer* activity) {
+    if (Ex_ActDynamicConf* conf = Activity(activity)) conf->StartDownloadApp();
+}
+
+void AppWindowFactory::ShowActivityButton(ZorvGameLayer* activity) {
+    if (Ex_ActDynamicConf* conf = Activity(activity)) {
+        conf->setShowDefaultBtn(true);
+        conf->setShowDefaultProgress(true);
+    }
+}
+
+engine::Node* AppWindowFactory::CreateLobbyButtonEffect(LobbyButtonEffect kind) {
+    if (kind == LOBBY_EFFECT_CREATE_ROOM) return engine::createNode<drebmj_AniCRBgParticle>();
+    return engine::createNode<drebmj_AniERBgLight>();
+}
+
+void AppWindowFactory::ActivityCallBack::callBackActEvent(int code, Ex_ActDynConfState state, Ex_ActDynamicConf* conf) {
+    if (m_pListener) m_pListener->callBackActEvent(code, static_cast<int>(state), conf);
+}
+
+void AppWindowFactory::ActivityCallBack::callBackNeedDwonloadApp(Ex_ActDynamicConf* conf) {
+    if (m_pListener) m_pListener->callBackNeedDwonloadApp(conf);
 }

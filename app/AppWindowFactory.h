@@ -1,8 +1,10 @@
 #pragma once
 // The application's factory of upper windows (services/IUpperWindowFactory.h): the club
-// windows and the share window of lobby_social, and the replay players of the games that have
-// one (21: the Dou Di Zhu player). Least form for the replay players of games 13 and 30.
-// Engine thread only.
+// windows, the bulletins, pop-up activity, month card, share and agent windows, the
+// downloadable activities and the lobby button effects of lobby_social, each by calling
+// the class as it stands, and the replay players of the games that have one (21: the Dou Di
+// Zhu player). Least form for the replay players of games 13 and 30. Engine thread only.
+#include "lobby_social/activities/Ex_ActDynamicConf.h"
 #include "services/IUpperWindowFactory.h"
 
 class AppWindowFactory : public IUpperWindowFactory {
@@ -15,4 +17,41 @@ public:
     IReplayPlayer* ShareReplayView(int gameId) override;
     ZorvGameLayer* PrepareShareWindow(int kind) override;
     void SetShareWindowPicture(ZorvGameLayer* window, const char* path, int width, int height) override;
+
+    ZorvGameLayer* ShareBullListLayer() override;
+    bool IfShowPopBullListLayer() override;
+    bool IfHaveNewBullClue() override;
+    void CloseBullListLayer() override;
+    ZorvGameLayer* SharePopActLayer() override;
+    bool IfShowPopActLayer() override;
+    ZorvGameLayer* ShareMonthVipLayer() override;
+    bool IfShowMonthVipSignIn() override;
+    int MonthVipSignIn() override;
+    bool IfShowMonthVipLayer() override;
+    void CloseMonthVipLayer() override;
+
+    ZorvGameLayer* ShareShareLayer(int shareKind) override;
+    void CloseShareLayer() override;
+    ZorvGameLayer* CreateAgentCreateRoomLayer() override;
+
+    void SetActivityListener(ILobbyActivityCallBack* listener) override;
+    bool ReadActivityConf() override;
+    engine::RefPtr<ZorvGameLayer> PopFrontActivity() override;
+    int GetActivityState(ZorvGameLayer* activity) override;
+    std::string GetActivityArg(ZorvGameLayer* activity, int n) override;
+    int RunActivityAction(ZorvGameLayer* activity) override;
+    void StartActivityDownload(ZorvGameLayer* activity) override;
+    void ShowActivityButton(ZorvGameLayer* activity) override;
+
+    engine::Node* CreateLobbyButtonEffect(LobbyButtonEffect kind) override;
+
+private:
+    // Hands the activity manager's events to the lobby's listener.
+    class ActivityCallBack : public IActDynConfCallBack {
+    public:
+        void callBackActEvent(int code, Ex_ActDynConfState state, Ex_ActDynamicConf* conf) override;
+        void callBackNeedDwonloadApp(Ex_ActDynamicConf* conf) override;
+        ILobbyActivityCallBack* m_pListener = nullptr;
+    };
+    ActivityCallBack m_activityCallBack;
 };

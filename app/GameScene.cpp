@@ -121,8 +121,5 @@ int GameScene::CallBackQuitAllGame() {
 
 void GameScene::ReturnToLoginLayer(float) {
     unschedule(engine::scheduleSelector(&GameScene::ReturnToLoginLayer));
-    QuamLogicLayer::ClearUserLoginInfo();
-    QuamLogicLayer::shareQuamLogicLayer()->LoadUserLocalInfo();
-    if (m_pRoomList && m_pRoomList->isRunning()) m_pRoomList->removeFromParentAndCleanup(true);
-    ShowLobbyView(false);
+    QuamLogicLayer::ReturnToLoginNow();
 }

@@ -7,7 +7,24 @@
 // whole. Engine thread only.
 #include <cstdint>
 
-struct QuamAppVersionInfo;  // the app version check's record
+// The answer of the app version check (QuamLobbyInfo::pAppVersionInfo), 520 bytes, zeroed
+// when made.
+struct QuamAppVersionInfo {
+    int iLastVersion;     // latest version number of the answer
+    int iState;           // 0 not answered yet, 1 check failed, 2 no update, 3 forced, 4 optional
+    char szMessage[300];  // text of the update screen
+    char szUrl[212];      // address of the application package
+};
+static_assert(sizeof(QuamAppVersionInfo) == 520, "the version record is 520 bytes");
+
+// The states of QuamAppVersionInfo::iState.
+enum QuamAppVersionState {
+    APP_VERSION_PENDING = 0,
+    APP_VERSION_CHECK_FAILED = 1,
+    APP_VERSION_NO_UPDATE = 2,
+    APP_VERSION_FORCED = 3,
+    APP_VERSION_OPTIONAL = 4,
+};
 
 // The logged-in player (QuamLogicLayer::m_UserInfo).
 struct QuamUserInfo {
@@ -78,7 +95,7 @@ struct QuamLobbyInfo {
     float fClientVersion;        // app version number (1.501 for "101.5")
     int iClientVersion;          // fClientVersion x 100, cut
     int bAppUpdateRunning;
-    QuamAppVersionInfo* pAppVersionInfo;  // not owned here
+    QuamAppVersionInfo* pAppVersionInfo;  // owned by QuamLogicLayer (MakeAppVersionInfo)
     char szSDResPath[128];       // download folder, ending in "/"
     bool bSDResPathUsed;         // szSDResPath is the device's external folder
     char szLastHttpMsgText[128]; // last error text of a web request
@@ -107,6 +124,10 @@ struct QuamLobbyInfo {
     char szCrashReportID[128];   // "bugly_id"
     int iShareType;              // from iShareTypeBits
     int iLuckDrawShareType;      // from iShareTypeBits
+    // The main lobby's add-account tip (its kind and texts, for the add-account guide).
+    int iAddWXTipsType;
+    char szAddWXTips1[128];
+    char szAddWXTips2[256];
 };
 
 // The last location fix (QuamLogicLayer::m_GPSInfo). The table games send it as it is, so
@@ -137,6 +158,15 @@ struct QuamGameConInfo {
     int iShareTitleEndTime;
     char szShareTitle[92];   // used strictly inside its window
     char szShareExtraText[90];
+};
+
+// One game's create-room rule set (QuamLogicLayer::m_mapCreateRoomDef), 31 i32 decoded from
+// the four packed rule words of the game's room-card room type by the lobby's room list:
+// [0] game id; [1..5] round-count options; [6..10] and [11..15] two more option rows (the
+// agent rooms read [1 + 5p + g] as the number of games of player choice p and game choice g);
+// [26..30] the room-card cost of round-count option 1..5.
+struct CreateRoomDef {
+    int iValue[31];
 };
 
 // One club of the player (QuamLogicLayer::m_vcLeagueInfo).

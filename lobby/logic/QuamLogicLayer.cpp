@@ -17,6 +17,7 @@
 #include "framework/net/ZorvWebClient.h"
 #include "framework/platform/OsApiBase.h"
 #include "framework/scene/GameSceneBase.h"
+#include "framework/scene/RoomListLayer.h"
 #include "framework/store/BaseGlobal.h"
 #include "framework/store/BoundedCopy.h"
 #include "framework/store/ConfFile.h"
@@ -41,6 +42,7 @@ QuamUserInfo QuamLogicLayer::m_UserInfo;
 QuamLobbyInfo QuamLogicLayer::m_LobbyInfo;
 QuamGPSInfo QuamLogicLayer::m_GPSInfo;
 std::map<int, QuamGameConInfo> QuamLogicLayer::m_GameConInfo;
+std::map<int, CreateRoomDef> QuamLogicLayer::m_mapCreateRoomDef;
 LobbyClubInfo QuamLogicLayer::m_ClubInfo;
 ClubApplyInfo QuamLogicLayer::m_ApplyingClubInfo;
 std::vector<ClubRoomInfo> QuamLogicLayer::m_vcClubRoomInfo;
@@ -50,6 +52,11 @@ std::vector<TXUserClubApplyInfo> QuamLogicLayer::m_vcUserClubApplyInfo;
 std::vector<std::unique_ptr<QuamSpreadNextUser>> QuamLogicLayer::m_vcSpreadNextUsers;
 std::vector<QuamSpreadLogInfo> QuamLogicLayer::m_vcUserSpreadLog;
 std::vector<int> QuamLogicLayer::m_vcShowGamID;
+
+namespace {
+// The version record m_LobbyInfo.pAppVersionInfo points at; kept for the process.
+std::unique_ptr<QuamAppVersionInfo> g_upAppVersionInfo;
+}  // namespace
 
 namespace {
 
@@ -1058,6 +1065,45 @@ void QuamLogicLayer::SetNeedGetSpreadInfoAgain() {
     m_UserInfo.bSpreadInfoAsked = false;
     m_vcUserSpreadLog.clear();
     m_UserInfo.iSpreadLogCount = 0;
+}
+
+void QuamLogicLayer::ReturnToLoginNow() {
+    ClearUserLoginInfo();
+    shareQuamLogicLayer()->LoadUserLocalInfo();
+    if (GameSceneBase::m_pRoomList && GameSceneBase::m_pRoomList->isRunning())
+        GameSceneBase::m_pRoomList->removeFromParentAndCleanup(true);
+    if (GameSceneBase::m_pGameScene) GameSceneBase::m_pGameScene->ShowLobbyView(false);
+}
+
+void QuamLogicLayer::ScheduleReturnToLoginLayer(float delay) {
+    scheduleOnce(engine::scheduleSelector(&QuamLogicLayer::ReturnToLoginLayer), delay);
+}
+
+void QuamLogicLayer::ReturnToLoginLayer(float) {
+    unschedule(engine::scheduleSelector(&QuamLogicLayer::ReturnToLoginLayer));
+    ReturnToLoginNow();
+}
+
+int QuamLogicLayer::JudgeUpdateGameRes() { return 0; }
+
+void QuamLogicLayer::AsyncCheckAppVersion() {
+    g_upAppVersionInfo = std::make_unique<QuamAppVersionInfo>();
+    std::memset(g_upAppVersionInfo.get(), 0, sizeof(QuamAppVersionInfo));
+    m_LobbyInfo.pAppVersionInfo = g_upAppVersionInfo.get();
+}
+
+QuamAppVersionInfo* QuamLogicLayer::MakeAppVersionInfo() {
+    if (!m_LobbyInfo.pAppVersionInfo || m_LobbyInfo.pAppVersionInfo != g_upAppVersionInfo.get()) {
+        g_upAppVersionInfo = std::make_unique<QuamAppVersionInfo>();
+        std::memset(g_upAppVersionInfo.get(), 0, sizeof(QuamAppVersionInfo));
+        m_LobbyInfo.pAppVersionInfo = g_upAppVersionInfo.get();
+    }
+    return m_LobbyInfo.pAppVersionInfo;
+}
+
+void QuamLogicLayer::FreeAppVersionInfo() {
+    m_LobbyInfo.pAppVersionInfo = nullptr;
+    g_upAppVersionInfo.reset();
 }
 
 bool QuamLogicLayer::IfShowDDZ() {

@@ -145,6 +145,27 @@ public:
     // "if_show_ddz" of [GAME_CONFIG] in "<writable folder>actDynConf.conf" (default 1) is 1.
     static bool IfShowDDZ();
 
+    // --- App and resource update --------------------------------------------------------------
+    // Starts a resource update when one is due; 1 when started. Least form: no update is
+    // ever due (0), so the lobby does not wait for one.
+    int JudgeUpdateGameRes();
+    // Sends the app version check with a new version record (state 0). Least form: makes
+    // the record and sends nothing yet, so the check stays unanswered.
+    void AsyncCheckAppVersion();
+    // The version record (m_LobbyInfo.pAppVersionInfo), made zeroed when there is none.
+    static QuamAppVersionInfo* MakeAppVersionInfo();
+    // Frees the version record and clears the pointer (an optional update declined).
+    static void FreeAppVersionInfo();
+
+    // --- Back to the login screen ---------------------------------------------------------------
+    // Logs the user out, re-loads the stored login values, takes the room list off the stage
+    // and rebuilds the lobby view (which then shows the login screen).
+    static void ReturnToLoginNow();
+    // The same `delay` seconds later, as a one-shot step of this object: the lobby view that
+    // asks for it is replaced by the step, and this object outlives it.
+    void ScheduleReturnToLoginLayer(float delay);
+    void ReturnToLoginLayer(float dt);
+
     void SetListener(IQuamLogicLayerInterface* listener) { m_pListener = listener; }
     IQuamLogicLayerInterface* GetListener() const { return m_pListener; }
 
@@ -152,6 +173,8 @@ public:
     static QuamLobbyInfo m_LobbyInfo;
     static QuamGPSInfo m_GPSInfo;
     static std::map<int, QuamGameConInfo> m_GameConInfo;
+    // Create-room rule sets by game id, filled by the lobby's room list.
+    static std::map<int, CreateRoomDef> m_mapCreateRoomDef;
     static LobbyClubInfo m_ClubInfo;
     static ClubApplyInfo m_ApplyingClubInfo;
     static std::vector<ClubRoomInfo> m_vcClubRoomInfo;

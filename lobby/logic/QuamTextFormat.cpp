@@ -16,12 +16,10 @@ bool SkipDigits(const char*& p) {
     return true;
 }
 
-}  // namespace
-
-bool IsFormatOf(const char* format, const char* kinds) {
+// The conversions of `format` in order, 'd' for %d and %i, 's' for %s ("%%" skipped), into
+// `kinds`; false for any other conversion or a width or precision of more than three digits.
+bool ConversionKinds(const char* format, std::string* kinds) {
     if (!format) return false;
-    if (!kinds) kinds = "";
-    const char* next = kinds;
     for (const char* p = format; *p; ++p) {
         if (*p != '%') continue;
         ++p;
@@ -32,16 +30,27 @@ bool IsFormatOf(const char* format, const char* kinds) {
             ++p;
             if (!SkipDigits(p)) return false;
         }
-        const char kind = (*p == 'd' || *p == 'i') ? 'd' : *p == 's' ? 's' : '\0';
-        if (kind == '\0' || *next != kind) return false;
-        ++next;
+        if (*p == 'd' || *p == 'i') {
+            kinds->push_back('d');
+        } else if (*p == 's') {
+            kinds->push_back('s');
+        } else {
+            return false;
+        }
     }
-    return *next == '\0';
+    return true;
 }
 
+}  // namespace
+
 bool IsIntFormat(const char* format, int count) {
-    if (count < 0) return false;
-    return IsFormatOf(format, std::string(static_cast<std::size_t>(count), 'd').c_str());
+    std::string kinds;
+    return count >= 0 && ConversionKinds(format, &kinds) && kinds == std::string(static_cast<std::size_t>(count), 'd');
+}
+
+bool IsFormatOf(const char* format, const char* kinds) {
+    std::string found;
+    return kinds && ConversionKinds(format, &found) && found == kinds;
 }
 
 std::string FormatTextInt(const char* format, int value) {

@@ -14,6 +14,11 @@ bool IsFormatOf(const char* format, const char* kinds);
 // with `count` times 'd').
 bool IsIntFormat(const char* format, int count);
 
+// True when `format` holds exactly the conversions `kinds` names, in that order ('d': %d or
+// %i, 's': %s; each with the optional flags, width and precision IsIntFormat allows) and no
+// other conversion besides "%%". "sdd" accepts "%s %d-%d" but neither "%d %s %d" nor "%s %d".
+bool IsFormatOf(const char* format, const char* kinds);
+
 // `format` filled with `value` when it is a format of one integer conversion; "" otherwise.
 std::string FormatTextInt(const char* format, int value);
 

@@ -7,8 +7,10 @@
 //
 // Files (little-endian i32; paths relative to the writable folder):
 //   Replay/<user>/<room game number>/0.dat             table id, game id, time, room game
-//                                                      number, n, n x (i32 account, char[32] nickname)
-//   Replay/<user>/<room game number>/<round index>.dat time, replay id, round index, n, n x i32 account
+//                                                      number, n, n x (i32 account, char[32]
+// nickname)
+//   Replay/<user>/<room game number>/<round index>.dat time, replay id, round index, n, n x i32
+// account
 //   Replay_Club/<user>/<club id>/<room game number>/... the same two records for a club's games
 //   Replay_Club/<user>/club_info.dat                   one club id per line ("%d\n")
 // Every owner folder (Replay/<user> and each Replay_Club/<user>/<club id>) is read by the same

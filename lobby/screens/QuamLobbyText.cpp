@@ -1,9 +1,15 @@
 #include "lobby/screens/QuamLobbyText.h"
 
 #include "framework/store/ZorvTextTable.h"
+#include "widgets/QuamComMethod.h"
 
 std::vector<std::string> QuamLobbyText::g_szLobbyText;
 
-void QuamLobbyText::ReadLobbyText(const char* file) { ReadTextTable(file, g_szLobbyText); }
+void QuamLobbyText::ReadTextFile(const char* file, std::vector<std::string>& table) {
+    ReadTextTable(file, table);
+    for (std::string& line : table) QuamComMethod::ConverPointedCharToEnter(line);
+}
+
+void QuamLobbyText::ReadLobbyText(const char* file) { ReadTextFile(file, g_szLobbyText); }
 
 const char* QuamLobbyText::GetText(int n) { return TextTableEntry(g_szLobbyText, n); }

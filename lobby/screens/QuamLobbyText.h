@@ -1,7 +1,7 @@
 #pragma once
 // The lobby's text table: the entries the lobby screens, the lobby logic and the tables show
-// by number. Entry n is the n-th non-empty line of "QuamLobby.txt", entry 0 empty
-// (framework/store/ZorvTextTable.h). Engine thread only.
+// by number. Entry n is the n-th non-empty line of "QuamLobby.txt" with every "!@" turned
+// into a line break, entry 0 empty (framework/store/ZorvTextTable.h). Engine thread only.
 #include <string>
 #include <vector>
 
@@ -11,6 +11,8 @@ public:
     static void ReadLobbyText(const char* file = "QuamLobby.txt");
     // Entry n, or "" when the table has no such entry.
     static const char* GetText(int n);
+    // Reads `file` into `table` by the lobby's line rules (the club text tables use them too).
+    static void ReadTextFile(const char* file, std::vector<std::string>& table);
 
     static std::vector<std::string> g_szLobbyText;
 };

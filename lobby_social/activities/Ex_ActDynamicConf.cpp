@@ -13,6 +13,10 @@ int Ex_ActDynamicConf::getActConfState() {
 
 std::string Ex_ActDynamicConf::getArgByIndex(int) { return std::string(); }
 
+int Ex_ActDynamicConf::callBackOnBtn() { return 0; }
+
+void Ex_ActDynamicConf::StartDownloadApp() {}
+
 Ex_ActDynamicConfManage* Ex_ActDynamicConfManage::sharedActDynManage() {
     static Ex_ActDynamicConfManage* manager = new Ex_ActDynamicConfManage();
     return manager;

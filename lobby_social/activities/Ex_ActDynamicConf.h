@@ -42,8 +42,18 @@ public:
     int getActConfState();
     // The activity's n-th argument. Least form: the record holds none, so "".
     std::string getArgByIndex(int n);
+    // The press of the activity's picture: runs its action and tells the receiver; 1 when
+    // its app must be downloaded first. Least form: no action, 0.
+    virtual int callBackOnBtn();
+    // Downloads the activity's app. Least form: nothing.
+    virtual void StartDownloadApp();
+    // Whether the picture button and the download progress show. Least form: kept only.
+    void setShowDefaultBtn(bool show) { m_bShowDefaultBtn = show; }
+    void setShowDefaultProgress(bool show) { m_bShowDefaultProgress = show; }
 
     ActDynamicData m_stData;
+    bool m_bShowDefaultBtn = false;
+    bool m_bShowDefaultProgress = false;
 };
 
 class Ex_ActDynamicConfManage {

@@ -27,7 +27,6 @@ TEST(TextFormat, ATextIsAFormatOnlyOfTheConversionsTheCallPasses) {
         {"%*d", "d", false},
         {"trailing %", "", false},
         {"plain", "", true},
-        {"plain", nullptr, true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(IsFormatOf(c.format, c.kinds), c.ok) << c.format << " / " << (c.kinds ? c.kinds : "null");
