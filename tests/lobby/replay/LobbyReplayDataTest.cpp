@@ -3,6 +3,7 @@
 // through the window factory.
 #include "lobby/LobbyTestEnv.h"
 
+#include "app/AppWindowFactory.h"
 #include "engine/Scene.h"
 #include "framework/scene/RoomListLayer.h"
 #include "framework/ui/GameMsgBox.h"
@@ -199,10 +200,9 @@ public:
     std::vector<OneReplay*> replays;
 };
 
-class RecordingFactory : public IUpperWindowFactory {
+// The application's factory with that player for game 13 and none for any other game.
+class RecordingFactory : public AppWindowFactory {
 public:
-    ZorvGameLayer* CreateClubLayer() override { return nullptr; }
-    ZorvGameLayer* CreateClubLogicLayer() override { return nullptr; }
     IReplayPlayer* ShareReplayView(int gameId) override {
         asked.push_back(gameId);
         return gameId == 13 ? player : nullptr;
