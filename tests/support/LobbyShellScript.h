@@ -5,7 +5,8 @@
 // second login steps 3 and 7, guest registration 161, activity values 82, the room
 // information 40961 of the room-list base, the location report 39 and the reports 1 and
 // 241), a default script that answers all of them, and a device-service stand-in that records
-// and answers the messaging-app authorisation, the location switch and the web views.
+// and answers the messaging-app authorisation, the location switch and the web views (and
+// records the link shares).
 //
 //   LobbyWebServer web(bodySign, headSign);
 //   ScriptLobbyShell(web);                              // every type answered
@@ -65,6 +66,13 @@ public:
         int iEffect = 0;
         std::string strTitle;
     };
+    // One link share handed to the messaging app.
+    struct Share {
+        int iPlatform = 0;
+        std::string strImage, strTitle, strText, strUrl, strAppId, strKeyUrl;
+        int iKind = 0;
+        std::string strTag;
+    };
 
     int GetAgentIDInner() override { return 1000; }
     const char* GetMacAddr() override { return "02:00:00:00:00:01"; }
@@ -79,6 +87,12 @@ public:
     int SetJWDBase(int mode) override;
     void OpenWebView(const char* url, WebEffectType effect, const char* title, const char* flag) override;
     void OpenBrowser(const char* url) override { vcBrowser.push_back(url ? url : ""); }
+    void GameShare(int platform, const char* image, const char* title, const char* text, const char* url,
+                   const char* appId, const char* keyUrl, const char* extra, int kind, const char* tag) override {
+        (void)extra;
+        auto s = [](const char* t) { return std::string(t ? t : ""); };
+        vcShares.push_back({platform, s(image), s(title), s(text), s(url), s(appId), s(keyUrl), kind, s(tag)});
+    }
 
     // The messaging app's answer to the last authorisation request.
     void AnswerAuth(int err, const char* code) { CallbackWeiXinAuthRt(err, code); }
@@ -91,5 +105,6 @@ public:
     std::vector<int> vcLocationSwitch;
     std::vector<WebView> vcWebViews;
     std::vector<std::string> vcBrowser;
+    std::vector<Share> vcShares;
     int iExitCount = 0;
 };
