@@ -8,6 +8,7 @@
 #include "ddz/ui/GameClock.h"
 #include "ddz/ui/SR_GameText.h"
 #include "ddz/ui/SanRenTopUI.h"
+#include "framework/ui/ZorvLableText.h"
 
 namespace {
 
@@ -139,6 +140,25 @@ TEST_F(ReplayTest, TheClockRunningOutAtTheOwnSeatPressesNothing) {
     EXPECT_FALSE(view->Clock()->isVisible());
     EXPECT_EQ(Cards(view->HandAt(1)).size(), 20u);
     EXPECT_EQ(view->SendCardAt(1)->GetCardCount(), 0);
+}
+
+// Game texts that a resource update replaced by texts of other conversions are shown as they
+// stand, never used as formats.
+TEST_F(ReplayTest, GameTextsOfOtherConversionsAreShownAsTheyStand) {
+    SanRen_ReplayView* view = SanRen_ReplayView::ShareReplayView();  // the game texts are read now
+    SR_GameText::g_szGameText.resize(200);
+    SR_GameText::g_szGameText[192] = "%s of %s";
+    SR_GameText::g_szGameText[193] = "%n";
+    SR_GameText::g_szGameText[194] = "%d-%d %s";
+    OneReplay replay = MakeReplay({GameStart(8, 5, 1)});
+    view->autorelease();
+    view->InitReplayData(&replay);
+    roomList->addChild(view, LobbyReplayData::kPlayerZOrder);
+    engine::stepFrames(1, SanRen_ReplayView::kTick);
+    EXPECT_EQ(view->ProgressLabel()->getString(), "%s of %s");
+    EXPECT_EQ(view->SpeedLabel()->getString(), "%n");
+    EXPECT_EQ(view->InfoLabel()->getString(), "%d-%d %s");
+    SR_GameText::ReadString();
 }
 
 // A head-picture answer cut inside its second entry gives the first address only.

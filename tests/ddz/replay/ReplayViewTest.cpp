@@ -114,12 +114,13 @@ TEST_F(ReplayTest, AFetchedHandPlaysAtEverySpeedToItsResultAndTheViewLeavesByTou
     TapButton(view->GetButton(SanRen_ReplayView::BTN_CONTINUE));
     EXPECT_FALSE(view->m_bPaused);
 
-    // The bomb, the pass and the rocket: the multiplier doubles twice.
+    // The bomb, the pass and the rocket: the multiplier doubles twice. Back at speed 1 the
+    // records come every 1.6 s again.
     PlayUntil(7);
     EXPECT_EQ(Cards(view->SendCardAt(1)), Sorted(Four(2)));
     EXPECT_EQ(view->HandAt(1)->GetCardCount(), 16);
     EXPECT_EQ(view->TopBar()->m_iBeiShu, 2);
-    PlayUntil(8);
+    EXPECT_EQ(FramesToNextRecord(), 32);
     EXPECT_TRUE(view->MarksAt(2)->IsShown(PlayerGameInfo::MARK_PASS));
     EXPECT_EQ(view->SendCardAt(2)->GetCardCount(), 0);
     PlayUntil(9);
