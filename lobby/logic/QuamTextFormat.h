@@ -3,15 +3,10 @@
 // secrets shown in logs. Reentrant.
 #include <string>
 
-// True when `format` holds exactly the conversions `kinds` names, in that order: 'd' an
-// integer conversion (%d or %i), 's' a text conversion (%s), each with optional flags and a
-// width and precision of up to three digits, and no other conversion besides "%%". Texts from
-// files that a resource update can replace are checked with it before they are used as
-// formats; a null `kinds` counts as "".
-bool IsFormatOf(const char* format, const char* kinds);
-
-// True when `format` holds exactly `count` integer conversions and nothing else (IsFormatOf
-// with `count` times 'd').
+// True when `format` holds exactly `count` integer conversions (%d or %i, with optional
+// flags and a width and precision of up to three digits) and no other conversion besides
+// "%%". Texts from files that a resource update can replace are checked with it before they
+// are used as formats.
 bool IsIntFormat(const char* format, int count);
 
 // True when `format` holds exactly the conversions `kinds` names, in that order ('d': %d or
