@@ -54,4 +54,5 @@ private:
         ILobbyActivityCallBack* m_pListener = nullptr;
     };
     ActivityCallBack m_activityCallBack;
+    bool ShowPictureShare(ZorvGameLayer* parent, int zOrder, int kind, const char* path, int width, int height) override;
 };

@@ -110,6 +110,13 @@ public:
     // A new, auto-released effect node of the lobby's large buttons; it animates by itself
     // while on the stage.
     virtual engine::Node* CreateLobbyButtonEffect(LobbyButtonEffect kind) = 0;
+    // Adds the share window (QuamShareLayer) to `parent` at `zOrder`, centred on the window,
+    // sharing the picture at `path` (thumbnail `width` x `height`) as share kind `kind`;
+    // nothing when it is open already. False when there is no share window to open.
+    virtual bool ShowPictureShare(ZorvGameLayer* parent, int zOrder, int kind, const char* path, int width, int height) {
+        (void)parent, (void)zOrder, (void)kind, (void)path, (void)width, (void)height;
+        return false;
+    }
 
     // The registered factory, or null before the application registered one.
     static IUpperWindowFactory* Shared();
