@@ -337,7 +337,10 @@ void SanRen_ReplayView::BuildControlBar() {
     m_pProgressLabel = AddTextLabel(bar, "", kLabelSize, kLabelColour, kLeftMiddle, engine::Point(40, kBarHeight / 2));
     m_pSpeedLabel = AddTextLabel(bar, "", kLabelSize, kLabelColour, kLeftMiddle, engine::Point(330, kBarHeight / 2));
 
+    // The box stands where the live table shows the device information, which the replay
+    // hides: from 375 left of the right edge to 5 left of it, clear of the top bar's pairs.
     engine::Node* info = Scale9Frame(kInfoFrame, kInfoSize);
+    info->setAnchorPoint(kLeftMiddle);
     info->setPosition(width - kInfoFromRight, height - kInfoFromTop);
     addChild(info, kZControlBar);
     m_pInfoLabel =
