@@ -19,6 +19,7 @@
 #include "framework/ui/ZorvButton.h"
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/replay/LobbyReplayData.h"
+#include "support/FindNode.h"
 #include "support/LobbyReplayAnswers.h"
 #include "support/LobbyWebServer.h"
 #include "support/TableDrawn.h"
@@ -148,16 +149,7 @@ inline OneReplay MakeReplay(const std::vector<std::string>& records, int gameId 
     return replay;
 }
 
-// The first node of type T under `root` (depth first), or null.
-template <class T>
-T* Find(engine::Node* root) {
-    if (!root) return nullptr;
-    if (auto* hit = dynamic_cast<T*>(root)) return hit;
-    for (engine::Node* child : root->getChildren()) {
-        if (T* hit = Find<T>(child)) return hit;
-    }
-    return nullptr;
-}
+using testsupport::Find;
 
 class ReplayTest : public spinetest::SpineTest {
 protected:
