@@ -11,6 +11,7 @@
 #include "lobby_social/agent/YULKMJ_AgentCreateRoomLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
 #include "lobby_social/share/QuamShareLayer.h"
+#include "partner/replay/YULKTS_ReplayView.h"
 
 namespace {
 
@@ -38,19 +39,8 @@ ZorvGameLayer* AppWindowFactory::CreateClubLogicLayer() {
 
 IReplayPlayer* AppWindowFactory::ShareReplayView(int gameId) {
     if (gameId == ns_ddz_Zuqhimvelo::SanRen_ReplayView::kGameID) return ns_ddz_Zuqhimvelo::SanRen_ReplayView::ShareReplayView();
+    if (gameId == 30) return ns_yulkts_Zuqhimvelo::YULKTS_ReplayView::shareReplayView();
     return nullptr;
-}
-
-ZorvGameLayer* AppWindowFactory::PrepareShareWindow(int kind) {
-    if (QuamShareLayer::sharedQuamShareLayer()->isRunning()) return nullptr;
-    return ShareShareLayer(kind);
-}
-
-void AppWindowFactory::SetShareWindowPicture(ZorvGameLayer* window, const char* path, int width, int height) {
-    QuamShareLayer* share = dynamic_cast<QuamShareLayer*>(window);
-    if (!share || !path) return;
-    std::string copy = path;
-    share->SetImgShareInfo(&copy[0], width, height);
 }
 
 ZorvGameLayer* AppWindowFactory::ShareBullListLayer() { return QuamBullListLayer::sharedQuamBullListLayer(); }

@@ -3,7 +3,8 @@
 // windows, the bulletins, pop-up activity, month card, share and agent windows, the
 // downloadable activities and the lobby button effects of lobby_social, each by calling
 // the class as it stands, and the replay players of the games that have one (21: the Dou Di
-// Zhu player). Least form for the replay players of games 13 and 30. Engine thread only.
+// Zhu player, 30: the partner game's). Least form for the replay player of game 13. Engine
+// thread only.
 #include "lobby_social/activities/Ex_ActDynamicConf.h"
 #include "services/IUpperWindowFactory.h"
 
@@ -15,9 +16,6 @@ public:
     ZorvGameLayer* CreateClubLayer() override;
     ZorvGameLayer* CreateClubLogicLayer() override;
     IReplayPlayer* ShareReplayView(int gameId) override;
-    ZorvGameLayer* PrepareShareWindow(int kind) override;
-    void SetShareWindowPicture(ZorvGameLayer* window, const char* path, int width, int height) override;
-
     ZorvGameLayer* ShareBullListLayer() override;
     bool IfShowPopBullListLayer() override;
     bool IfHaveNewBullClue() override;

@@ -10,6 +10,7 @@
 #include "framework/scene/SpineTestEnv.h"
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/screens/GameLobbyLayer.h"
+#include "services/IReplayPlayer.h"
 #include "lobby/screens/GameLobbyLogoLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
 #include "mahjong/view/DREBMJ_GameView.h"
@@ -223,7 +224,8 @@ TEST_F(GameSceneTest, CommandLineSlotIsTheApplicationsToFillAndEmptyHere) {
 }
 
 // The lobby opens the club windows through the factory the scene registers, without naming
-// lobby_social, and the Dou Di Zhu replay player (game 21).
+// lobby_social, and the replay players of the Dou Di Zhu and partner games (21 and 30; game
+// 13 has none yet).
 TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {
     IUpperWindowFactory::Register(nullptr);
     RunScene();
@@ -235,11 +237,16 @@ TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {
     EXPECT_NE(dynamic_cast<MJLB_ClubLogicLayer*>(entry), nullptr);
     EXPECT_EQ(club->getReferenceCount(), 1u);
     EXPECT_TRUE(engine::AutoreleasePool::instance().contains(club));
-    for (int gameId : {13, 30}) EXPECT_EQ(factory->ShareReplayView(gameId), nullptr) << gameId;
+    EXPECT_EQ(factory->ShareReplayView(13), nullptr);
     IReplayPlayer* ddz = factory->ShareReplayView(21);
     ASSERT_NE(ddz, nullptr);
     EXPECT_EQ(factory->ShareReplayView(21), ddz) << "one player per process";
     ddz->GetReplayLayer()->release();
+    IReplayPlayer* partner = factory->ShareReplayView(30);
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(factory->ShareReplayView(30), partner) << "one player for the process";
+    EXPECT_FALSE(partner->GetReplayLayer()->isRunning());
+    partner->GetReplayLayer()->release();  // the creation reference: the next call makes a new one
 }
 
 TEST_F(GameSceneTest, CreatingAGameViewReplacesTheCurrentOne) {
