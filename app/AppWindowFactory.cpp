@@ -11,6 +11,7 @@
 #include "lobby_social/agent/YULKMJ_AgentCreateRoomLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
 #include "lobby_social/share/QuamShareLayer.h"
+#include "lobby_social/share/WxShareConf.h"
 #include "partner/replay/YULKTS_ReplayView.h"
 
 namespace {
@@ -114,6 +115,25 @@ void AppWindowFactory::ShowActivityButton(ZorvGameLayer* activity) {
         conf->setShowDefaultProgress(true);
     }
 }
+
+bool AppWindowFactory::HasActiveActivity(long long now) {
+    for (const ActDynamicData& data : Ex_ActDynamicConfManage::sharedActDynManage()->m_vcActDynamicData) {
+        if (data.iIfActive == 1 && data.iStartTime <= now && now <= data.iEndTime) return true;
+    }
+    return false;
+}
+
+bool AppWindowFactory::HasShareConf(int id) { return WxShareConf::getWxShareInfoByID(id) != nullptr; }
+
+void AppWindowFactory::RunConfiguredShare(int id, const std::string& url, int kind, const char* tag) {
+    WxShareLayerBase* layer = WxShareLayerBase::create();
+    if (!layer) return;
+    layer->initConfByID(id);
+    layer->initShareFromURL(url);
+    WxShareLayerBase::StatciWxShare(layer, kind, tag);
+}
+
+void AppWindowFactory::RunGameShare(int gameId, int confPos, int extra) { WxShareConf::WXShareTG(gameId, confPos, extra); }
 
 engine::Node* AppWindowFactory::CreateLobbyButtonEffect(LobbyButtonEffect kind) {
     if (kind == LOBBY_EFFECT_CREATE_ROOM) return engine::createNode<drebmj_AniCRBgParticle>();

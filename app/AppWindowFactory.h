@@ -41,6 +41,11 @@ public:
     void StartActivityDownload(ZorvGameLayer* activity) override;
     void ShowActivityButton(ZorvGameLayer* activity) override;
 
+    bool HasActiveActivity(long long now) override;
+    bool HasShareConf(int id) override;
+    void RunConfiguredShare(int id, const std::string& url, int kind, const char* tag) override;
+    void RunGameShare(int gameId, int confPos, int extra) override;
+
     engine::Node* CreateLobbyButtonEffect(LobbyButtonEffect kind) override;
 
 private:

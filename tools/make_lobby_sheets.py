@@ -373,6 +373,16 @@ COMMON.update({
     "quam_cursor.png": lambda: plain(3, 36, (40, 40, 40), radius=0, border=0),
 })
 
+
+def join_digit(d):
+    """A digit of the join keypad's room-code display."""
+    c = Canvas(40, 56)
+    c.text(str(d), 48, (255, 236, 150), outline=DARK)
+    return c
+
+
+COMMON.update({"quam_join_num_%d.png" % d: (lambda d=d: join_digit(d)) for d in range(10)})
+
 # The small-screen sheet: the lobby's bottom bar for 960-pixel screens, and the bulletin
 # window of lobby_social/activities (panel, title, details button, list frames, separator
 # line, title strip, "new" mark).
