@@ -27,6 +27,7 @@
 #include "lobby/screens/QuamBottomBtnLayer.h"
 #include "framework/scene/RoomListLayer.h"
 #include "support/LobbyShellScript.h"
+#include "support/FindNode.h"
 
 #include <gtest/gtest.h>
 
@@ -47,16 +48,7 @@ using storetest::LogCapture;
 using storetest::readFile;
 using storetest::writeFile;
 
-// The first node of type T under `root` (depth first), or null.
-template <class T>
-T* Find(engine::Node* root) {
-    if (!root) return nullptr;
-    if (auto* hit = dynamic_cast<T*>(root)) return hit;
-    for (engine::Node* child : root->getChildren()) {
-        if (T* hit = Find<T>(child)) return hit;
-    }
-    return nullptr;
-}
+using testsupport::Find;
 
 // The visible ZorvButton under `root` whose normal picture shows `frame`, or null.
 inline ZorvButton* FindButton(engine::Node* root, const std::string& frame) {
