@@ -1,5 +1,8 @@
 // A player's first launch end to end: the loading under the logo screen with the web types in
 // their order, the login screen, the messaging-app login and the main lobby.
+#include <chrono>
+#include <thread>
+
 #include "lobby/shell/ShellTestEnv.h"
 
 #include "lobby/logic/QuamWebMsg.h"
@@ -32,6 +35,13 @@ TEST_F(ShellTest, AnUnansweredVersionCheckHoldsTheBarAtNinetyUntilTheGuard) {
     ASSERT_NE(Logo(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return web.Count(TXMSG_APP_VERSION) > 0; }, 3.0f))
         << "the version check goes out while loading";
+    // The resource update's version file is missing on this server: the failure comes back
+    // in real time on the downloader's thread, and frames of next to no time hand it over,
+    // so a busy machine cannot move it past the guard.
+    for (int i = 0; i < 500 && !Lobby()->m_bEnterUpdateResOK; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        engine::stepFrames(1, 0.0001f);
+    }
     Step(2.0f);
     EXPECT_EQ(Logo()->m_iProNum, 90);
     LogCapture log;
