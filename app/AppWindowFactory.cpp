@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ddz/replay/SanRen_ReplayView.h"
 #include "framework/store/BoundedCopy.h"
 #include "lobby_social/activities/LobbyButtonEffects.h"
 #include "lobby_social/activities/QuamActLink.h"
@@ -11,6 +12,7 @@
 #include "lobby_social/agent/YULKMJ_AgentCreateRoomLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
 #include "lobby_social/share/QuamShareLayer.h"
+#include "lobby_social/share/WxShareConf.h"
 #include "mahjong/replay/YULKMJ_ReplayView.h"
 #include "partner/replay/YULKTS_ReplayView.h"
 
@@ -39,6 +41,7 @@ ZorvGameLayer* AppWindowFactory::CreateClubLogicLayer() {
 }
 
 IReplayPlayer* AppWindowFactory::ShareReplayView(int gameId) {
+    if (gameId == ns_ddz_Zuqhimvelo::SanRen_ReplayView::kGameID) return ns_ddz_Zuqhimvelo::SanRen_ReplayView::ShareReplayView();
     if (gameId == 30) return ns_yulkts_Zuqhimvelo::YULKTS_ReplayView::shareReplayView();
     if (gameId == 13) return fourmj_Zuqhimvelo::YULKMJ_ReplayView::shareReplayView();
     return nullptr;
@@ -121,6 +124,25 @@ void AppWindowFactory::GetActivityRecords(std::vector<ActDynamicData>& out) {
 }
 
 void AppWindowFactory::OpenActivityLink(const char* link, bool browser) { OpenUserQueryLink(link, browser); }
+
+bool AppWindowFactory::HasActiveActivity(long long now) {
+    for (const ActDynamicData& data : Ex_ActDynamicConfManage::sharedActDynManage()->m_vcActDynamicData) {
+        if (data.iIfActive == 1 && data.iStartTime <= now && now <= data.iEndTime) return true;
+    }
+    return false;
+}
+
+bool AppWindowFactory::HasShareConf(int id) { return WxShareConf::getWxShareInfoByID(id) != nullptr; }
+
+void AppWindowFactory::RunConfiguredShare(int id, const std::string& url, int kind, const char* tag) {
+    WxShareLayerBase* layer = WxShareLayerBase::create();
+    if (!layer) return;
+    layer->initConfByID(id);
+    layer->initShareFromURL(url);
+    WxShareLayerBase::StatciWxShare(layer, kind, tag);
+}
+
+void AppWindowFactory::RunGameShare(int gameId, int confPos, int extra) { WxShareConf::WXShareTG(gameId, confPos, extra); }
 
 engine::Node* AppWindowFactory::CreateLobbyButtonEffect(LobbyButtonEffect kind) {
     if (kind == LOBBY_EFFECT_CREATE_ROOM) return engine::createNode<drebmj_AniCRBgParticle>();

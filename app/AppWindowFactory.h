@@ -2,9 +2,8 @@
 // The application's factory of upper windows (services/IUpperWindowFactory.h): the club
 // windows, the bulletins, pop-up activity, month card, share and agent windows, the
 // downloadable activities and the lobby button effects of lobby_social, each by calling
-// the class as it stands, and the replay players of the games that have one (30: the
-// partner game's, 13: the mahjong game's). Least form for the replay player of game 21.
-// Engine thread only.
+// the class as it stands, and the replay players of the games (21: the Dou Di Zhu player,
+// 30: the partner game's, 13: the mahjong game's). Engine thread only.
 #include "lobby_social/activities/Ex_ActDynamicConf.h"
 #include "services/IUpperWindowFactory.h"
 
@@ -42,6 +41,11 @@ public:
     void ShowActivityButton(ZorvGameLayer* activity) override;
     void GetActivityRecords(std::vector<ActDynamicData>& out) override;
     void OpenActivityLink(const char* link, bool browser) override;
+
+    bool HasActiveActivity(long long now) override;
+    bool HasShareConf(int id) override;
+    void RunConfiguredShare(int id, const std::string& url, int kind, const char* tag) override;
+    void RunGameShare(int gameId, int confPos, int extra) override;
 
     engine::Node* CreateLobbyButtonEffect(LobbyButtonEffect kind) override;
 

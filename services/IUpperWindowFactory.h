@@ -102,6 +102,25 @@ public:
     // the in-app web view, as the lobby's activities do; nothing by default.
     virtual void OpenActivityLink(const char* link, bool browser) { (void)link, (void)browser; }
 
+    // --- Shares asked for by the lobby's web pages (share configuration, activities) -------------
+    // Whether the activity configuration has an active activity (state 1) whose window (seconds
+    // of wall-clock time, both ends inclusive) holds `now`.
+    virtual bool HasActiveActivity(long long now) {
+        (void)now;
+        return false;
+    }
+    // Whether the share configuration holds share `id`.
+    virtual bool HasShareConf(int id) {
+        (void)id;
+        return false;
+    }
+    // Runs the configured share `id` with the link `url` as share kind `kind`, logged as `tag`.
+    virtual void RunConfiguredShare(int id, const std::string& url, int kind, const char* tag) {
+        (void)id, (void)url, (void)kind, (void)tag;
+    }
+    // Runs the game share configured for `gameId` at position `confPos`; nothing when none is.
+    virtual void RunGameShare(int gameId, int confPos, int extra) { (void)gameId, (void)confPos, (void)extra; }
+
     // --- Lobby effects -----------------------------------------------------------------------
     // A new, auto-released effect node of the lobby's large buttons; it animates by itself
     // while on the stage.

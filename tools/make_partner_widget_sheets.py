@@ -12,13 +12,14 @@ tools/make_partner_sheet.py. Pictures are filled rectangles with a darker border
 sheet's are. The output is deterministic.
 
 The Dou Di Zhu table loads several of these sheets by the same names (tools/make_table_sheet.py
-draws them): those are written as its frames plus the partner table's missing ones, so run this
-script after that one. The head pictures, the digit strips both tables use, the bomb's particle
+and tools/make_room_sheet.py draw them): those are written as its frames plus the partner
+table's missing ones, so run this script after those. The head pictures, the digit strips both tables use, the bomb's particle
 textures and the skeleton atlas are that script's files.
 """
 import json
 
 import make_card_sheet as sheet
+import make_room_sheet as room
 import make_table_sheet as ddz
 from pixel_art import digit_strip, plate
 
@@ -159,7 +160,7 @@ def ddz_sheets():
             "tuspddz_res_tips": ddz.tips_sheet(), "kletddz_result_res": ddz.result_sheet(),
             "kletddz_js_res": ddz.vote_sheet(), "kletddz_ani_masklandlord": ddz.landlord_sheet(),
             "cjddz_eff_ani_zhadan": first, "cjddz_eff_ani_zhadan_1": second,
-            "kletddz_ani_policecar": ddz.police_sheet()}
+            "kletddz_ani_policecar": ddz.police_sheet(), "kletddz_set_res": room.settings_sheet()}
 
 
 def write_sheet(name, frames):

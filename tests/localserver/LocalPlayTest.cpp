@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -95,6 +97,40 @@ HostRun RunHost(const std::string& arguments) {
     return run;
 }
 
+// A tap of the host at a point of the lobby's design window (1136 x 640, origin top-left) as
+// the host's default 1280 x 720 frame shows it, at `seconds`.
+std::string TouchAt(int x, int y, double seconds) {
+    const double scale = 1280.0 / 1136.0;
+    char touch[64];
+    std::snprintf(touch, sizeof touch, " --touch %ld,%ld@%.2f", std::lround(x * scale), std::lround(y * scale), seconds);
+    return touch;
+}
+
+// The host's arguments for a run of `seconds` that logs in first (the touches of the login
+// test below: agreement box, login button) and then taps `touches`.
+std::string LoggedInRun(const std::string& writable, int seconds, const std::string& touches) {
+    return "--launch 1 --seconds " + std::to_string(seconds) + " --dump --touch 500,630@17 --touch 640,542@17.5" +
+           touches + " --assets " + std::string(GC_SOURCE_DIR) + "/assets --writable " + writable;
+}
+
+// A scratch folder with the host's writable folder, and the local server writing its client
+// configuration there.
+struct LocalSetup {
+    mediatest::ScratchDir dir;
+    std::string writable = dir / "writable";
+    bool bWritableMade = mkdir(writable.c_str(), 0755) == 0;
+    LocalServerProcess server{writable + "/server.conf", dir / "localserver.log"};
+};
+
+// The room code the server's Dou Di Zhu table keeps waiting for a player (0 when not logged).
+int StandingDdzRoom(const std::string& log) {
+    const std::string table = "Dou Di Zhu table on 127.0.0.1:";
+    const size_t at = log.find(table);
+    if (at == std::string::npos) return 0;
+    const size_t room = log.find(", room ", at);
+    return room == std::string::npos ? 0 : std::atoi(log.c_str() + room + 7);
+}
+
 TEST(LocalPlay, TheHostLogsInToTheLocalServerThroughItsWritableCopyOfTheConfiguration) {
     mediatest::ScratchDir dir;
     const std::string writable = dir / "writable";
@@ -126,6 +162,56 @@ TEST(LocalPlay, TheHostLogsInToTheLocalServerThroughItsWritableCopyOfTheConfigur
         << "the main lobby asked the room list with the new token:\n" << log;
     EXPECT_NE(log.find("gamecore-localserver: stopped"), std::string::npos);
     EXPECT_EQ(ReadAll(std::string(GC_SOURCE_DIR) + "/assets/server.conf"), shipped) << "the shipped file is untouched";
+}
+
+// The lobby's create button, the dialog's Dou Di Zhu row (third of the three games the
+// server offers) and its create button: the room is created at the server's Dou Di Zhu table
+// with the first round option and the host sits at it.
+TEST(LocalPlay, RoomCreatedFromTheLobbyOpensAtTheLocalDouDiZhuTable) {
+    LocalSetup local;
+    ASSERT_TRUE(local.bWritableMade);
+    LocalServerProcess& server = local.server;
+    const std::string& writable = local.writable;
+    ASSERT_TRUE(server.WaitReady()) << server.Log();
+    const HostRun host =
+        RunHost(LoggedInRun(writable, 30, TouchAt(394, 320, 20) + TouchAt(207, 335, 21) + TouchAt(652, 510, 22)));
+    EXPECT_EQ(host.status, 0) << host.output;
+    EXPECT_NE(host.output.find("CallBackCreaFdRoom GameID[21]"), std::string::npos) << host.output;
+    EXPECT_NE(host.output.find("SanRenGameView"), std::string::npos) << "the table shows:\n" << host.output;
+    EXPECT_EQ(server.Stop(), 0);
+    const std::string log = server.Log();
+    EXPECT_NE(log.find("LocalRoomGame[21]: user 100001 created room"), std::string::npos) << log;
+    EXPECT_NE(log.find("of 1 games for 3"), std::string::npos) << "the first round option: " << log;
+}
+
+// The lobby's join button and the code of the server's standing Dou Di Zhu room typed on the
+// keypad: the lookup finds the room and the host sits in it.
+TEST(LocalPlay, RoomCodeTypedOnTheLobbysKeypadSeatsTheHostAtTheLocalTable) {
+    LocalSetup local;
+    ASSERT_TRUE(local.bWritableMade);
+    LocalServerProcess& server = local.server;
+    const std::string& writable = local.writable;
+    ASSERT_TRUE(server.WaitReady()) << server.Log();
+    const int code = StandingDdzRoom(server.Log());
+    ASSERT_GE(code, 10000) << server.Log();
+
+    // Keys 1-9 in three rows of three, 0 below 8 (design points of the keypad's centre).
+    std::string touches = TouchAt(730, 320, 20);
+    double at = 21;
+    for (char digit : std::to_string(code)) {
+        const int d = digit - '0';
+        const int x = d == 0 ? 568 : 438 + 130 * ((d - 1) % 3);
+        const int y = d == 0 ? 465 : 255 + 70 * ((d - 1) / 3);
+        touches += TouchAt(x, y, at);
+        at += 0.3;
+    }
+    const HostRun host = RunHost(LoggedInRun(writable, 30, touches));
+    EXPECT_EQ(host.status, 0) << host.output;
+    EXPECT_NE(host.output.find("SanRenGameView"), std::string::npos) << "the table shows:\n" << host.output;
+    EXPECT_EQ(server.Stop(), 0);
+    const std::string log = server.Log();
+    EXPECT_NE(log.find("LocalWebInterface: request 11 from user 100001"), std::string::npos) << log;
+    EXPECT_NE(log.find("user 100001 sits in room " + std::to_string(code)), std::string::npos) << log;
 }
 
 }  // namespace

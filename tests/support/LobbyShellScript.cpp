@@ -94,6 +94,50 @@ std::string LobbyRoomInfoAnswer(int gameId, int port) {
         .Bytes();
 }
 
+LobbyRoomInfo& LobbyRoomInfo::Server(int id, int port) {
+    const std::string loopback("\x7f\x00\x00\x01", 4);
+    m_servers.I32(id).Raw(loopback).I32(port).Raw(loopback).I32(port);
+    ++m_iServers;
+    return *this;
+}
+
+LobbyRoomInfo& LobbyRoomInfo::Type(int typeId, int roomKind, int w5, int w6, int w7, int w8, int minMoney,
+                                   int maxMoney) {
+    m_types.I32(typeId).I32(minMoney).I32(maxMoney).I32(roomKind).I32(0).I32(w5).I32(w6).I32(w7).I32(w8).I32(0);
+    ++m_iTypes;
+    return *this;
+}
+
+LobbyRoomInfo& LobbyRoomInfo::Room(int serverId, int typeId, int openHour, int openSpan) {
+    m_rooms.I32(serverId).I32(typeId).I32(openHour).I32(openSpan).I32(0).I32(0);
+    ++m_iRooms;
+    return *this;
+}
+
+std::string LobbyRoomInfo::Bytes() const {
+    return LobbyAnswer()
+        .I32(0)
+        .I32(m_iServers)
+        .I32(m_iTypes)
+        .I32(m_iRooms)
+        .Raw(m_servers.Bytes())
+        .Raw(m_types.Bytes())
+        .Raw(m_rooms.Bytes())
+        .Bytes();
+}
+
+std::string LobbyJoinRoomAnswer(int roomCode, int gameId, int centreId, int serverId) {
+    return LobbyAnswer().I32(0).I32(roomCode).I32(gameId).I32(centreId).I32(serverId).Bytes();
+}
+
+std::string LobbyCheckRoomAnswer(int inviteType, const std::string& invite, int gameId, int serverId, int centreId) {
+    return LobbyAnswer().I32(0).I32(inviteType).Text(invite, 32).I32(gameId).I32(serverId).I32(centreId).Bytes();
+}
+
+std::string LobbyInfullAnswer(int money, int roomCards, int purchases) {
+    return LobbyAnswer().I32(0).I32(money).I32(roomCards).I32(purchases).Bytes();
+}
+
 void ScriptLobbyShell(LobbyWebServer& web) {
     const std::string ok = LobbyAnswer().I32(0).Bytes();
     web.SetDefault(kClientStart, ok);
@@ -130,4 +174,20 @@ void LobbyDeviceStandIn::OpenWebView(const char* url, WebEffectType effect, cons
     view.iEffect = static_cast<int>(effect);
     view.strTitle = title ? title : "";
     vcWebViews.push_back(view);
+}
+
+void LobbyDeviceStandIn::GameShare(int platform, const char* image, const char* title, const char* text,
+                                   const char* url, const char* appId, const char* keyUrl, const char*, int,
+                                   const char* tag) {
+    auto str = [](const char* t) { return std::string(t ? t : ""); };
+    Share share;
+    share.iPlatform = platform;
+    share.strImage = str(image);
+    share.strTitle = str(title);
+    share.strText = str(text);
+    share.strUrl = str(url);
+    share.strAppId = str(appId);
+    share.strKeyUrl = str(keyUrl);
+    share.strTag = str(tag);
+    vcShares.push_back(share);
 }

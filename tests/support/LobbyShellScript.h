@@ -49,6 +49,29 @@ std::string LobbyTwoValueAnswer(int first, int second);
 // room type of game `gameId` (id gameId * 10000 + 1) and one room open all day.
 std::string LobbyRoomInfoAnswer(int gameId, int port);
 
+// The room information (web type 40961) built record by record: servers on 127.0.0.1, room
+// types with their money range, room kind and rule words W5 to W8 (words 5 to 8), and rooms
+// with their opening hours, written in the answer's order (servers, types, rooms).
+class LobbyRoomInfo {
+public:
+    LobbyRoomInfo& Server(int id, int port);
+    LobbyRoomInfo& Type(int typeId, int roomKind, int w5, int w6, int w7 = 1, int w8 = 1, int minMoney = 0,
+                        int maxMoney = 1000000);
+    LobbyRoomInfo& Room(int serverId, int typeId, int openHour = 0, int openSpan = 24);
+    std::string Bytes() const;
+
+private:
+    LobbyAnswer m_servers, m_types, m_rooms;
+    int m_iServers = 0, m_iTypes = 0, m_iRooms = 0;
+};
+
+// The room lookup (11): room code, game, centre and server ids.
+std::string LobbyJoinRoomAnswer(int roomCode, int gameId, int centreId, int serverId);
+// The current-room check (36): invite type, invite text[32], game, server and centre ids.
+std::string LobbyCheckRoomAnswer(int inviteType, const std::string& invite, int gameId, int serverId, int centreId);
+// Money and room cards after a purchase (49): money, room cards, purchases.
+std::string LobbyInfullAnswer(int money, int roomCards, int purchases);
+
 // Default answers for every type the lobby shell sends: success with the records above (user
 // 1001, token "tok-1001-secret", open id "openid-1", open key "openkey-1-secret", guest 2002
 // with "guest-token-2002").
@@ -84,6 +107,17 @@ public:
     void AnswerAuth(int err, const char* code) { CallbackWeiXinAuthRt(err, code); }
     // A location result (JSON text) for the location listener.
     void AnswerLocation(int err, const char* json) { CallBackGPS(err, json); }
+
+    // Shares and clipboard texts the lobby handed to the device.
+    struct Share {
+        int iPlatform = 0;
+        std::string strImage, strTitle, strText, strUrl, strAppId, strKeyUrl, strTag;
+    };
+    void GameShare(int platform, const char* image, const char* title, const char* text, const char* url,
+                   const char* appId, const char* keyUrl, const char* extra, int kind, const char* tag) override;
+    void CopyTextToSysClipBoard(const char* text) override { vcClipboard.push_back(text ? text : ""); }
+    std::vector<Share> vcShares;
+    std::vector<std::string> vcClipboard;
 
     int iNetStatus = 2;
     std::string strVersion = "1.06";

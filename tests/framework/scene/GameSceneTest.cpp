@@ -15,6 +15,7 @@
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
 #include "mahjong/view/DREBMJ_GameView.h"
 #include "partner/view/SRGameView.h"
+#include "services/IReplayPlayer.h"
 #include "services/IUpperWindowFactory.h"
 
 #include <gtest/gtest.h>
@@ -223,8 +224,8 @@ TEST_F(GameSceneTest, CommandLineSlotIsTheApplicationsToFillAndEmptyHere) {
 }
 
 // The lobby opens the club windows through the factory the scene registers, without naming
-// lobby_social, and the replay players of the partner and mahjong games (game 21 has none
-// yet).
+// lobby_social, and the replay players of the Dou Di Zhu, partner and mahjong games (21,
+// 30 and 13).
 TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {
     IUpperWindowFactory::Register(nullptr);
     RunScene();
@@ -236,7 +237,10 @@ TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {
     EXPECT_NE(dynamic_cast<MJLB_ClubLogicLayer*>(entry), nullptr);
     EXPECT_EQ(club->getReferenceCount(), 1u);
     EXPECT_TRUE(engine::AutoreleasePool::instance().contains(club));
-    EXPECT_EQ(factory->ShareReplayView(21), nullptr);
+    IReplayPlayer* ddz = factory->ShareReplayView(21);
+    ASSERT_NE(ddz, nullptr);
+    EXPECT_EQ(factory->ShareReplayView(21), ddz) << "one player per process";
+    ddz->GetReplayLayer()->release();
     IReplayPlayer* mahjong = factory->ShareReplayView(13);
     ASSERT_NE(mahjong, nullptr);
     EXPECT_EQ(factory->ShareReplayView(13), mahjong) << "one player for the process";

@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/NotificationCenter.h"
 #include "lobby/logic/QuamWebMsg.h"
+#include "lobby/rooms/QuamJoinGameLayer.h"
 #include "lobby/screens/YULKMJ_CommonVac.h"
 #include "lobby_social/activities/QuamBullListLayer.h"
 #include "lobby_social/activities/QuamMonthVipLayer.h"
@@ -116,10 +117,9 @@ TEST_F(PopUpChainTest, PopUpPictureActionRunsTheLobbysJoinButtonAndEndsTheOrder)
     EXPECT_EQ(ShownBox(), nullptr) << "nothing to collect";
     ASSERT_EQ(Shown(), Names{"pop-up activity"});
     ASSERT_NE(PopAct()->m_pPicture, nullptr);
-    LogCapture log;
     Tap(PopAct()->m_pPicture);
     Step(0.3f);
-    EXPECT_TRUE(log.contains("QuamRoomListLayer::CallOnBtnJoinRoom")) << "the lobby's join button, on the room list";
+    EXPECT_TRUE(QuamJoinGameLayer::IsShown()) << "the lobby's join button: the room list's keypad";
     EXPECT_EQ(Shown(), Names{}) << "neither the bulletins nor the offer follow an action";
 }
 
@@ -132,7 +132,8 @@ TEST_F(PopUpChainTest, OfferComesLastAndItsBuyButtonStartsTheMonthCardPurchase) 
     TapButton(MonthCard(), "mjlb_yueka_btn_get.png");
     Step(0.3f);
     EXPECT_TRUE(log.contains(",vacType[1]"));
-    EXPECT_EQ(YULKMJ_CommonVac::GetInstance()->m_iLastVacID, 21);
+    ASSERT_NE(YULKMJ_CommonVac::GetInstance()->m_pVacInfo, nullptr);
+    EXPECT_EQ(YULKMJ_CommonVac::GetInstance()->m_pVacInfo->iVacID, 21);
     EXPECT_EQ(Shown(), Names{}) << "the window closes and the order ends with it";
 }
 
