@@ -18,6 +18,8 @@
 #include "lobby/replay/QuamZhanJiItem.h"
 #include "lobby/replay/QuamZhanJiLayer.h"
 #include "lobby/rooms/QuamRoomListLayer.h"
+#include "mahjong/replay/YULKMJ_ReplayCard.h"
+#include "mahjong/replay/YULKMJ_ReplayView.h"
 #include "support/LobbyReplayAnswers.h"
 #include "widgets/LobbyNewSlideLayer.h"
 #include "widgets/LobbyTextInput.h"
@@ -326,6 +328,72 @@ TEST_F(ReplayScreensTest, AfterTheClubsRecordsCloseTheLobbysListShowsThePlayersO
     OpenRecords();
     EXPECT_EQ(QuamZhanJiLayer::sharedQuamZhanJiLayer()->m_iOwnerID, 0);
     EXPECT_EQ(QuamZhanJiLayer::sharedQuamZhanJiLayer()->GetSlideLayer()->GetItemCount(), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// A short mahjong hand of the store's mahjong room game: version, deal, a draw and a discard.
+std::vector<std::string> ShortMahjongHand() {
+    std::string deal(60, '\0');
+    deal[0] = 1;
+    deal[2] = 1;  // the banker: the logged-in player's seat
+    for (int i = 0; i < 4 * 13; ++i) deal[8 + static_cast<std::size_t>(i)] = static_cast<char>(0x01 + i % 9);
+    return {std::string{8, 1, 0, 0, 8, 0, 1, 0, 1, 4, 0}, deal, std::string{2, 1, 0x21, 80, 0, 0}, std::string{3, 1, 0x21}};
+}
+
+int MahjongPlayersIn(engine::Node* rooms) {
+    int players = 0;
+    for (engine::Node* child : rooms->getChildren()) players += dynamic_cast<fourmj_Zuqhimvelo::YULKMJ_ReplayView*>(child) != nullptr;
+    return players;
+}
+
+TEST_F(ReplayScreensTest, AMahjongRoundOpensInTheMahjongPlayerOnceAndItsExitAsksFirst) {
+    WriteStore();
+    ASSERT_TRUE(LoginToLobby());
+    OpenRecords();
+    const std::vector<QuamZhanJiItem*> rows = Rows<QuamZhanJiItem>(QuamZhanJiLayer::sharedQuamZhanJiLayer()->GetSlideLayer());
+    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(Texts(rows[0])[1], QuamLobbyText::GetText(87)) << "mahjong";
+    Tap(rows[0]);
+    Step(0.2f);
+    const std::vector<QuamZhanJiDetailItem*> rounds =
+        Rows<QuamZhanJiDetailItem>(QuamZhanJiDetailLayer::sharedQuamZhanJiDetailLayer()->GetSlideLayer());
+    ASSERT_EQ(rounds.size(), 2u);
+    replayanswers::ReplayHead head = Head();
+    head.iGameID = 13;
+    head.iTableID = 333333;
+    head.iUserID[3] = 70004;
+    head.strName[3] = "Top";
+    web.Answer(replayanswers::kReplayData, replayanswers::ReplayDataAnswer(head, replayanswers::RecordText(ShortMahjongHand())));
+    Tap(rounds[0]->m_pBtnReplay);
+    auto* player = dynamic_cast<fourmj_Zuqhimvelo::YULKMJ_ReplayView*>(AppWindowFactory::Instance().ShareReplayView(13));
+    ASSERT_NE(player, nullptr);
+    ASSERT_TRUE(StepUntil([player] { return player->isRunning(); }, 1.0f));
+    EXPECT_EQ(player->getParent(), Rooms());
+    EXPECT_EQ(player->getZOrder(), 105);
+    LobbyWebRequest request;
+    ASSERT_TRUE(web.WaitRequest(replayanswers::kHeadUrls, &request));
+    EXPECT_STREQ(request.strRecord.data() + 144, "70003,1001,70002,70004");
+    ASSERT_TRUE(StepUntil([player] { return player->m_iCursor >= 4; }, 6.0f));
+    EXPECT_EQ(player->m_pHandCard[1]->GetCount(), 13) << "the viewer (seat 1) at the bottom: dealt, drawn, discarded";
+
+    // Opened again while it runs: the lobby leaves it as it is.
+    EXPECT_EQ(LobbyReplayData::shareReplayData()->OpenReplay(rounds[0]->m_iReplayID, Lobby()), LobbyReplayData::REPLAY_OPEN_RUNNING);
+    Step(0.1f);
+    EXPECT_EQ(MahjongPlayersIn(Rooms()), 1);
+    EXPECT_EQ(web.Count(replayanswers::kReplayData), 1);
+
+    // Its exit button asks first; OK ends the player and the rounds stay open beneath.
+    TapButton(player, "jeftmj_hf_btn_exit_0.png");
+    Step(0.1f);
+    EXPECT_EQ(BoxText(), QuamLobbyText::GetText(100));
+    EXPECT_TRUE(player->isRunning());
+    ConfirmBox();
+    Step(0.1f);
+    EXPECT_EQ(MahjongPlayersIn(Rooms()), 0);
+    EXPECT_TRUE(QuamZhanJiDetailLayer::IsShown());
 }
 
 }  // namespace

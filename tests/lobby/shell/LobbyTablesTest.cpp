@@ -168,22 +168,25 @@ TEST_F(LobbyTablesTest, BackKeyWaitsUnderTheModalSocialWindowsAndWorksAgainOnceT
 
 TEST_F(LobbyTablesTest, BackKeyAsksTheRunningReplayPlayerToExit) {
     ASSERT_TRUE(LoginToLobby());
-    // The partner game's player, opened as the record windows open it.
-    IReplayPlayer* player = windows.ShareReplayView(30);
-    ASSERT_NE(player, nullptr);
-    ASSERT_FALSE(player->GetReplayLayer()->isRunning());
-    OneReplay replay;
-    player->InitReplayData(&replay);
-    GameSceneBase::m_pRoomList->addChild(player->GetReplayLayer(), 105);
-    player->GetReplayLayer()->release();
-    Step(0.1f);
-    PressBack();
-    EXPECT_EQ(BoxText(), QuamLobbyText::GetText(100)) << "the player's exit question";
-    EXPECT_TRUE(player->GetReplayLayer()->isRunning());
-    ConfirmBox();
-    Step(0.1f);
-    EXPECT_NE(windows.ShareReplayView(30)->GetReplayLayer(), nullptr);
-    EXPECT_FALSE(windows.ShareReplayView(30)->GetReplayLayer()->isRunning()) << "ended: a new player next time";
+    // The partner and mahjong games' players, opened as the record windows open them.
+    for (int gameId : {30, 13}) {
+        SCOPED_TRACE(gameId);
+        IReplayPlayer* player = windows.ShareReplayView(gameId);
+        ASSERT_NE(player, nullptr);
+        ASSERT_FALSE(player->GetReplayLayer()->isRunning());
+        OneReplay replay;
+        player->InitReplayData(&replay);
+        GameSceneBase::m_pRoomList->addChild(player->GetReplayLayer(), 105);
+        player->GetReplayLayer()->release();
+        Step(0.1f);
+        PressBack();
+        EXPECT_EQ(BoxText(), QuamLobbyText::GetText(100)) << "the player's exit question";
+        EXPECT_TRUE(player->GetReplayLayer()->isRunning());
+        ConfirmBox();
+        Step(0.1f);
+        EXPECT_NE(windows.ShareReplayView(gameId)->GetReplayLayer(), nullptr);
+        EXPECT_FALSE(windows.ShareReplayView(gameId)->GetReplayLayer()->isRunning()) << "ended: a new player next time";
+    }
 }
 
 TEST_F(LobbyTablesTest, BackKeyIsIgnoredWhileLoadingAndAsksToQuitOnTheLoginScreen) {
