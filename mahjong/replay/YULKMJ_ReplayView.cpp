@@ -32,7 +32,6 @@
 #include "mahjong/replay/YULKMJ_ReplaySend.h"
 #include "mahjong/replay/YULKMJ_ReplaySending.h"
 #include "mahjong/tiles/MJ_JudgeResult.h"
-#include "mahjong/tiles/MJ_SpecialState.h"
 #include "mahjong/ui/DREBMJ_BaoPai.h"
 #include "mahjong/ui/DREBMJ_NowGameInfo.h"
 #include "mahjong/ui/MJ_AniArrow.h"
@@ -77,11 +76,13 @@ void Drop(engine::RefPtr<T>& widget) {
     widget = nullptr;
 }
 
-template <class T>
-void Put(ZorvGameLayer* player, engine::RefPtr<T>& widget, T* made, int zOrder) {
-    if (!widget) widget = engine::adoptRef(made);
-    else delete made;
+// Makes the widget when the slot has none (true then) and puts it on the player.
+template <class T, class Make>
+bool Put(ZorvGameLayer* player, engine::RefPtr<T>& widget, int zOrder, Make make) {
+    const bool fresh = !widget;
+    if (fresh) widget = engine::adoptRef(make());
     if (!widget->getParent()) player->addChild(widget.get(), zOrder);
+    return fresh;
 }
 
 }  // namespace
@@ -211,25 +212,21 @@ bool YULKMJ_ReplayView::touchBegan(engine::Touch*, engine::Event*) { return true
 
 void YULKMJ_ReplayView::AddGameContent() {
     for (int pos = 0; pos < kPositions; ++pos) {
-        const bool fresh = !m_pOtherPlayerInfo[pos];
-        Put(this, m_pOtherPlayerInfo[pos], fresh ? new MJ_OtherPlayerInfo(pos, nullptr) : nullptr, Z_SEAT_PANEL);
-        if (fresh) m_pOtherPlayerInfo[pos]->setVisible(false);
-        Put(this, m_pSendCard[pos], m_pSendCard[pos] ? nullptr : new YULKMJ_ReplaySend(pos), Z_ROW);
-        Put(this, m_pHandCard[pos], m_pHandCard[pos] ? nullptr : new YULKMJ_ReplayCard(pos), pos == kSelfPos ? Z_OWN_HAND : Z_ROW);
+        if (Put(this, m_pOtherPlayerInfo[pos], Z_SEAT_PANEL, [pos] { return new MJ_OtherPlayerInfo(pos, nullptr); })) {
+            m_pOtherPlayerInfo[pos]->setVisible(false);
+        }
+        Put(this, m_pSendCard[pos], Z_ROW, [pos] { return new YULKMJ_ReplaySend(pos); });
+        Put(this, m_pHandCard[pos], pos == kSelfPos ? Z_OWN_HAND : Z_ROW, [pos] { return new YULKMJ_ReplayCard(pos); });
     }
-    const bool freshAct = !m_pActLayer;
-    Put(this, m_pActLayer, freshAct ? new YULKMJ_ReplayActLayer(this) : nullptr, Z_ACT);
-    if (freshAct) m_pActLayer->setVisible(false);
-    Put(this, m_pAniArrow, m_pAniArrow ? nullptr : new MJ_AniArrow(), Z_ARROW);
-    Put(this, m_pClock, m_pClock ? nullptr : new YULKMJ_ReplayClock(), Z_CLOCK);
-    Put(this, m_pSending, m_pSending ? nullptr : new YULKMJ_ReplaySending(this), Z_SENDING);
-    const bool freshBao = !m_pBaoPai;
-    Put(this, m_pBaoPai, freshBao ? new DREBMJ_BaoPai() : nullptr, Z_BAR);
-    if (freshBao) m_pBaoPai->setVisible(false);
-    Put(this, m_pGameInfo, m_pGameInfo ? nullptr : new MJ_GameInfo(), Z_GAME_INFO);
-    if (!m_pResult) m_pResult = engine::adoptRef(new YULKMJ_ReplayResult(this));
-    Put(this, m_pAniManageA, m_pAniManageA ? nullptr : new AniManage(), Z_ANI);
-    Put(this, m_pAniManageB, m_pAniManageB ? nullptr : new AniManage(), Z_ANI);
+    if (Put(this, m_pActLayer, Z_ACT, [this] { return new YULKMJ_ReplayActLayer(this); })) m_pActLayer->setVisible(false);
+    Put(this, m_pAniArrow, Z_ARROW, [] { return new MJ_AniArrow(); });
+    Put(this, m_pClock, Z_CLOCK, [] { return new YULKMJ_ReplayClock(); });
+    Put(this, m_pSending, Z_SENDING, [this] { return new YULKMJ_ReplaySending(this); });
+    if (Put(this, m_pBaoPai, Z_BAR, [] { return new DREBMJ_BaoPai(); })) m_pBaoPai->setVisible(false);
+    Put(this, m_pGameInfo, Z_GAME_INFO, [] { return new MJ_GameInfo(); });
+    if (!m_pResult) m_pResult = engine::adoptRef(new YULKMJ_ReplayResult(this));  // added when the result arrives
+    Put(this, m_pAniManageA, Z_ANI, [] { return new AniManage(); });
+    Put(this, m_pAniManageB, Z_ANI, [] { return new AniManage(); });
 }
 
 void YULKMJ_ReplayView::RemoveGameContent() {
