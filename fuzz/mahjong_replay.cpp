@@ -8,6 +8,7 @@
 // a record or index a seat panel, hand, row or layout array with a seat or position from a
 // record. A new player serves each input. Runs from the project root (the shipped assets).
 #include "engine/Log.h"
+#include "engine/RefPtr.h"
 #include "framework/ui/ZorvRemoveChildManage.h"
 #include "fuzz/support/ReplayFuzz.h"
 #include "fuzz/support/TableFuzz.h"
@@ -40,20 +41,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int seat = 0; seat < 4; ++seat) replay.iUserID[seat] = 80000 + seat;
     if (size > 0 && data[0] % 3 == 0) replay.iUserID[3] = 0;  // at times a room of three
     FillReplayRecords(data, size, kMaxRecords, &replay);
-    YULKMJ_ReplayView* player = YULKMJ_ReplayView::shareReplayView();
+    // Held for the input: a refusal box that closes by itself removes the player from the scene.
+    engine::RefPtr<YULKMJ_ReplayView> player = engine::adoptRef(YULKMJ_ReplayView::shareReplayView());
     player->InitReplayData(&replay);
-    scene->addChild(player);
-    player->release();  // the scene holds it now
+    scene->addChild(player.get());
     const int frames = kFramesPerRecord * (static_cast<int>(replay.m_vcReplayMsg.size()) + 1);
     for (int run = 0; run < 2; ++run) {
         player->SetSpeed(2);
-        for (int frame = 0; frame < frames && !player->IsFinished(); ++frame) engine::stepFrames(1);
+        for (int frame = 0; frame < frames && !player->IsFinished() && player->getParent(); ++frame) engine::stepFrames(1);
+        if (!player->getParent()) break;  // the refusal box ended the replay
         player->Restart();
         engine::stepFrames(1);
         // The deferred removals, as the application's end-of-frame hook performs them.
         ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveAllChild();
     }
-    player->removeFromParentAndCleanup(true);
+    if (player->getParent()) player->removeFromParentAndCleanup(true);
     engine::stepFrames(1);
     ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveAllChild();
     return 0;
