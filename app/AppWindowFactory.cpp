@@ -10,6 +10,9 @@
 #include "lobby_social/agent/YULKMJ_AgentCreateRoomLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
 #include "lobby_social/share/QuamShareLayer.h"
+#include "lobby_social/share/WxShareConf.h"
+#include "lobby_social/activities/Ex_ActDynamicConf.h"
+#include "engine/Clock.h"
 #include "partner/replay/YULKTS_ReplayView.h"
 
 namespace {
@@ -151,4 +154,14 @@ bool AppWindowFactory::ShowPictureShare(ZorvGameLayer* parent, int zOrder, int k
     CopyBounded(picture, static_cast<int>(sizeof picture), path);
     share->SetImgShareInfo(picture, width, height);
     return true;
+}
+
+void AppWindowFactory::RunGameShare(int gameId, int confPos, int extra) { WxShareConf::WXShareTG(gameId, confPos, extra); }
+
+bool AppWindowFactory::IfActivityInTime() {
+    const long long now = static_cast<long long>(engine::clock().timeOfDay().seconds);
+    for (const ActDynamicData& data : Ex_ActDynamicConfManage::sharedActDynManage()->m_vcActDynamicData) {
+        if (data.iIfActive == 1 && data.iStartTime <= now && now <= data.iEndTime) return true;
+    }
+    return false;
 }

@@ -44,6 +44,10 @@ public:
     void ShowActivityButton(ZorvGameLayer* activity) override;
 
     engine::Node* CreateLobbyButtonEffect(LobbyButtonEffect kind) override;
+    // The share configuration's game share (WxShareConf::WXShareTG).
+    void RunGameShare(int gameId, int confPos, int extra) override;
+    // Whether an active record of the activity manager's last read holds the wall-clock time.
+    bool IfActivityInTime() override;
 
 private:
     // Hands the activity manager's events to the lobby's listener.

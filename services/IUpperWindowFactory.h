@@ -118,6 +118,13 @@ public:
         return false;
     }
 
+    // --- Game shares -------------------------------------------------------------------------
+    // Runs the share configured for game `gameId` at position `confPos` (the share
+    // configuration's game share); nothing by default.
+    virtual void RunGameShare(int gameId, int confPos, int extra) { (void)gameId, (void)confPos, (void)extra; }
+    // Whether an activity of the downloaded configuration is inside its time window.
+    virtual bool IfActivityInTime() { return false; }
+
     // The registered factory, or null before the application registered one.
     static IUpperWindowFactory* Shared();
     // Registers `factory` (not owned; it outlives its use), replacing any earlier one.

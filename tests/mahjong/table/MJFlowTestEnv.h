@@ -87,6 +87,8 @@ protected:
             ClientPlayerInfo player = MJServerScript::Player(kFlowUsers[seat], seat, names[seat], 0);
             player.cRoomOwner = seat == 1 ? 1 : 0;
             player.cVoiceSex = static_cast<unsigned char>(seat);
+            // Each player on an address of its own: the safety check finds all well.
+            std::snprintf(player.szIP, sizeof player.szIP, "10.0.0.%d", seat + 1);
             Deliver([&] { return mj.SendPlayer(player); });
         }
         Deliver([&] { return mj.SendSitDown(0, 1); });
