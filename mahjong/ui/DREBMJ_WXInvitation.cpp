@@ -4,6 +4,7 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "framework/scene/GameSceneBase.h"
 #include "framework/platform/OsApiBase.h"
 #include "framework/store/ConfFile.h"
 #include "framework/ui/BasePT.h"
@@ -111,7 +112,7 @@ void DREBMJ_WXInvitation::onBtnInvitation(engine::Ref*) {
     engine::log("############# str=%s", title.c_str());
     const std::string text = InvitationText(table.iMJGameType);
     engine::log("############# content=%s", text.c_str());
-    if (OsApiBase* device = OsApiBase::shareOsApi()) {
+    if (OsApiBase* device = dynamic_cast<OsApiBase*>(GameSceneBase::shareOsApiBase())) {
         device->GameShare(2, "", title.c_str(), text.c_str(), link.c_str(), QuamLogicLayer::m_LobbyInfo.szWxAppID, "", "", 0,
                           "yulkmj_game_invitation");
     }

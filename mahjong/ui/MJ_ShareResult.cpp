@@ -7,6 +7,7 @@
 #include "engine/OrbitCamera.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
+#include "framework/scene/GameSceneBase.h"
 #include "framework/platform/OsApiBase.h"
 #include "framework/store/ConfFile.h"
 #include "framework/ui/BasePT.h"
@@ -174,7 +175,7 @@ void MJ_ShareResult::Share(int target) {
     GetShareImg(path, static_cast<int>(sizeof path));
     char appId[64];
     GetConfValue(appId, "wx_app_id", "agent.txt", "agent_info", "", static_cast<int>(sizeof appId));
-    if (OsApiBase* device = OsApiBase::shareOsApi()) {
+    if (OsApiBase* device = dynamic_cast<OsApiBase*>(GameSceneBase::shareOsApiBase())) {
         device->GameImgShare(target, path, appId, BasePT::g_iWindowWidth / 10, BasePT::g_iWindowHeight / 10, kShareTag);
     }
 }

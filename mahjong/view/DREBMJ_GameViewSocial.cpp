@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
+#include "framework/scene/GameSceneBase.h"
 #include "framework/net/ByteReader.h"
 #include "framework/scene/RoomListLayer.h"
 #include "framework/store/BaseGlobal.h"
@@ -567,7 +568,7 @@ void DREBMJ_GameView::CallbackWebReturnParam(const char* param) {
         // nothing
     } else if (StartsWith(text, "copy_text_")) {
         const char* rest = text + std::strlen("copy_text_");
-        if (*rest != '\0' && OsApiBase::shareOsApi()) OsApiBase::shareOsApi()->CopyTextToSysClipBoard(rest);
+        if (*rest != '\0' && dynamic_cast<OsApiBase*>(GameSceneBase::shareOsApiBase())) dynamic_cast<OsApiBase*>(GameSceneBase::shareOsApiBase())->CopyTextToSysClipBoard(rest);
     } else if (StartsWith(text, "wx_share_")) {
         int a = 0, b = 0, c = 0;
         if (std::sscanf(text, "wx_share_%d_%d_%d", &a, &b, &c) == 3) {
@@ -587,7 +588,7 @@ void DREBMJ_GameView::ShareLinkFromWebView() {
     if (base[0] == '\0') CopyBounded(base, static_cast<int>(sizeof base), QuamLogicLayer::m_LobbyInfo.szInviteUrl);
     char link[512];
     std::snprintf(link, sizeof link, "%s?spreadId=%d", base, m_GlobalInfo.iUserID);
-    OsApiBase* device = OsApiBase::shareOsApi();
+    OsApiBase* device = dynamic_cast<OsApiBase*>(GameSceneBase::shareOsApiBase());
     if (!device) return;
     IUpperWindowFactory* factory = IUpperWindowFactory::Shared();
     const char* address = QuamLogicLayer::m_LobbyInfo.szWxAppID;
