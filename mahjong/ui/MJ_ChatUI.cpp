@@ -148,8 +148,7 @@ std::string MJ_ChatUI::TabKey() {
 void MJ_ChatUI::onEnter() {
     ZorvGameLayer::onEnter();
     AddPlist("yulkmj_chat.plist");
-    setTouchMode(engine::TouchMode::OneByOne);
-    setTouchEnabled(true);
+    setTouchEnabled(true);  // all at once: the lists and the text field behind take theirs too
     YULKMJ_GameData* data = YULKMJ_GameData::GetInstance();
     data->m_bFlag = true;
     m_bClosing = false;
@@ -162,11 +161,11 @@ void MJ_ChatUI::onEnter() {
         m_pBackground->setPreferredSize(kBackgroundSize);
         m_pContainer->addChild(m_pBackground);
     }
-    if (ZorvButton* close = ZorvButton::create("yulkmj_chat_close.png", nullptr, nullptr, nullptr, this,
-                                               engine::menuSelector(&MJ_ChatUI::OnBtnClose))) {
-        close->SetBtnPos(kClosePos);
-        close->setScale(kCloseScale);
-        m_pContainer->addChild(close, 1);
+    m_pBtnClose = ZorvButton::create("yulkmj_chat_close.png", nullptr, nullptr, nullptr, this, engine::menuSelector(&MJ_ChatUI::OnBtnClose));
+    if (m_pBtnClose) {
+        m_pBtnClose->SetBtnPos(kClosePos);
+        m_pBtnClose->setScale(kCloseScale);
+        m_pContainer->addChild(m_pBtnClose, 1);
     }
     if (engine::Scale9Sprite* edit = engine::Scale9Sprite::createWithSpriteFrameName("yulkmj_chat_edit.png", kEditInsets)) {
         edit->setPreferredSize(kEditSize);
@@ -184,10 +183,10 @@ void MJ_ChatUI::onEnter() {
         m_pContainer->addChild(m_pTextInput, 1);
         if (!data->m_strText.empty()) m_pTextInput->SetInputString(data->m_strText.c_str());
     }
-    if (ZorvButton* send = ZorvButton::create("yulkmj_chat_btn_send.png", nullptr, nullptr, nullptr, this,
-                                              engine::menuSelector(&MJ_ChatUI::OnBtnSend))) {
-        send->SetBtnPos(kSendPos);
-        m_pContainer->addChild(send, 1);
+    m_pBtnSend = ZorvButton::create("yulkmj_chat_btn_send.png", nullptr, nullptr, nullptr, this, engine::menuSelector(&MJ_ChatUI::OnBtnSend));
+    if (m_pBtnSend) {
+        m_pBtnSend->SetBtnPos(kSendPos);
+        m_pContainer->addChild(m_pBtnSend, 1);
     }
     for (int tab = 0; tab < kTabs; ++tab) {
         char icon1[64], icon2[64];
@@ -226,6 +225,7 @@ void MJ_ChatUI::onExit() {
         if (text[0] != '\0') data->m_strText = text;
     }
     m_pTextInput = nullptr;
+    m_pBtnSend = m_pBtnClose = nullptr;
     m_pQuickText = nullptr;
     m_pFace = nullptr;
     m_pHistory = nullptr;
@@ -235,13 +235,11 @@ void MJ_ChatUI::onExit() {
     ZorvGameLayer::onExit();
 }
 
-bool MJ_ChatUI::touchBegan(engine::Touch* touch, engine::Event*) {
-    if (m_pBackground && m_pContainer && !m_bKeyboardShown) {
-        const engine::Point p = m_pContainer->convertTouchToNodeSpace(touch);
-        const engine::Rect box(-kBackgroundSize.width / 2, -kBackgroundSize.height / 2, kBackgroundSize.width, kBackgroundSize.height);
-        if (!box.containsPoint(p)) Close();
-    }
-    return true;  // modal: nothing behind the window takes the touch
+void MJ_ChatUI::touchesBegan(const engine::TouchList& touches, engine::Event*) {
+    if (touches.empty() || !m_pBackground || !m_pContainer || m_bKeyboardShown) return;
+    const engine::Point p = m_pContainer->convertTouchToNodeSpace(touches.front());
+    const engine::Rect box(-kBackgroundSize.width / 2, -kBackgroundSize.height / 2, kBackgroundSize.width, kBackgroundSize.height);
+    if (!box.containsPoint(p)) Close();
 }
 
 void MJ_ChatUI::ShowCurView(int tab) {

@@ -74,7 +74,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    bool touchBegan(engine::Touch* touch, engine::Event* event) override;
+    // A touch outside the background closes the window, unless the keyboard is up.
+    void touchesBegan(const engine::TouchList& touches, engine::Event* event) override;
 
     // Tab 0 quick phrases, 1 faces, 2 history; other values change nothing.
     void ShowCurView(int tab);
@@ -97,6 +98,8 @@ public:
 
     DREBMJ_GameView* m_pGameView = nullptr;  // not owned
     LobbyTextInput* m_pTextInput = nullptr;  // children while on the stage
+    ZorvButton* m_pBtnSend = nullptr;
+    ZorvButton* m_pBtnClose = nullptr;
     MJ_ChatBtn* m_pTab[kTabs] = {};
     MJ_ChatQuickTextUI* m_pQuickText = nullptr;
     MJ_ChatFaceUI* m_pFace = nullptr;

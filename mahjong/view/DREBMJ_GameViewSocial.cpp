@@ -198,12 +198,12 @@ void DREBMJ_GameView::HandleFaceChatMsg(char* message, int length) {
 void DREBMJ_GameView::CallOnFaceBtn(int face, int position) {
     const int own = GetTableExtraByUserID(m_GlobalInfo.iUserID);
     const int target = GetTableExtraByTablePos(position);
-    if (own < 0 || target < 0 || own == target) return;
+    if (own < 0 || target < 0 || own == target || face < MJ_FACE_FLOWER || face > MJ_FACE_CLAP) return;
     MJFaceChatReq req;
     req.cSeat = static_cast<signed char>(own);
     req.cTargetSeat = static_cast<signed char>(target);
     req.cKind = static_cast<signed char>(face);
-    SendTableMsg(req);  // refused (logged) for a kind that names no item
+    SendTableMsg(req);
 }
 
 // --- voice -----------------------------------------------------------------------------------
