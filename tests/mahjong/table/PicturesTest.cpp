@@ -81,6 +81,9 @@ class MJPicturesTest : public MJTableStateTest {
 protected:
     void SetUp() override {
         MJTableStateTest::SetUp();
+        // The application's first search path: the share-picture maker adds one of its own,
+        // and a list of one would leave the resource root unsearched.
+        engine::FileUtils::getInstance()->setSearchPaths({"./"});
         OsApiCommon::shareOsApiCommon(&device);
         QuamLobbyText::ReadLobbyText("QuamLobby.txt");
     }
