@@ -4,6 +4,7 @@
 
 #include "framework/store/BoundedCopy.h"
 #include "lobby_social/activities/LobbyButtonEffects.h"
+#include "lobby_social/activities/QuamActLink.h"
 #include "lobby_social/activities/QuamBullListLayer.h"
 #include "lobby_social/activities/QuamMonthVipLayer.h"
 #include "lobby_social/activities/QuamPopActLayer.h"
@@ -127,6 +128,12 @@ void AppWindowFactory::ShowActivityButton(ZorvGameLayer* activity) {
         conf->setShowDefaultProgress(true);
     }
 }
+
+void AppWindowFactory::GetActivityRecords(std::vector<ActDynamicData>& out) {
+    out = Ex_ActDynamicConfManage::sharedActDynManage()->m_vcActDynamicData;
+}
+
+void AppWindowFactory::OpenActivityLink(const char* link, bool browser) { OpenUserQueryLink(link, browser); }
 
 engine::Node* AppWindowFactory::CreateLobbyButtonEffect(LobbyButtonEffect kind) {
     if (kind == LOBBY_EFFECT_CREATE_ROOM) return engine::createNode<drebmj_AniCRBgParticle>();

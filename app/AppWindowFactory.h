@@ -42,6 +42,8 @@ public:
     int RunActivityAction(ZorvGameLayer* activity) override;
     void StartActivityDownload(ZorvGameLayer* activity) override;
     void ShowActivityButton(ZorvGameLayer* activity) override;
+    void GetActivityRecords(std::vector<ActDynamicData>& out) override;
+    void OpenActivityLink(const char* link, bool browser) override;
 
     engine::Node* CreateLobbyButtonEffect(LobbyButtonEffect kind) override;
     // The share configuration's game share (WxShareConf::WXShareTG).

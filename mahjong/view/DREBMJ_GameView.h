@@ -65,6 +65,7 @@ class DREBMJ_Result;
 class DREBMJ_SelfHandCard;
 class DREBMJ_VoiceTalkLayer;
 class MJ_ActivityUI;
+class MJ_AddWXGZHView;
 class MJ_BankerUI;
 class MJ_CheckLayer;
 class MJ_DealCard;
@@ -216,9 +217,6 @@ public:
     void CallBackKickOutServerNotice(int code, CommonClientRes* notice) override;
     // Closes the shared message box (a lost-connection box, a background tip).
     void CallBackAuthenResOK() override;
-    // The social notices of the framework: a reward pop-up (style 1 and 0) when +12 is 1.
-    void CallBackHandleYBInfoNotice(char* message, int length) override;
-    void CallBackHandleActiveMoney(char* message, int length) override;
     // Background (a waiting room-card room keeps its connection; a finished room drops it;
     // otherwise the table is taken down and rebuilt on return from a fresh authentication
     // and the server's snapshot) and foreground.
@@ -317,6 +315,11 @@ public:
     void OnTimerShowGameResult(float dt);
     // Per frame while another player's refusal holds the queue: its box is still ours.
     void OnCheckDissolveBox(float dt);
+
+    // Rewards (0xFFA3, 0xFFA7): with the notice's i32 at +12 equal to 1, the reward pop-up of
+    // the amount at +16 plays on the base queue and holds the table's messages meanwhile.
+    void CallBackHandleActiveMoney(char* message, int length) override;
+    void CallBackHandleYBInfoNotice(char* message, int length) override;
 
     // ILobbyView: nothing of these reaches the table.
     void CallbackCloseWebView(WebEffectType) override {}
@@ -458,6 +461,7 @@ public:
     fourmj_Zuqhimvelo::MJ_StartNowLayer* m_pStartNowLayer = nullptr;
     fourmj_Zuqhimvelo::MJ_HuFanLayer* m_pHuFanLayer = nullptr;
     fourmj_Zuqhimvelo::MJ_ActivityUI* m_pActivityUI = nullptr;
+    fourmj_Zuqhimvelo::MJ_AddWXGZHView* m_pAddWXGZHView = nullptr;
     fourmj_Zuqhimvelo::MJ_BatteryUI* m_pBatteryUI = nullptr;
     fourmj_Zuqhimvelo::DREBMJ_VoiceTalkLayer* m_pVoiceTalkLayer = nullptr;
     fourmj_Zuqhimvelo::YULKMJ_YYBtn* m_pYYBtn = nullptr;
@@ -547,10 +551,10 @@ private:
     // Opens the dissolution dialog from the votes of a snapshot.
     void ReopenDissolution(const fourmj_Zuqhimvelo::MJAgainLogin& snapshot);
     void ReleaseDissolveHold();
+    void ShowRewardNotice(const char* message, int length, int style);
     static void RemoveLater(engine::Node* node);
 
     // Social and lifecycle steps (DREBMJ_GameViewSocial.cpp).
-    void ShowReward(char* message, int length, int style);
     // The safety check's group of the other positions whose records match in pairs (left and
     // right, with top when it matches left too; else left and top; else right and top): their
     // detail panels get `flag`, their head pictures and text line `textLine` go to the check.

@@ -38,6 +38,8 @@
 #include "mahjong/ui/DREBMJ_Result.h"
 #include "mahjong/ui/DREBMJ_WXInvitation.h"
 #include "mahjong/ui/MJ_ActivityUI.h"
+#include "mahjong/ui/MJ_AddWXGZHView.h"
+#include "mahjong/ui/MJ_AniFace.h"
 #include "mahjong/ui/MJ_ChatUI.h"
 #include "mahjong/ui/MJ_CheckLayer.h"
 #include "mahjong/ui/MJ_GameClock.h"
@@ -52,7 +54,6 @@
 #include "mahjong/voice/DREBMJ_VoiceTalkLayer.h"
 #include "mahjong/voice/YULKMJ_VoiceTalkLogic.h"
 #include "mahjong/voice/YULKMJ_YYBtn.h"
-#include "services/GameActAni.h"
 #include "services/IUpperWindowFactory.h"
 
 using namespace fourmj_Zuqhimvelo;
@@ -254,26 +255,6 @@ void DREBMJ_GameView::ShowTextChat(int seat, const char* text, bool on, float se
 void DREBMJ_GameView::ShowFaceChat(int seat, int face, bool on, float seconds) {
     const int pos = GetTablePosByTableNumExtra(seat);
     if (isRunning() && ValidPos(pos) && m_pPlayerGameInfo[pos]) m_pPlayerGameInfo[pos]->ShowFaceSpine(face, on, seconds);
-}
-
-// --- rewards ---------------------------------------------------------------------------------
-
-void DREBMJ_GameView::ShowReward(char* message, int length, int style) {
-    ByteReader reader(message, length);
-    if (!message || !reader.Has(12, 8)) {
-        engine::log("DREBMJ_GameView::ShowReward: notice of %d bytes dropped", length);
-        return;
-    }
-    const int flag = reader.ReadI32(12);
-    const int amount = reader.ReadI32(16);
-    if (flag != 1 || !m_pAniManage) return;
-    m_pAniManage->ShowAni(new GameActAni(static_cast<ZorvPrizeGuideType>(style), amount, engine::Point()), true, false);
-}
-
-void DREBMJ_GameView::CallBackHandleYBInfoNotice(char* message, int length) { ShowReward(message, length, ZorvPrizeGuide_YB); }
-
-void DREBMJ_GameView::CallBackHandleActiveMoney(char* message, int length) {
-    ShowReward(message, length, ZorvPrizeGuide_ActiveMoney);
 }
 
 // --- safety check ----------------------------------------------------------------------------
@@ -541,7 +522,7 @@ void DREBMJ_GameView::SendShareLogReq(int platform, int result, const char* tag)
     }
     engine::log("DREBMJ_GameView::SendShareLogReq ShareByPlatForm[%d]ShareResult[%d]TransParam[%s]", platform, result, transParam);
     if (result == 0 || platform != 2 || std::strcmp(transParam, kTagInvitation) != 0) return;
-    if (getChildByTag(TAG_FOLLOW_TIPS)) return;
+    if (getChildByTag(TAG_FOLLOW_TIPS) || (m_pAddWXGZHView && m_pAddWXGZHView->getParent() == this)) return;
     const std::string conf = engine::FileUtils::getInstance()->getWritablePath() + "yulkqp_up_to_date.conf";
     char tips[256];
     GetConfValue(tips, "tips_1", conf.c_str(), "lobby_tips", "", static_cast<int>(sizeof tips));
@@ -600,11 +581,7 @@ void DREBMJ_GameView::ShareLinkFromWebView() {
 // --- widgets of other work ---------------------------------------------------------------------
 
 ZorvGameLayer* DREBMJ_GameView::CreateThrownItem(int kind, const engine::Point& from, const engine::Point& to) {
-    engine::log("DREBMJ_GameView::CreateThrownItem kind[%d] from[%.0f,%.0f] to[%.0f,%.0f]", kind, from.x, from.y, to.x, to.y);
-    return nullptr;
+    return MJ_CreateAniFace(kind, from, to);
 }
 
-ZorvGameLayer* DREBMJ_GameView::CreateFollowTips(const char* tips) {
-    engine::log("DREBMJ_GameView::CreateFollowTips tips[%s]", tips ? tips : "");
-    return nullptr;
-}
+ZorvGameLayer* DREBMJ_GameView::CreateFollowTips(const char*) { return MJ_AddWXGZHView::CreateView(); }

@@ -7,9 +7,11 @@
 #include "framework/ui/BasePT.h"
 #include "mahjong/ui/DREBMJ_DissolutionLayer.h"
 #include "mahjong/ui/MJ_ChatText.h"
+#include "mahjong/ui/MJ_AniFace.h"
 #include "mahjong/ui/MJ_ChatUI.h"
 #include "mahjong/ui/MJ_CheckLayer.h"
 #include "mahjong/ui/MJ_StartNowLayer.h"
+#include "mahjong/view/PT.h"
 #include "services/GameActAni.h"
 #include "support/TableDrawn.h"
 
@@ -443,6 +445,28 @@ TEST_F(MJSocialTest, ThrownItemsGoOnlyToAnotherKnownSeatAndRewardsPopUpOnTheQueu
     view->CallOnFaceBtn(MJ_FACE_EGG, 7);  // no seat there
     view->CallOnFaceBtn(9, 2);            // no such item
     EXPECT_TRUE(NoRequest());
+
+    // Another seat's egg flies from its panel to the target's; an ignored notice or a seat
+    // outside 0..3 shows nothing.
+    auto eggs = [&] {
+        int n = 0;
+        for (engine::Node* child : view->getChildren()) n += dynamic_cast<MJ_AniFaceEgg*>(child) ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(mj.SendFaceChat(2, 3, MJ_FACE_EGG));
+    ASSERT_TRUE(RunUntil([&] { return eggs() == 1; }, 1));
+    MJ_AniFaceEgg* egg = nullptr;
+    for (engine::Node* child : view->getChildren()) {
+        if (auto* e = dynamic_cast<MJ_AniFaceEgg*>(child)) egg = e;
+    }
+    EXPECT_EQ(egg->m_ptFrom, PT::g_ptOtherPlayerInfoBg[2]);
+    EXPECT_EQ(egg->m_ptTo, PT::g_ptOtherPlayerInfoBg[3]);
+    EXPECT_EQ(egg->getZOrder(), 100);
+    RunSeconds(4);
+    ASSERT_TRUE(mj.SendFaceChat(2, 3, MJ_FACE_EGG, 1));
+    ASSERT_TRUE(mj.SendFaceChat(7, 3, MJ_FACE_EGG));
+    RunSeconds(0.3f);
+    EXPECT_EQ(eggs(), 0);
 
     // 0xFFA7 and 0xFFA3 with +12 = 1 queue the reward pop-up (style 1, then 0); another flag none.
     ASSERT_TRUE(table.main->SendFrame(FrameworkNotice(0xFFA7, 1, 500)));
