@@ -141,7 +141,10 @@ void DREBMJ_GameView::CallBackTextChatMsg(const MJTextChatMsg* msg) {
     if (ValidPos(pos)) {
         if (msg->iKind == MJ_CHAT_QUICK_PHRASE) {
             ShowVoiceFlag(seat, true, kChatSeconds);
-            MJ_GameSound::shareGameSound()->PlayQuickChatSound(msg->iIndex, VoiceOf(pos));
+            // Only a phrase of the list has a sound; another number from a peer plays none.
+            if (msg->iIndex >= 0 && static_cast<std::size_t>(msg->iIndex) < data->m_vcQuickText.size()) {
+                MJ_GameSound::shareGameSound()->PlayQuickChatSound(msg->iIndex, VoiceOf(pos));
+            }
         } else if (msg->iKind == MJ_CHAT_FACE) {
             ShowFaceChat(seat, msg->iIndex, true, kChatSeconds);
         } else {

@@ -3,6 +3,7 @@
 // items and rewards. Touches go through the engine's touch dispatcher.
 #include "mahjong/table/MJFlowTestEnv.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/SkeletonAnimation.h"
 #include "framework/ui/BasePT.h"
 #include "mahjong/ui/DREBMJ_DissolutionLayer.h"
@@ -391,6 +392,25 @@ TEST_F(MJSocialTest, ChatFromOthersShowsAtTheirSeatAndTheHistoryKeepsSixtyFour) 
     chat.iIndex = 6;
     Play([&] { return mj.SendTextChat(chat); });
     EXPECT_EQ(view->m_pPlayerGameInfo[3]->FaceShown(), 6);
+    // A quick phrase plays its sound; a number beyond the list shows the mark and plays none.
+    auto urgeSounds = [] {
+        int n = 0;
+        for (const std::string& line : engine::AudioEngine::getInstance()->journal()) {
+            n += line.find("urgeSound-") != std::string::npos ? 1 : 0;
+        }
+        return n;
+    };
+    engine::AudioEngine::getInstance()->clearJournal();
+    chat.iKind = 1;
+    chat.iIndex = 2;
+    Play([&] { return mj.SendTextChat(chat); });
+    RunSeconds(0.2f);
+    EXPECT_EQ(urgeSounds(), 1);
+    chat.iIndex = 999;
+    Play([&] { return mj.SendTextChat(chat); });
+    RunSeconds(0.2f);
+    EXPECT_EQ(urgeSounds(), 1);
+    EXPECT_TRUE(view->m_pPlayerGameInfo[3]->IsVoiceFlagShown());
     // The open window files what comes in; the 65th line drops the first.
     MJ_ChatUI* window = OpenChat();
     ASSERT_NE(window, nullptr);
@@ -401,6 +421,10 @@ TEST_F(MJSocialTest, ChatFromOthersShowsAtTheirSeatAndTheHistoryKeepsSixtyFour) 
     }
     EXPECT_EQ(data->m_vcHistoryChat.size(), 64u);
     EXPECT_STREQ(data->m_vcHistoryChat.front().szText, "line 0");
+    std::snprintf(chat.szText, sizeof chat.szText, "%s", "line 64");
+    view->CallBackTextChatMsg(&chat);
+    EXPECT_EQ(data->m_vcHistoryChat.size(), 64u) << "the 65th line drops the oldest";
+    EXPECT_STREQ(data->m_vcHistoryChat.front().szText, "line 1");
     EXPECT_EQ(window->m_pHistory->RowCount(), 64);
     // Chat switched off: nothing is filed or shown.
     data->m_bChatOn = false;
