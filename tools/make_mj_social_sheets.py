@@ -70,10 +70,18 @@ def chat_pictures():
     return pictures
 
 
+def half_panel():
+    """One half of the dissolution panel's face; the other is its mirror image."""
+    c = Canvas(340, 560)
+    c.rect(0, 0, 340, 560, (236, 214, 170))
+    c.rect(0, 0, 340, 3, (250, 236, 200))
+    return c
+
+
 def vote_pictures():
     return {
-        "drebmj_dt_bg02.png": plate((708, 600), (236, 214, 170), shape="panel"),
-        "drebmj_dt_bg02_2.png": plate((40, 560), (210, 180, 130), shape="rect"),
+        "drebmj_dt_bg02.png": plate((708, 600), (150, 110, 60), shape="panel"),
+        "drebmj_dt_bg02_2.png": half_panel(),
         "drebmj_ty_btn02.png": plate((220, 80), GREEN),
         "drebmj_ty_btn03.png": plate((220, 80), RED),
         "drebmj_jsfj_btn_0.png": plate((140, 40), GREEN, "AGREE"),
