@@ -11,8 +11,9 @@
 #include "engine/Types.h"
 #include "framework/ui/AniBase.h"
 
-// The style of a reward pop-up.
-enum ZorvPrizeGuideType {
+// The style of a reward pop-up. Its underlying type is fixed, so a style number from outside
+// that names neither style is still a value of the type (and ends the pop-up at once).
+enum ZorvPrizeGuideType : int {
     ZorvPrizeGuide_ActiveMoney = 0,  // the reward of an active-money notice
     ZorvPrizeGuide_YB = 1,           // the reward of a YB notice
 };

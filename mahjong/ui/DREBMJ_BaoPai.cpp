@@ -15,7 +15,14 @@ void DREBMJ_BaoPai::onEnter() {
         m_pCardBg->setVisible(m_pCard != nullptr);
         addChild(m_pCardBg, -1);
     }
+    if (m_iTile >= 0 && !m_pCard) Show(m_iTile, isVisible());  // back on the stage with its tile
     SwitchViewMode(YULKMJ_GameData::GetInstance()->m_iViewModel);
+}
+
+void DREBMJ_BaoPai::onExit() {
+    ZorvGameLayer::onExit();  // drops the label, the base and the tile (the tile index stays)
+    m_pCardBg = nullptr;
+    m_pCard = nullptr;
 }
 
 void DREBMJ_BaoPai::BaoPaiInit() {

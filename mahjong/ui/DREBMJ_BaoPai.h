@@ -13,6 +13,7 @@ namespace fourmj_Zuqhimvelo {
 class DREBMJ_BaoPai : public ZorvGameLayer {
 public:
     void onEnter() override;
+    void onExit() override;
     // Removes the tile face and hides the base.
     void BaoPaiInit();
     // Show(-1, true) shows the box without a tile (not revealed yet); Show(any, false) hides it.

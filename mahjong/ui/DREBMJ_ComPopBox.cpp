@@ -78,7 +78,8 @@ void DREBMJ_ComPopBox::Build() {
 }
 
 void DREBMJ_ComPopBox::onExit() {
-    ZorvGameLayer::onExit();
+    ZorvGameLayer::onExit();  // drops the panel and its buttons
+    m_pBtnOK = m_pBtnCancel = nullptr;
     if (g_pDREBMJ_ComPopBox == this) g_pDREBMJ_ComPopBox = nullptr;
 }
 

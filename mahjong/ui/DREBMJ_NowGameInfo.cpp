@@ -81,8 +81,7 @@ void DREBMJ_NowGameInfo::onEnter() {
 }
 
 void DREBMJ_NowGameInfo::onExit() {
-    ZorvGameLayer::onExit();
-    removeAllChildrenWithCleanup(true);
+    ZorvGameLayer::onExit();  // drops the sprites
     Init();
 }
 

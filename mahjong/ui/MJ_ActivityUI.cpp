@@ -81,6 +81,13 @@ void MJ_ActivityUI::onEnter() {
     SwitchViewMode(YULKMJ_GameData::GetInstance()->m_iViewModel);
 }
 
+void MJ_ActivityUI::onExit() {
+    ZorvGameLayer::onExit();  // drops the button and the bubble; the next entry chooses again
+    m_pBtn = nullptr;
+    m_pTips = nullptr;
+    m_bShow = m_bChosen = false;
+}
+
 void MJ_ActivityUI::OnBtnSeeActivity(engine::Ref*) {
     SetDayShowActBtnTips();
     if (m_pTips) m_pTips->setVisible(false);

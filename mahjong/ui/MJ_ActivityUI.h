@@ -26,6 +26,7 @@ public:
     static MJ_ActivityUI* CreateView();
 
     void onEnter() override;
+    void onExit() override;
 
     // Active (flag 1) and the current time within the start and end times, both included.
     static bool CheckActivityReady(const ActDynamicData& data);

@@ -49,7 +49,9 @@ void MJ_AddWXGZHView::onEnter() {
 
 void MJ_AddWXGZHView::onExit() {
     unschedule(engine::scheduleSelector(&MJ_AddWXGZHView::OnTimerShowJiawoTips));
-    ZorvGameLayer::onExit();
+    ZorvGameLayer::onExit();  // drops the button and the bubble
+    m_pBtn = nullptr;
+    m_pTips = nullptr;
 }
 
 void MJ_AddWXGZHView::JudgeShowAddWXTips() {

@@ -15,8 +15,7 @@ void MJ_AniArrow::onEnter() {
 }
 
 void MJ_AniArrow::onExit() {
-    ZorvGameLayer::onExit();
-    if (m_pArrow) m_pArrow->removeFromParentAndCleanup(true);
+    ZorvGameLayer::onExit();  // drops the arrow
     m_pArrow = nullptr;
 }
 

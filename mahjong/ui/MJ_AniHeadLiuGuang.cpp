@@ -11,6 +11,11 @@
 
 namespace fourmj_Zuqhimvelo {
 
+void MJ_AniHeadLiuGuang::onExit() {
+    ZorvGameLayer::onExit();  // drops the glow
+    m_pGlow = nullptr;
+}
+
 void MJ_AniHeadLiuGuang::onEnter() {
     ZorvGameLayer::onEnter();
     AddPlist("yulkmj_ani_da_liuguang.plist");

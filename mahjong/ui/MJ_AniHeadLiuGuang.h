@@ -16,6 +16,7 @@ public:
     static constexpr int kFrames = 8;
 
     void onEnter() override;
+    void onExit() override;
 
     engine::Sprite* m_pGlow = nullptr;  // a child, observed
 };

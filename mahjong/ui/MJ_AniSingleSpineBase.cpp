@@ -40,6 +40,11 @@ bool MJ_AniSingleSpineBase::UpdateFrame(float dt) {
     return m_fLeft <= 0;
 }
 
+void MJ_AniTiShi::onExit() {
+    ZorvGameLayer::onExit();  // drops the skeleton
+    m_pSkeleton = nullptr;
+}
+
 void MJ_AniTiShi::onEnter() {
     ZorvGameLayer::onEnter();
     if (m_pSkeleton) return;

@@ -33,6 +33,7 @@ public:
 class MJ_AniTiShi : public ZorvGameLayer {
 public:
     void onEnter() override;
+    void onExit() override;
 
     engine::SkeletonAnimation* m_pSkeleton = nullptr;  // a child once loaded
 };

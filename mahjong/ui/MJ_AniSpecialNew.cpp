@@ -150,8 +150,8 @@ void MJ_AniSpecialNew::onEnter() {
 }
 
 void MJ_AniSpecialNew::onExit() {
-    AniBase::onExit();
-    m_pSprite[0] = nullptr;
+    AniBase::onExit();  // drops the sprites
+    for (engine::Sprite*& sprite : m_pSprite) sprite = nullptr;
 }
 
 void MJ_AniSpecialNew::Build() {

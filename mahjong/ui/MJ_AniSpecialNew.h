@@ -63,7 +63,8 @@ public:
     bool m_bFlag;
     float m_fTime = 0;
     int m_iTick = 0;
-    // [0] the word; the decorations after it (children of the banner, observed here).
+    // [0] the word; the decorations after it (children of the banner, observed here; none
+    // once it left the stage).
     engine::Sprite* m_pSprite[kSprites] = {};
 
 private:

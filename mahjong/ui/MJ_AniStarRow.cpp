@@ -35,7 +35,8 @@ void MJ_AniStarRow::onEnter() {
 
 void MJ_AniStarRow::onExit() {
     unschedule(engine::scheduleSelector(&MJ_AniStarRow::OnTimerStep));
-    ZorvGameLayer::onExit();
+    ZorvGameLayer::onExit();  // drops the stars
+    for (engine::Sprite*& star : m_pStar) star = nullptr;
 }
 
 bool MJ_AniStarRow::IsLit(int star) const { return star >= 0 && star < kStars && m_pStar[star] && m_pStar[star]->getOpacity() == 255; }

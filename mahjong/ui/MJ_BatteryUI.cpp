@@ -28,7 +28,8 @@ void MJ_BatteryUI::onEnter() {
 
 void MJ_BatteryUI::onExit() {
     unschedule(engine::scheduleSelector(&MJ_BatteryUI::OnTimeUpdateBattery));
-    ZorvGameLayer::onExit();
+    ZorvGameLayer::onExit();  // drops the frame and the bar
+    m_pBar = nullptr;
 }
 
 void MJ_BatteryUI::SetBatteryInfo() {

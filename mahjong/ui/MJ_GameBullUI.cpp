@@ -36,7 +36,9 @@ void MJ_GameBullUI::onExit() {
     unschedule(engine::scheduleSelector(&MJ_GameBullUI::PlayNoticeAni));
     m_vcNotice.clear();
     m_bRunning = false;
-    ZorvGameLayer::onExit();
+    ZorvGameLayer::onExit();  // drops the strip and the label
+    m_pStrip = nullptr;
+    m_pLabel = nullptr;
 }
 
 void MJ_GameBullUI::ShowNotice(const char* text) { m_vcNotice.push_back(text ? text : ""); }

@@ -40,13 +40,11 @@ void MJ_GameFaceUI::onEnter() {
 }
 
 void MJ_GameFaceUI::onExit() {
-    ZorvGameLayer::onExit();
+    ZorvGameLayer::onExit();  // drops the buttons and masks with their cool-downs
     for (int i = 0; i < kButtons; ++i) {
         m_bReady[i] = true;
-        if (m_pMask[i]) {
-            m_pMask[i]->stopAllActions();
-            m_pMask[i]->setPercentage(0);
-        }
+        m_pButton[i] = nullptr;
+        m_pMask[i] = nullptr;
     }
 }
 

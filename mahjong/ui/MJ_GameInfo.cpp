@@ -56,8 +56,7 @@ void MJ_GameInfo::onEnter() {
 }
 
 void MJ_GameInfo::onExit() {
-    ZorvGameLayer::onExit();
-    removeAllChildrenWithCleanup(true);
+    ZorvGameLayer::onExit();  // drops the sprites
     Init();
 }
 

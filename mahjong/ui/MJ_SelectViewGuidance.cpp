@@ -81,7 +81,10 @@ void MJ_SelectViewGuidance::onEnter() {
 
 void MJ_SelectViewGuidance::onExit() {
     unschedule(engine::scheduleSelector(&MJ_SelectViewGuidance::OnTimerClose));
-    ZorvGameLayer::onExit();
+    ZorvGameLayer::onExit();  // drops the buttons and labels
+    for (ZorvButton*& button : m_pBtn) button = nullptr;
+    m_pBtnConfirm = nullptr;
+    m_pCountDown = nullptr;
 }
 
 void MJ_SelectViewGuidance::ShowNowViewType() {

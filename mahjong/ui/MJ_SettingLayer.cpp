@@ -150,7 +150,16 @@ void MJ_SettingLayer::onEnter() {
 void MJ_SettingLayer::onExit() {
     unschedule(engine::scheduleSelector(&MJ_SettingLayer::DisconnectGameTimer));
     unschedule(engine::scheduleSelector(&MJ_SettingLayer::LeaveGameTimer));
-    ZorvGameLayer::onExit();
+    ZorvGameLayer::onExit();  // drops the panel and everything on it
+    m_pPanel = m_p3DCheck = m_p2DCheck = nullptr;
+    m_pBtn3D = m_pBtn2D = m_pBtnApply = m_pBtnClose = nullptr;
+    for (int i = 0; i < 2; ++i) {
+        m_pBtnSoundType[i] = nullptr;
+        m_pSoundTypeCheck[i] = nullptr;
+        m_pBar[i] = nullptr;
+        m_pKnob[i] = nullptr;
+    }
+    m_iDragRow = -1;
 }
 
 void MJ_SettingLayer::BuildSliderRow(int row, float y) {

@@ -29,7 +29,8 @@ void MJ_TopUI::onEnter() {
 }
 
 void MJ_TopUI::onExit() {
-    ZorvGameLayer::onExit();
+    ZorvGameLayer::onExit();  // drops the button and an open settings panel
+    m_pBtnSet = nullptr;
     if (g_pMJ_TopUI == this) g_pMJ_TopUI = nullptr;
 }
 

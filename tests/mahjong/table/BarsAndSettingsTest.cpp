@@ -220,6 +220,39 @@ TEST_F(MJBarsTest, TipBubbleLinesAndSize) {
     EXPECT_GT(two->getContentSize().width, 140);
 }
 
+TEST_F(MJBarsTest, FollowAccountTextsAreReadWithinTheirFieldsAndShortOnesMakeNoBubble) {
+    QuamLogicLayer::m_LobbyInfo.iSwitchBit4 = 1;
+    const std::string path = writable() + "yulkqp_up_to_date.conf";
+    struct Case {
+        std::string account, tips;
+        std::size_t accountLength, tipsLength;
+        bool bubble;
+    };
+    const Case cases[] = {
+        {std::string(50, 'a'), std::string(300, 'b') + "!@end", 29, 159, true},
+        {"ab", "long enough tip", 2, 15, false},
+        {"account", "four", 7, 4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.account.size());
+        spinetest::writeFile(path, "[lobby_tips]\ntips_1=" + c.account + "\ntips_2=" + c.tips + "\n");
+        ClearConfInfo(path.c_str());
+        MJ_AddWXGZHView* follow = MJ_AddWXGZHView::CreateView();
+        view->addChild(follow, 500);
+        EXPECT_EQ(std::strlen(follow->m_szAccount), c.accountLength);
+        EXPECT_EQ(std::strlen(follow->m_szTips), c.tipsLength);
+        EXPECT_EQ(follow->m_pTips != nullptr, c.bubble);
+        EXPECT_NE(follow->m_pBtn, nullptr) << "the button shows either way";
+        if (follow->m_pTips) {
+            EXPECT_FALSE(follow->m_pTips->isVisible());
+            Pump(125);
+            EXPECT_TRUE(follow->m_pTips->isVisible()) << "2 s after the table shows";
+        }
+        follow->removeFromParentAndCleanup(true);
+    }
+    QuamLogicLayer::m_LobbyInfo.iSwitchBit4 = 0;
+}
+
 // --- settings, view choice, activity and rewards on the table of the flow scripts ---------------
 
 class MJSettingsTest : public MJFlowTest {

@@ -370,11 +370,11 @@ TEST_F(MJEffectsTest, ThrownItemsUseTheTablesLookAndCoinsRingOnEachOfTheFirstFou
     EXPECT_EQ(MJ_CreateAniFace(4, from, to), nullptr);
     EXPECT_EQ(MJ_CreateAniFace(-1, from, to), nullptr);
 
-    auto* egg = static_cast<MJ_AniFaceEgg*>(MJ_CreateAniFace(1, from, to));
-    scene->addChild(egg);
+    engine::RefPtr<MJ_AniFaceEgg> egg(static_cast<MJ_AniFaceEgg*>(MJ_CreateAniFace(1, from, to)));
+    scene->addChild(egg.get());
     EXPECT_EQ(egg->m_ptEnd, engine::Point(900, 480)) << "the egg aims 20 below";
-    auto* money = static_cast<MJ_AniFaceMoney*>(MJ_CreateAniFace(2, from, from));
-    scene->addChild(money);
+    engine::RefPtr<MJ_AniFaceMoney> money(static_cast<MJ_AniFaceMoney*>(MJ_CreateAniFace(2, from, from)));
+    scene->addChild(money.get());
     EXPECT_EQ(money->m_ptDrop, engine::Point(100, 316)) << "thrown at oneself: in place, 16 above";
     engine::stepSeconds(3.5f);
     EXPECT_EQ(money->getParent(), nullptr) << "removed itself";
