@@ -6,7 +6,6 @@
 #include "ddz/rules/CardShape.h"
 #include "ddz/rules/SanRenJudgeCard.h"
 #include "ddz/ui/PT.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -28,18 +27,6 @@ void AddFramePart(engine::Sprite* base, const char* frame, const engine::Point& 
 }
 
 }  // namespace
-
-SpriteCardManage::SpriteCardManage() : ZorvGameLayer(nullptr) {}
-
-SpriteCardManage::~SpriteCardManage() {
-    // The sprites belong to the node tree; only the records are ours.
-    for (SpriteCard* card : m_vcCardList) delete card;
-}
-
-engine::Sprite* SpriteCardManage::CreateFrameSprite(const char* frameName) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
-    return sprite ? sprite : engine::Sprite::create();
-}
 
 int SpriteCardManage::CheckCardValue(int number) {
     if (number == kMarkedCardNum) return kMarkedCardValue;
@@ -183,8 +170,7 @@ void SpriteCardManage::ReorderCard() {
 void SpriteCardManage::RemoveCardSprites(SpriteCard* card) {
     for (engine::Sprite** sprite : {&card->pCardSprite, &card->pShadowSprite, &card->pCJSprite, &card->pGoldSprite,
                                     &card->pBombShadowSprite, &card->pLandSprite}) {
-        if (*sprite && (*sprite)->getParent() == this) removeChild(*sprite, true);
-        *sprite = nullptr;
+        DropSprite(*sprite);
     }
 }
 
@@ -205,33 +191,6 @@ engine::Point SpriteCardManage::RemoveCard(int number, bool reorder) {
         ResetAllCardPosition();
     }
     return where;
-}
-
-void SpriteCardManage::RemoveAllCard() {
-    std::vector<SpriteCard*> cards;
-    cards.swap(m_vcCardList);
-    for (SpriteCard* card : cards) {
-        RemoveCardSprites(card);
-        delete card;
-    }
-    ResetAllCardPosition();
-}
-
-void SpriteCardManage::onExit() {
-    RemoveAllCard();
-    ZorvGameLayer::onExit();
-}
-
-SpriteCard* SpriteCardManage::GetCard(int index) const {
-    if (index < 0 || index >= GetCardCount()) return nullptr;
-    return m_vcCardList[static_cast<std::size_t>(index)];
-}
-
-std::vector<int> SpriteCardManage::GetCardNums() const {
-    std::vector<int> numbers;
-    numbers.reserve(m_vcCardList.size());
-    for (const SpriteCard* card : m_vcCardList) numbers.push_back(card->iCardNum);
-    return numbers;
 }
 
 void SpriteCardManage::ResetAllSelectCard() {
@@ -317,14 +276,6 @@ void SpriteCardManage::ShowLandFarmerSign(int index, int kind, bool on) {
         if (card->pLandSprite->getParent() == this) removeChild(card->pLandSprite, true);
         card->pLandSprite = nullptr;
     }
-}
-
-int64_t SpriteCardManage::NowMs() { return engine::clock().monotonicMs(); }
-
-void SpriteCardManage::PlaceSprite(engine::Sprite* sprite, float x, float y, float scale) {
-    if (!sprite) return;
-    sprite->setScale(scale);
-    sprite->setPositionInPixels(engine::Vec2(x, y));
 }
 
 void SpriteCardManage::PlaceCardOverlays(SpriteCard* card, float x, float y, float scale) {

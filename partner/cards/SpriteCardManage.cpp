@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "partner/rules/SRJudgeCard.h"
 #include "partner/ui/PT.h"
@@ -30,12 +29,6 @@ void SpecialFrameName(char* out, std::size_t size, int number) {
 
 }  // namespace
 
-SpriteCardManage::SpriteCardManage() : ZorvGameLayer(nullptr) {}
-
-SpriteCardManage::~SpriteCardManage() {
-    for (SpriteCard* card : m_vcCardList) delete card;
-}
-
 bool SpriteCardManage::IsCardNumValid(int number) {
     return number == kSpecialCard || SRJudgeCard::IsCardInDecks(number);
 }
@@ -54,11 +47,6 @@ int SpriteCardManage::CheckCardValue(int number) {
 int SpriteCardManage::ConvertValueToNum(int value) {
     static const int kNumbers[16] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 1, kSmallJoker, kBigJoker, kSpecialCard};
     return value >= 3 && value <= 18 ? kNumbers[value - 3] : 0;
-}
-
-engine::Sprite* SpriteCardManage::CreateFrameSprite(const char* frameName) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
-    return sprite ? sprite : engine::Sprite::create();
 }
 
 engine::Sprite* SpriteCardManage::CreateCardSprite(int number, bool back, bool special, bool small) {
@@ -175,8 +163,7 @@ void SpriteCardManage::ReorderCard() {
 void SpriteCardManage::RemoveCardSprites(SpriteCard* card) {
     for (engine::Sprite** sprite : {&card->pCardSprite, &card->pShadowSprite, &card->pSpecialSprite,
                                     &card->pFocusSprite, &card->pBombSprite, &card->pSideSprite}) {
-        if (*sprite && (*sprite)->getParent() == this) removeChild(*sprite, true);
-        *sprite = nullptr;
+        DropSprite(*sprite);
     }
 }
 
@@ -201,32 +188,6 @@ engine::Point SpriteCardManage::RemoveCard(int number, bool sort) {
     auto it = std::find_if(m_vcCardList.begin(), m_vcCardList.end(),
                            [number](const SpriteCard* card) { return card->iCardNum == number; });
     return RemoveCard(it == m_vcCardList.end() ? nullptr : *it, sort);
-}
-
-void SpriteCardManage::RemoveAllCard() {
-    std::vector<SpriteCard*> cards;
-    cards.swap(m_vcCardList);
-    for (SpriteCard* card : cards) {
-        RemoveCardSprites(card);
-        delete card;
-    }
-    ResetAllCardPosition();
-}
-
-void SpriteCardManage::onExit() {
-    RemoveAllCard();
-    ZorvGameLayer::onExit();
-}
-
-SpriteCard* SpriteCardManage::GetCard(int index) const {
-    return index >= 0 && index < GetCardCount() ? m_vcCardList[static_cast<std::size_t>(index)] : nullptr;
-}
-
-std::vector<int> SpriteCardManage::GetCardNums() const {
-    std::vector<int> numbers;
-    numbers.reserve(m_vcCardList.size());
-    for (const SpriteCard* card : m_vcCardList) numbers.push_back(card->iCardNum);
-    return numbers;
 }
 
 bool SpriteCardManage::ContainCard(int number) const {
@@ -314,12 +275,6 @@ void SpriteCardManage::ShowLandFarmerSign(int index, int kind, bool on) {
     card->pSideSprite = nullptr;
 }
 
-void SpriteCardManage::PlaceSprite(engine::Sprite* sprite, float x, float y, float scale) {
-    if (!sprite) return;
-    sprite->setScale(scale);
-    sprite->setPositionInPixels(engine::Vec2(x, y));
-}
-
 void SpriteCardManage::PlaceCard(SpriteCard* card, float x, float y, float scale) {
     card->fX = x;
     card->fY = y;
@@ -331,7 +286,5 @@ void SpriteCardManage::PlaceCard(SpriteCard* card, float x, float y, float scale
     PlaceSprite(card->pBombSprite, x, y, scale);
     PlaceSprite(card->pSideSprite, x, y, scale);
 }
-
-int64_t SpriteCardManage::NowMs() { return engine::clock().monotonicMs(); }
 
 }  // namespace ns_yulkts_Zuqhimvelo
