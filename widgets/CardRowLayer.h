@@ -7,6 +7,7 @@
 // only.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/Clock.h"
@@ -21,6 +22,8 @@ public:
         for (Card* card : m_vcCardList) delete card;
     }
 
+    // Sorts the row into the table's order and lays it out.
+    virtual void ReorderCard() = 0;
     virtual void ResetAllCardPosition() {}
 
     int GetCardCount() const { return static_cast<int>(m_vcCardList.size()); }
@@ -51,6 +54,13 @@ public:
         ZorvGameLayer::onExit();
     }
 
+    bool ContainCard(int number) const {
+        for (const Card* card : m_vcCardList) {
+            if (card->iCardNum == number) return true;
+        }
+        return false;
+    }
+
     // A sprite of the named sheet frame, or an empty sprite when the frame is missing.
     static engine::Sprite* CreateFrameSprite(const char* frameName) {
         engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
@@ -62,6 +72,29 @@ public:
 protected:
     CardRowLayer() : ZorvGameLayer(nullptr) {}
 
+    // Sorts the list by `value`, highest first, with the exchange pass (every later card that
+    // belongs before the card at i moves there at once), then renumbers the z orders.
+    void SortCardsBy(int (*value)(int number)) {
+        const std::size_t n = m_vcCardList.size();
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            for (std::size_t j = i + 1; j < n; ++j) {
+                if (value(m_vcCardList[i]->iCardNum) < value(m_vcCardList[j]->iCardNum)) {
+                    std::swap(m_vcCardList[i], m_vcCardList[j]);
+                }
+            }
+        }
+        for (std::size_t i = 0; i < n; ++i) SetCardZOrder(static_cast<int>(i));
+    }
+    // ReorderCard when `sort`, else ResetAllCardPosition.
+    void SortOrLayOut(bool sort) {
+        if (sort) {
+            ReorderCard();
+        } else {
+            ResetAllCardPosition();
+        }
+    }
+    // Gives card `index` the z order index + 100 and re-orders all its sprites to it.
+    virtual void SetCardZOrder(int index) = 0;
     // Takes the card's sprites out of the row and clears its slots.
     virtual void RemoveCardSprites(Card* card) = 0;
     // Removes one sprite slot's sprite when it is a child of the row; the slot becomes null.

@@ -130,11 +130,7 @@ SpriteCard* SpriteCardManage::AddCard(int number, bool back, bool selected, bool
         if (card->pGoldSprite) card->pGoldSprite->setVisible(false);
     }
     FreshSpecialCardType(false);
-    if (reorder) {
-        ReorderCard();
-    } else {
-        ResetAllCardPosition();
-    }
+    SortOrLayOut(reorder);
     return card;
 }
 
@@ -146,20 +142,6 @@ void SpriteCardManage::SetCardZOrder(int index) {
                                    card->pBombShadowSprite, card->pLandSprite}) {
         if (sprite && sprite->getParent() == this) reorderChild(sprite, z);
     }
-}
-
-void SpriteCardManage::SortCardsBy(int (*value)(int number)) {
-    const std::size_t n = m_vcCardList.size();
-    if (n >= 2) {
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            for (std::size_t j = i + 1; j < n; ++j) {
-                if (value(m_vcCardList[i]->iCardNum) < value(m_vcCardList[j]->iCardNum)) {
-                    std::swap(m_vcCardList[i], m_vcCardList[j]);
-                }
-            }
-        }
-    }
-    for (std::size_t i = 0; i < n; ++i) SetCardZOrder(static_cast<int>(i));
 }
 
 void SpriteCardManage::ReorderCard() {
@@ -185,11 +167,7 @@ engine::Point SpriteCardManage::RemoveCard(int number, bool reorder) {
         m_vcCardList.erase(it);
         delete card;
     }
-    if (reorder) {
-        ReorderCard();
-    } else {
-        ResetAllCardPosition();
-    }
+    SortOrLayOut(reorder);
     return where;
 }
 

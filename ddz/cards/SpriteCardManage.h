@@ -49,7 +49,7 @@ public:
     virtual SpriteCard* AddCard(int number, bool back, bool selected = false, bool reorder = false,
                                 bool marked = false, bool gold = false, bool showStyle = false);
     // Sorts by widget value, highest first (exchange pass), renumbers the z orders, re-lays.
-    virtual void ReorderCard();
+    void ReorderCard() override;
     virtual void FreshSpecialCardType(bool) {}
     virtual void AutoPressBtn() {}
 
@@ -85,11 +85,7 @@ protected:
     // Adds a row of wire bytes (shown, replay and small rows): at most 20, sorted ascending,
     // empty bytes skipped, bytes that name no card refused (logged). Returns the cards added.
     int AddCardBytes(const char* bytes, int count, bool selected, bool showStyle, const char* who);
-    // Sorts the list by `value` highest first with the exchange pass of the rules' sort, then
-    // renumbers the z orders (ReorderCard and the straight reorder of the played rows).
-    void SortCardsBy(int (*value)(int number));
-    // Gives card `index` the z order index + 100 and re-orders all its sprites to it.
-    void SetCardZOrder(int index);
+    void SetCardZOrder(int index) override;
     // Adds the nine-slice frame of a shown block ("kletddz_kuang_tp.png"): `size` points,
     // anchored at its top-left corner at pixel position `at`. Null when the frame is missing.
     engine::Scale9Sprite* AddBlockFrame(const engine::Size& size, const engine::Point& at);

@@ -129,11 +129,7 @@ SpriteCard* SpriteCardManage::AddCard(int number, bool back, bool selected, bool
     if (focus) AddCompanion(card, card->pFocusSprite, "gold_card_focus.png");
     m_vcCardList.push_back(card);
     FreshSpecialCardType(false);
-    if (sort) {
-        ReorderCard();
-    } else {
-        ResetAllCardPosition();
-    }
+    SortOrLayOut(sort);
     return card;
 }
 
@@ -147,16 +143,7 @@ void SpriteCardManage::SetCardZOrder(int index) {
 }
 
 void SpriteCardManage::ReorderCard() {
-    // The exchange pass: every later card that belongs before the card at i moves there at once.
-    const std::size_t n = m_vcCardList.size();
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
-            if (CheckCardValue(m_vcCardList[j]->iCardNum) > CheckCardValue(m_vcCardList[i]->iCardNum)) {
-                std::swap(m_vcCardList[i], m_vcCardList[j]);
-            }
-        }
-    }
-    for (std::size_t i = 0; i < n; ++i) SetCardZOrder(static_cast<int>(i));
+    SortCardsBy(&SpriteCardManage::CheckCardValue);
     ResetAllCardPosition();
 }
 
@@ -176,11 +163,7 @@ engine::Point SpriteCardManage::RemoveCard(SpriteCard* target, bool sort) {
         m_vcCardList.erase(it);
         delete target;
     }
-    if (sort) {
-        ReorderCard();
-    } else {
-        ResetAllCardPosition();
-    }
+    SortOrLayOut(sort);
     return where;
 }
 
@@ -188,11 +171,6 @@ engine::Point SpriteCardManage::RemoveCard(int number, bool sort) {
     auto it = std::find_if(m_vcCardList.begin(), m_vcCardList.end(),
                            [number](const SpriteCard* card) { return card->iCardNum == number; });
     return RemoveCard(it == m_vcCardList.end() ? nullptr : *it, sort);
-}
-
-bool SpriteCardManage::ContainCard(int number) const {
-    return std::any_of(m_vcCardList.begin(), m_vcCardList.end(),
-                       [number](const SpriteCard* card) { return card->iCardNum == number; });
 }
 
 void SpriteCardManage::ResetAllSelectCard() {

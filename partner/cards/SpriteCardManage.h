@@ -55,7 +55,7 @@ public:
     virtual SpriteCard* AddCard(int number, bool back, bool selected = false, bool sort = false,
                                 bool special = false, bool focus = false, bool small = false);
     // Exchange sort by display order, highest first; z orders 100, 101, ... in the new order.
-    virtual void ReorderCard();
+    void ReorderCard() override;
     virtual void FreshSpecialCardType(bool) {}
     virtual void AutoPressBtn() {}
 
@@ -75,7 +75,6 @@ public:
     void ShowGoldCard(int index, bool on);
     // Shows (creating when missing) the shadow and / or the special overlay of one card.
     void AddCardShadowOrCJSprite(int index, bool shadow, bool special);
-    bool ContainCard(int number) const;
     // A number for an order value 3..18 (0 outside).
     static int ConvertValueToNum(int value);
     // A "p_shadow.png" highlight at opacity 153 over the card.
@@ -98,7 +97,7 @@ protected:
     // Places the card and its companions at a pixel point with a scale.
     void PlaceCard(SpriteCard* card, float x, float y, float scale);
     // Re-gives card `index` the z order index + 100, with its companions.
-    void SetCardZOrder(int index);
+    void SetCardZOrder(int index) override;
 
 private:
     void AddCompanion(SpriteCard* card, engine::Sprite*& slot, const char* frame);
