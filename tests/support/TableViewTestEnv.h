@@ -1,11 +1,12 @@
 #pragma once
 // What the table views' test environments share: the process-wide state a table view reads,
-// reset before each test; the frames that let a view's message queue run dry; and a view
+// reset before each test; the frames that let a view's message queue run dry; a view
 // connected and authenticated on both sockets to a pair of scripted table servers on
-// 127.0.0.1 (support/FrameworkServerScript.h). The engine's clock is stepped frame by frame;
-// nothing sleeps.
+// 127.0.0.1 (support/FrameworkServerScript.h); and an application scene recording the view's
+// ways out. The engine's clock is stepped frame by frame; nothing sleeps.
 #include "engine/Node.h"
 #include "engine/testing/FrameStepper.h"
+#include "framework/scene/GameSceneBase.h"
 #include "framework/scene/GameViewBase.h"
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/rooms/QuamRoomListLayer.h"
@@ -16,8 +17,22 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace tableviewtest {
+
+// An application scene that records the view's ways out (QuitGameView(true): to the room
+// list, false: to the lobby) and builds nothing.
+class QuitRecordingScene : public GameSceneBase {
+public:
+    ZorvLoadingBase* CreateInstanceLoading() override { return nullptr; }
+    RoomListLayer* CreateInstanceRoomListLayer(int) override { return nullptr; }
+    GameViewBase* CreateInstanceGameView(ZorvLoadingBase*, int) override { return nullptr; }
+    int CallBackLoadResource(ZorvGameLayer*, int, int step) override { return step; }
+    void CallBackResetGameAuthenVersion(int, int) override {}
+    void QuitGameView(bool showRoomList) override { quits.push_back(showRoomList); }
+    std::vector<bool> quits;
+};
 
 // The main-message hold, the player's user and GPS records and the room list's creation
 // values back at their start.

@@ -44,16 +44,7 @@ using namespace fourmj_Zuqhimvelo;
 constexpr int kOwnUser = 70001;
 
 // The application scene's part the table view reaches: its returns to the lobby.
-class QuitScene : public GameSceneBase {
-public:
-    ZorvLoadingBase* CreateInstanceLoading() override { return nullptr; }
-    RoomListLayer* CreateInstanceRoomListLayer(int) override { return nullptr; }
-    GameViewBase* CreateInstanceGameView(ZorvLoadingBase*, int) override { return nullptr; }
-    int CallBackLoadResource(ZorvGameLayer*, int, int step) override { return step; }
-    void CallBackResetGameAuthenVersion(int, int) override {}
-    void QuitGameView(bool showRoomList) override { quits.push_back(showRoomList); }
-    std::vector<bool> quits;
-};
+using QuitScene = tableviewtest::QuitRecordingScene;
 
 // The view with its queue and sockets visible to the tests.
 class TestTableView : public DREBMJ_GameView {

@@ -61,18 +61,8 @@ constexpr int kGames = 8;
 constexpr int kUserOfSeat[4] = {80000, 80001, kOwnUser, 80003};
 const char* const kNameOfSeat[4] = {"东家", "南家", "自己", "北家"};
 
-// The running application scene: it records the view's ways out (QuitGameView(true): to the
-// room list, false: to the lobby).
-class PartnerTestScene : public GameSceneBase {
-public:
-    ZorvLoadingBase* CreateInstanceLoading() override { return nullptr; }
-    RoomListLayer* CreateInstanceRoomListLayer(int) override { return nullptr; }
-    GameViewBase* CreateInstanceGameView(ZorvLoadingBase*, int) override { return nullptr; }
-    int CallBackLoadResource(ZorvGameLayer*, int, int step) override { return step; }
-    void CallBackResetGameAuthenVersion(int, int) override {}
-    void QuitGameView(bool showRoomList) override { quits.push_back(showRoomList); }
-    std::vector<bool> quits;
-};
+// The running application scene: it records the view's ways out.
+using PartnerTestScene = tableviewtest::QuitRecordingScene;
 
 // The view with its queue and sockets visible to the tests.
 class TestPartnerView : public SRGameView {
