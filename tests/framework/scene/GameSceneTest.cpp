@@ -12,6 +12,7 @@
 #include "lobby/screens/GameLobbyLayer.h"
 #include "lobby/screens/GameLobbyLogoLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
+#include "lobby_social/clubs/MJLB_ClubLogicLayer.h"
 #include "mahjong/view/DREBMJ_GameView.h"
 #include "partner/view/SRGameView.h"
 #include "services/IUpperWindowFactory.h"
