@@ -59,6 +59,16 @@ def seat():
     return c
 
 
+def room_background():
+    """A club room: a dark band under its first line, a light body under the seats."""
+    c = Canvas(463, 148)
+    c.panel((255, 246, 226), radius=20, border=4)
+    c.rounded(4, 4, 455, 38, 16)
+    c.colour((120, 80, 50))
+    lobby._cairo.cairo_fill(c.cr)
+    return c
+
+
 def dot():
     c = Canvas(40, 40)
     c.circle(20, 20, 18, RED)
@@ -105,7 +115,7 @@ CLUB_UI = {
     "mjlb_club_my_club_item1.png": lambda: panel(322, 110, (232, 244, 252), radius=16, border=3),
     "mjlb_club_my_club_head_frame0.png": lambda: frame(84, ORANGE),
     "mjlb_club_my_club_head_frame1.png": lambda: frame(84, SKY),
-    "mjlb_club_exit_room_bg.png": lambda: panel(463, 148, (120, 86, 60), radius=20, border=4),
+    "mjlb_club_exit_room_bg.png": room_background,
     "mjlb_club_btn_join.png": lambda: round_icon(88, "加入", GREEN),
     "mjlb_club_my_head_null.png": seat,
     "mjlb_club_head_icon_bg.png": lambda: panel(84, 24, (60, 40, 30), radius=10, border=0, alpha=0.75),
@@ -123,8 +133,8 @@ CLUB_UI2 = {
     "mjlb_club_title_jc.png": lambda: caption(260, 56, "加入俱乐部", lobby.WHITE, size=38),
     "mjlb_club_title_cc.png": lambda: caption(260, 56, "创建俱乐部", lobby.WHITE, size=38),
     "mjlb_club_title_apply.png": lambda: caption(260, 56, "申请与邀请", lobby.WHITE, size=38),
-    "mjlb_club_jc_bg.png": lambda: panel(560, 80, (60, 50, 40), radius=16, border=3),
-    "mjlb_club_jc_text.png": lambda: caption(300, 30, "请输入俱乐部ID", (200, 190, 170), size=22, outline=None),
+    "mjlb_club_jc_bg.png": lambda: panel(560, 120, (60, 50, 40), radius=16, border=3),
+    "mjlb_club_jc_text.png": lambda: caption(300, 26, "请输入俱乐部ID", (200, 190, 170), size=20, outline=None),
     "mjlb_club_jc_btn.png": lambda: panel(140, 66, SKY, radius=14, border=3),
     "mjlb_club_jc_10.png": lambda: caption(90, 48, "删除", lobby.WHITE, size=30),
     "mjlb_club_jc_11.png": lambda: caption(90, 48, "清空", lobby.WHITE, size=30),

@@ -32,8 +32,10 @@ const engine::Size kNoticeArea(434, 100);
 const float kRecordsInset = 90;
 const float kButtonGap = 10;
 const float kQuitX = 285;
-const float kQuitDrop = 20;
-const engine::Point kRefreshPos(-65, 484);
+// On the box's top edge: lower, it would cover the notice's first line.
+const float kQuitDrop = 0;
+// Right of the club list, which would cover it further left.
+const engine::Point kRefreshPos(-30, 484);
 const int kTextOwner = 3;
 const int kTextMembers = 4;
 const int kTextRoomCards = 5;

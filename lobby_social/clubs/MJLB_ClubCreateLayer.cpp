@@ -95,6 +95,7 @@ std::string MJLB_ClubCreateLayer::LeagueConf(const char* key) {
     const std::string conf = engine::FileUtils::getInstance()->getWritablePath() + "actDynConf.conf";
     char value[kTextSize] = {0};
     GetConfValue(value, key, conf.c_str(), "LEAGUE_CONF_INFO", "", sizeof value);
+    ClearConfInfo(conf.c_str());  // the activities' download may replace the file
     return value;
 }
 

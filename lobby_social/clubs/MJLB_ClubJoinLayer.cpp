@@ -19,6 +19,7 @@ namespace {
 const float kTitleY = 570;
 const engine::Point kClosePos(736, 570);
 const float kFieldY = 460;
+const float kCodeY = 485;  // the digits above the field's hint
 const float kHintY = 41;
 const float kLabelLeft = 194;
 const int kGlyphSpacing = 44;
@@ -61,7 +62,7 @@ void MJLB_ClubJoinLayer::onEnter() {
     }
     m_pCodeLabel = ZorvLableAscIIEx::CreateLableAscIIEx("mjlb_num_join_club.png", "0123456789", kGlyphSpacing, 0);
     if (m_pCodeLabel) {
-        m_pCodeLabel->setPosition(size.width / 2 - kLabelLeft, kFieldY);
+        m_pCodeLabel->setPosition(size.width / 2 - kLabelLeft, kCodeY);
         m_pCodeLabel->setVisible(false);
         background->addChild(m_pCodeLabel, 3);
     }

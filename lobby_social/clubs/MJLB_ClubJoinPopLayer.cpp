@@ -13,6 +13,7 @@
 namespace {
 
 const float kTitleRise = 154;
+const engine::Size kBoxSize(640, 400);
 const int kTextApplied = 20;
 const engine::Color3B kNameColour(255, 210, 0);
 const engine::Color3B kDescriptionColour(229, 250, 255);
@@ -47,8 +48,8 @@ void MJLB_ClubJoinPopLayer::onEnter() {
     AddPlist(mjlbclub::kSheetTwo);
     AddPlist("msg-box.plist");
     mjlbclub::AddCover(this);
-    engine::Sprite* box =
-        quamui::AddFrame(this, "msg-box-bg-1.png", engine::Point(quamui::WinWidth() / 2, quamui::WinHeight() / 2));
+    engine::Node* box = quamui::AddScale9(this, "msg-box-bg-1.png", engine::Rect(), kBoxSize,
+                                          engine::Point(quamui::WinWidth() / 2, quamui::WinHeight() / 2));
     if (!box) {
         engine::log("MJLB_ClubJoinPopLayer::onEnter: no picture [msg-box-bg-1.png]");
         return;

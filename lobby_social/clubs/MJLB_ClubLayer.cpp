@@ -34,7 +34,8 @@ const float kBadgeScale = 0.5f;
 const engine::Point kBottomInfoPos(348, 38);
 const engine::Point kClubListPos(12, 124);
 const engine::Rect kClubListRect(0, 0, 286, 392);
-const engine::Point kRoomListPos(253, 140);
+// 30 points under its place in the layout: the first row then clears the notice strip.
+const engine::Point kRoomListPos(253, 110);
 const engine::Rect kRoomListRect(0, 0, 928, 340);
 const int kListPull = 30;
 

@@ -67,7 +67,7 @@ inline std::string InvitesAnswer(const std::vector<Club>& applies, const std::ve
     LobbyAnswer a;
     a.I32(0).I32(static_cast<int>(applies.size()));
     for (const Club& c : applies) {
-        a.I32(c.iID).Text(c.strName, 32).Text("一个俱乐部", 200).Text(c.strUrl, 200).Text("2026-12-30 10:00", 20);
+        a.I32(c.iID).Text(c.strName, 32).Text("一个俱乐部", 200).Text(c.strUrl, 200).I32(0).Text("2026-12-30 10:00", 20);
     }
     a.I32(static_cast<int>(invites.size()));
     for (const Club& c : invites) {
