@@ -10,7 +10,11 @@ else
 BUILD       ?= build
 endif
 
-HOST_ARGS ?= --launch 1 --seconds 17 --dump
+# The lobby loads (its 15-second guard waits for the app version check), the login screen
+# shows; the agreement box is ticked and the login button pressed (frame pixels of the
+# default 1280x720 frame): the desktop device answers the messaging app's authorisation and
+# the player logs in to the local server, first time or again; the main lobby shows.
+HOST_ARGS ?= --launch 1 --seconds 22 --dump --touch 500,630@17 --touch 640,542@17.5
 
 .PHONY: deps configure build run test bench fuzz clean
 
@@ -23,12 +27,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-# Runs the host against the local web interface (gamecore-localserver, which writes the
-# writable folder's server.conf) and leaves the frame at the end of the run in
-# $(BUILD)/lobby.png.
+# Plays against the local server (tools/run-local starts and stops it) and leaves the main
+# lobby's frame in $(BUILD)/lobby.png.
 run: build
-	$(BUILD)/gamecore-localserver --assets assets --writable $(BUILD)/writable -- \
-	  $(BUILD)/gamecore-host --assets assets --writable $(BUILD)/writable --screenshot $(BUILD)/lobby.png@17 $(HOST_ARGS)
+	tools/run-local $(BUILD) --screenshot $(BUILD)/lobby.png@21.5 $(HOST_ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/store/BoundedCopy.h"
 #include "lobby_social/activities/LobbyButtonEffects.h"
 #include "lobby_social/activities/QuamBullListLayer.h"
 #include "lobby_social/activities/QuamMonthVipLayer.h"
@@ -37,18 +38,6 @@ ZorvGameLayer* AppWindowFactory::CreateClubLogicLayer() {
 }
 
 IReplayPlayer* AppWindowFactory::ShareReplayView(int) { return nullptr; }
-
-ZorvGameLayer* AppWindowFactory::PrepareShareWindow(int kind) {
-    if (QuamShareLayer::sharedQuamShareLayer()->isRunning()) return nullptr;
-    return ShareShareLayer(kind);
-}
-
-void AppWindowFactory::SetShareWindowPicture(ZorvGameLayer* window, const char* path, int width, int height) {
-    QuamShareLayer* share = dynamic_cast<QuamShareLayer*>(window);
-    if (!share || !path) return;
-    std::string copy = path;
-    share->SetImgShareInfo(&copy[0], width, height);
-}
 
 ZorvGameLayer* AppWindowFactory::ShareBullListLayer() { return QuamBullListLayer::sharedQuamBullListLayer(); }
 
@@ -152,4 +141,19 @@ void AppWindowFactory::ActivityCallBack::callBackActEvent(int code, Ex_ActDynCon
 
 void AppWindowFactory::ActivityCallBack::callBackNeedDwonloadApp(Ex_ActDynamicConf* conf) {
     if (m_pListener) m_pListener->callBackNeedDwonloadApp(conf);
+}
+
+bool AppWindowFactory::ShowPictureShare(ZorvGameLayer* parent, int zOrder, int kind, const char* path, int width, int height) {
+    QuamShareLayer* share = QuamShareLayer::sharedQuamShareLayer();
+    if (!parent || !path) return false;
+    if (share->isRunning()) return true;
+    share->m_iShareKind = kind;
+    parent->addChild(share, zOrder);
+    // The window's content is laid out over the window: its origin goes to the window's,
+    // whatever the parent's own place.
+    share->setPosition(parent->convertToNodeSpace(engine::Point(0, 0)));
+    char picture[256];
+    CopyBounded(picture, static_cast<int>(sizeof picture), path);
+    share->SetImgShareInfo(picture, width, height);
+    return true;
 }

@@ -15,9 +15,6 @@ public:
     ZorvGameLayer* CreateClubLayer() override;
     ZorvGameLayer* CreateClubLogicLayer() override;
     IReplayPlayer* ShareReplayView(int gameId) override;
-    ZorvGameLayer* PrepareShareWindow(int kind) override;
-    void SetShareWindowPicture(ZorvGameLayer* window, const char* path, int width, int height) override;
-
     ZorvGameLayer* ShareBullListLayer() override;
     bool IfShowPopBullListLayer() override;
     bool IfHaveNewBullClue() override;
@@ -59,4 +56,5 @@ private:
         ILobbyActivityCallBack* m_pListener = nullptr;
     };
     ActivityCallBack m_activityCallBack;
+    bool ShowPictureShare(ZorvGameLayer* parent, int zOrder, int kind, const char* path, int width, int height) override;
 };

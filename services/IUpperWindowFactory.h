@@ -45,18 +45,6 @@ public:
     // The replay player singleton of game `gameId` (13, 21, 30; created on first use), or
     // null for a game without one. Whether it is running is its layer's isRunning().
     virtual IReplayPlayer* ShareReplayView(int gameId) = 0;
-    // The share window singleton (QuamShareLayer) set to share kind `kind`, for the caller to
-    // add; null while it is already on the stage, or without a share window.
-    virtual ZorvGameLayer* PrepareShareWindow(int kind) {
-        (void)kind;
-        return nullptr;
-    }
-    // Switches the share window to sharing the picture at `path` with a thumbnail of `width` x
-    // `height`.
-    virtual void SetShareWindowPicture(ZorvGameLayer* window, const char* path, int width, int height) {
-        (void)window, (void)path, (void)width, (void)height;
-    }
-
     // --- Bulletins, pop-up activity, month card (singletons living for the process) ------------
     // The bulletin-list window (QuamBullListLayer).
     virtual ZorvGameLayer* ShareBullListLayer() = 0;
@@ -129,6 +117,13 @@ public:
     // A new, auto-released effect node of the lobby's large buttons; it animates by itself
     // while on the stage.
     virtual engine::Node* CreateLobbyButtonEffect(LobbyButtonEffect kind) = 0;
+    // Adds the share window (QuamShareLayer) to `parent` at `zOrder`, centred on the window,
+    // sharing the picture at `path` (thumbnail `width` x `height`) as share kind `kind`;
+    // nothing when it is open already. False when there is no share window to open.
+    virtual bool ShowPictureShare(ZorvGameLayer* parent, int zOrder, int kind, const char* path, int width, int height) {
+        (void)parent, (void)zOrder, (void)kind, (void)path, (void)width, (void)height;
+        return false;
+    }
 
     // The registered factory, or null before the application registered one.
     static IUpperWindowFactory* Shared();

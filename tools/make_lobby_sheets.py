@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the pictures of the lobby into assets/: the sheets of the loading and login screens
 (quamLoading), of the main lobby (quamLobby), the room-card digits (quamCommon), the small
-sheets the lobby loads besides (wait_ani, quamRes960, quamIosCheck, yulkqp_common), the
-loading and lobby backgrounds (PNGs under the .jpg names the screens ask for; the engine
+sheets the lobby loads besides (wait_ani, quamRes960 with the bulletin window's frames,
+quamIosCheck, yulkqp_common), the loading and lobby backgrounds (PNGs under the .jpg names the screens ask for; the engine
 decodes by content) and the loading percentage strip.
 
 Every picture is a plain shape drawn here: a rounded panel in its own colour with a darker
@@ -156,6 +156,12 @@ DARK = (30, 40, 70)
 WHITE = (255, 255, 255)
 
 
+def new_mark():
+    """The "new" mark: one picture in both sheets that carry it (quamLobby, quamRes960), so
+    whichever loads last shows the same."""
+    return button(36, 22, "新", (230, 40, 40), 16)
+
+
 def button(w, h, caption, rgb, size=None):
     c = Canvas(w, h)
     c.panel(rgb)
@@ -286,7 +292,7 @@ LOADING = {
     "quam_loading_jdtliang.png": lambda: plain(588, 22, (250, 190, 60), radius=11, border=0),
     "quam_loading_title.png": lambda: caption(620, 150, "欢乐棋牌", GOLD, size=110),
     "quam_loading_tipsdi.png": lambda: plain(760, 40, (0, 0, 0), alpha=0.45, radius=18, border=0),
-    "quam_login_btn.png": lambda: button(320, 100, "微信登录", GREEN, 44),
+    "quam_login_btn.png": lambda: button(320, 100, "授权登录", GREEN, 44),
     "quam_login_btn_check.png": lambda: button(320, 100, "游客登录", BLUE, 44),
     "quam_loading_yhxy.png": lambda: caption(250, 36, "我已阅读并同意《用户协议》", (255, 240, 200), size=18),
     "quam_loading_kuang.png": lambda: plain(32, 32, (250, 250, 250), radius=5, border=3),
@@ -316,7 +322,7 @@ LOBBY = {
     "quam_lob_dianka.png": lambda: round_icon(72, "商城", RED),
     "yulkmj_agent_open_btn.png": lambda: round_icon(72, "代开", PURPLE),
     "quam_lob_yueka.png": lambda: round_icon(72, "月卡", (220, 90, 140)),
-    "quam_new_logo.png": lambda: button(36, 22, "新", (230, 40, 40), 16),
+    "quam_new_logo.png": lambda: new_mark(),
     # the settings panel
     "quam_lob_extra_bk.png": lambda: plain(40, 40, (30, 45, 80), alpha=0.9, radius=10),
     "quam_lob_music_on.png": lambda: round_icon(64, "音开", GREEN),
@@ -361,11 +367,22 @@ def join_digit(d):
 
 COMMON.update({"quam_join_num_%d.png" % d: (lambda d=d: join_digit(d)) for d in range(10)})
 
+# The small-screen sheet: the lobby's bottom bar for 960-pixel screens, and the bulletin
+# window of lobby_social/activities (panel, title, details button, list frames, separator
+# line, title strip, "new" mark).
 RES960 = {
     "quam_lob_bot_bk_960.png": lambda: plain(960, 92, (20, 30, 60), alpha=0.85, radius=0, border=0),
     "quam_log_bot_eff_0_960.png": lambda: glow(120, 84),
     "quam_log_bot_eff_1_960.png": lambda: glow(120, 84),
     "quam_log_bot_eff_2_960.png": lambda: glow(120, 84),
+    "drebmj_dt_bg01_960.png": lambda: plain(640, 160, (70, 52, 40), radius=24, border=4),
+    "drebmj_yxgg_tltle.png": lambda: button(300, 56, "游戏公告", (190, 120, 50), 32),
+    "drebmj_yxgg_more.png": lambda: button(170, 60, "查看详情", GREEN, 28),
+    "quam_bull_gap1.png": lambda: plain(60, 60, (40, 30, 24), radius=10),
+    "quam_bull_gap2.png": lambda: plain(60, 60, (150, 90, 40), radius=10),
+    "drebmj_ty_line.png": lambda: plain(240, 4, (120, 100, 80), radius=0, border=0),
+    "drebmj_yxgg_bg.png": lambda: plain(560, 48, (235, 200, 150), radius=12, border=2),
+    "quam_new_logo.png": lambda: new_mark(),
 }
 
 WAIT = {"wait_ani_%d.png" % i: (lambda i=i: round_icon(48, str(i), (90 + 15 * i, 120, 200))) for i in range(1, 9)}

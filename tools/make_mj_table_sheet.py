@@ -25,6 +25,30 @@ FRAMES = [
     ("yulkmj_zb_dh2.png", (160, 40)),
     ("yulkmj_zb_dh3.png", (160, 40)),
     ("yulkmj_yx_lt.png", (80, 80)),
+    # The seat panels: head frame, mask, plate, owner mark, detail popup, location icon.
+    ("yulkmj_yx_tx.png", (86, 86)),
+    ("yulkmj_yx_tx_zhezhao.png", (80, 22)),
+    ("yulkmj_yx_tx_bg.png", (112, 28)),
+    ("mj_game_dizhu.png", (30, 30)),
+    ("yulkmj_yx_txxx_bg.png", (120, 80)),
+    ("yulkmj_yx_txk.png", (90, 90)),
+    ("yulkmj_yx_txxx_dw.png", (20, 24)),
+    ("quam_lob_head.png", (96, 96)),
+    # The state marks: ready, ting bar, offline, voice bubble and waves, chat bubbles.
+    ("drebmj_zb_zb.png", (64, 40)),
+    ("mj_lizhi_0.png", (24, 110)),
+    ("mj_lizhi_1.png", (110, 24)),
+    ("mj_off_line.png", (70, 30)),
+    ("drebmj_zb_qp.png", (80, 56)),
+    ("drebmj_zb_sx1.png", (6, 12)),
+    ("drebmj_zb_sx2.png", (6, 18)),
+    ("drebmj_zb_sx3.png", (6, 24)),
+    ("yulkmj_chat_history_frame_left.png", (220, 64)),
+    ("yulkmj_chat_history_frame_right.png", (220, 64)),
+    # The banker mark; the room owner's and the free room's marks of both result screens.
+    ("yulkmj_yx_zb.png", (48, 48)),
+    ("yulkmj_zcj_fz.png", (50, 24)),
+    ("yulkmj_js_mfka.png", (110, 40)),
 ]
 FILES = [
     ("yulkmj_zm.jpg", (1280, 720)),

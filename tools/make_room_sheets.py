@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Writes the pictures of the room creation dialog and the join keypad into assets/: the sheet
-yulkqp_create_room (.plist/.png: the dialog's panel, title, separator and selection
-backgrounds, the game names of the game list, the rule captions, option boxes and marks, the
-room-card and free icons, the note and the confirm caption), the sheet quamJoinRoom (the
+yulkqp_create_room (.plist/.png: the title, the game names of the game list, the rule
+captions, option boxes and marks, the room-card and free icons, the note and the confirm
+caption; the panel, separator, line and selection background come from the lobby's
+small-screen sheet quamRes960, which the dialog loads too), the sheet quamJoinRoom (the
 keypad's panel, key background and key captions) and the three character strips of the
 dialog's counts: srddz_cjfj_sz.png ("1234567890B", the score caps), vremmj_cjfj_sz.png
 ("1234567890J", the round counts) and yulkmj_cjfj_num.png ("0123456789x", the cost).
 
 The pictures are drawn with the lobby sheets' canvas (tools/make_lobby_sheets.py): rounded
 panels with a darker border and Chinese captions, so screenshots read as what they show.
-Count strip cells are 40 x 50 with the glyph centred (the dialog pulls digits together with
-negative extra widths); the cost strip's cells are 24 wide. The output is deterministic for one cairo and font version.
+Count strip cells are 40 x 50 with the glyph a little right of centre (the dialog pulls
+digits together with negative extra widths); the cost strip's cells are 24 wide. The output
+is deterministic for one cairo and font version.
 """
 import make_card_sheet as sheet
 import make_lobby_sheets as lobby
@@ -21,29 +23,8 @@ BROWN = (150, 95, 40)
 ORANGE = (225, 135, 40)
 SKY = (70, 140, 210)
 DARKBLUE = (40, 60, 100)
-
-
-def dialog_panel():
-    """944 x 200: caps of 380 left and right and 96 top and bottom around an 8-high middle;
-    the top 70 rows are the title bar."""
-    c = Canvas(944, 200)
-    c.panel((60, 90, 140), radius=24, border=6)
-    c.rounded(14, 70, 916, 116, 16)
-    c.colour(CREAM)
-    lobby._cairo.cairo_fill(c.cr)
-    return c
-
-
-def gap(rgb, alpha):
-    c = Canvas(40, 40)
-    c.panel(rgb, radius=10, border=2, alpha=alpha)
-    return c
-
-
-def line():
-    c = Canvas(160, 3)
-    c.panel((200, 170, 120), radius=0, border=0)
-    return c
+# Captions and game names stand on the dark panel of the lobby's small-screen sheet.
+LIGHT = (245, 220, 170)
 
 
 def game_name(text, rgb):
@@ -68,11 +49,13 @@ def option_box():
     return c
 
 
-def strip(chars, rgb, cell_w=40, size=38):
+def strip(chars, rgb, cell_w=40, size=38, shift=0):
+    """`shift` moves each glyph right of its cell's centre: the count labels start a little
+    left of the option box they are written in."""
     cell_h = 50
     c = Canvas(cell_w * len(chars), cell_h)
     for i, ch in enumerate(chars):
-        c.text(ch, size, rgb, cx=i * cell_w + cell_w / 2, cy=cell_h / 2, outline=None)
+        c.text(ch, size, rgb, cx=i * cell_w + cell_w / 2 + shift, cy=cell_h / 2, outline=None)
     return c
 
 
@@ -88,34 +71,30 @@ def keypad_panel():
 
 
 CREATE_ROOM = {
-    "drebmj_dt_bg01_960.png": dialog_panel,
     "drebmj_cjfj_tltle.png": lambda: caption(300, 64, "创建房间", lobby.GOLD, size=40),
-    "quam_bull_gap1.png": lambda: gap((235, 220, 190), 1.0),
-    "quam_bull_gap2.png": lambda: gap((255, 205, 120), 1.0),
-    "drebmj_ty_line.png": line,
     # the game list's names, plain and pressed
-    "yulkmj_yxgz_mj.png": lambda: game_name("四人麻将", BROWN),
+    "yulkmj_yxgz_mj.png": lambda: game_name("四人麻将", LIGHT),
     "yulkmj_yxgz_mjcover.png": lambda: game_name("四人麻将", ORANGE),
-    "yulkmj_yxgz_ts.png": lambda: game_name("找朋友", BROWN),
+    "yulkmj_yxgz_ts.png": lambda: game_name("找朋友", LIGHT),
     "yulkmj_yxgz_tscover.png": lambda: game_name("找朋友", ORANGE),
-    "san_ren_dou_di_zhu.png": lambda: game_name("斗地主", BROWN),
+    "san_ren_dou_di_zhu.png": lambda: game_name("斗地主", LIGHT),
     "san_ren_dou_di_zhucover.png": lambda: game_name("斗地主", ORANGE),
     # the rule page
-    "yulkmj_cjfj_wf.png": lambda: caption(110, 44, "玩法：", BROWN, size=28, outline=None),
-    "yulkmj_cjfj_bfd.png": lambda: caption(120, 44, "不封顶", BROWN, size=28, outline=None),
-    "yulkmj_cjfj_fd.png": lambda: caption(120, 44, "封顶", BROWN, size=28, outline=None),
-    "yulkmj_cjfj_rs.png": lambda: caption(110, 44, "人数：", BROWN, size=28, outline=None),
-    "yulkmj_cjfj_js.png": lambda: caption(110, 44, "局数：", BROWN, size=28, outline=None),
-    "yulkmj_cjfj_xh.png": lambda: caption(110, 44, "消耗：", BROWN, size=28, outline=None),
-    "san_ren_feng_ding.png": lambda: caption(110, 44, "封顶：", BROWN, size=28, outline=None),
-    "vremmj_cjfj_4r.png": lambda: caption(120, 44, "4人", BROWN, size=28, outline=None),
-    "vremmj_cjfj_3r.png": lambda: caption(120, 44, "3人", BROWN, size=28, outline=None),
-    "vremmj_cjfj_2r.png": lambda: caption(120, 44, "2人", BROWN, size=28, outline=None),
+    "yulkmj_cjfj_wf.png": lambda: caption(110, 44, "玩法：", LIGHT, size=28, outline=None),
+    "yulkmj_cjfj_bfd.png": lambda: caption(120, 44, "不封顶", LIGHT, size=28, outline=None),
+    "yulkmj_cjfj_fd.png": lambda: caption(120, 44, "封顶", LIGHT, size=28, outline=None),
+    "yulkmj_cjfj_rs.png": lambda: caption(110, 44, "人数：", LIGHT, size=28, outline=None),
+    "yulkmj_cjfj_js.png": lambda: caption(110, 44, "局数：", LIGHT, size=28, outline=None),
+    "yulkmj_cjfj_xh.png": lambda: caption(110, 44, "消耗：", LIGHT, size=28, outline=None),
+    "san_ren_feng_ding.png": lambda: caption(110, 44, "封顶：", LIGHT, size=28, outline=None),
+    "vremmj_cjfj_4r.png": lambda: caption(120, 44, "4人", LIGHT, size=28, outline=None),
+    "vremmj_cjfj_3r.png": lambda: caption(120, 44, "3人", LIGHT, size=28, outline=None),
+    "vremmj_cjfj_2r.png": lambda: caption(120, 44, "2人", LIGHT, size=28, outline=None),
     "vremmj_cjfj_ju.png": option_box,
     "yulkmj_ty_jd.png": mark,
     "quam_lob_room_card2.png": lambda: button(44, 50, "卡", lobby.GOLD, 26),
     "vremmj_cjfj_icon3.png": lambda: button(64, 44, "免费", lobby.RED, 22),
-    "vremmj_cjfj_ps.png": lambda: caption(560, 30, "注：房卡在开局后扣除，未开局解散不扣房卡", (130, 110, 90), size=20,
+    "vremmj_cjfj_ps.png": lambda: caption(560, 30, "注：房卡在开局后扣除，未开局解散不扣房卡", (215, 195, 165), size=20,
                                           outline=None),
     "drebmj_ty_btnqd.png": lambda: caption(150, 50, "创建", lobby.WHITE, size=34, outline=DARKBLUE),
 }
@@ -137,8 +116,8 @@ def write_strip(name, canvas):
 def main():
     lobby.write_sheet("yulkqp_create_room", CREATE_ROOM)
     lobby.write_sheet("quamJoinRoom", JOIN_ROOM)
-    write_strip("srddz_cjfj_sz.png", strip("1234567890B", (250, 120, 40)))
-    write_strip("vremmj_cjfj_sz.png", strip("1234567890J", BROWN))
+    write_strip("srddz_cjfj_sz.png", strip("1234567890B", (250, 120, 40), shift=6))
+    write_strip("vremmj_cjfj_sz.png", strip("1234567890J", BROWN, shift=6))
     # The cost strip has no extra widths: its cells are as narrow as its glyphs.
     write_strip("yulkmj_cjfj_num.png", strip("0123456789x", (210, 135, 29), cell_w=24, size=34))
 

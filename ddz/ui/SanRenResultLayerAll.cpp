@@ -195,13 +195,10 @@ void SanRenResultLayerAll::OnBtnFenxiang(engine::Ref*) {
     if (m_pBtnBack) m_pBtnBack->setVisible(true);
     if (m_pBtnShare) m_pBtnShare->setVisible(true);
 
-    IUpperWindowFactory* factory = IUpperWindowFactory::Shared();
-    ZorvGameLayer* window = factory ? factory->PrepareShareWindow(kShareKind) : nullptr;
-    if (!window) return;  // already open
-    window->setPosition(0, 0);
-    addChild(window, 10);
     const std::string path = engine::FileUtils::getInstance()->getWritablePath() + kShareName + ".png";
-    factory->SetShareWindowPicture(window, path.c_str(), BasePT::g_iWindowWidth / 10, BasePT::g_iWindowHeight / 10);
+    if (IUpperWindowFactory* factory = IUpperWindowFactory::Shared()) {
+        factory->ShowPictureShare(this, 10, kShareKind, path.c_str(), BasePT::g_iWindowWidth / 10, BasePT::g_iWindowHeight / 10);
+    }
 }
 
 std::string SanRenResultLayerAll::describe() const {

@@ -9,6 +9,12 @@
 //   host's --launch text) at the start of every frame, before the application scene's
 //   per-frame poll. This is the one place where the host's launch data enters the system.
 //
+//   There is no messaging app on a desktop either: the service stands in for it and answers
+//   an authorisation request itself, on the next frame, with the code of its configuration
+//   file "desktop_device.conf" (section "wx_auth", key "auth_code"), which the local server
+//   accepts; a missing code answers with an error. The listener hears the answer as it
+//   would the app's. The code is never logged.
+//
 // OsApiBase::shareOsApi() hands it out when no Java VM has loaded the library. The object
 // lives for the process. Engine thread only.
 #include "framework/platform/OsApiBase.h"
@@ -31,6 +37,10 @@ public:
     // Landscape: 0.
     int GetScreenOrientation() override;
 
+    // Answers on the next frame through CallbackWeiXinAuthRt (see above); a second request
+    // before that frame is answered once.
+    void WeiXinAuthRequest(const char* state) override;
+
     // Schedules the launch-data mirror on the director's scheduler (again after an engine
     // reset; at most once per scheduler).
     void StartCocosScheduler() override;
@@ -42,5 +52,7 @@ protected:
 private:
     OsApiDesktop();
     class LaunchPump;
+    class AuthAnswer;
     LaunchPump* m_pLaunchPump;
+    AuthAnswer* m_pAuthAnswer;
 };

@@ -10,6 +10,14 @@
 // LF; nothing is trimmed, so a line of spaces counts. A missing file leaves only entry 0.
 void ReadTextTable(const char* file, std::vector<std::string>& table);
 
+// The line-break mark of the lobby's text tables: "QuamLobby.txt" and the club tables write a
+// line break inside an entry as "!@".
+constexpr const char kTextTableLineBreak[] = "!@";
+
+// The same, with every `lineBreak` mark inside an entry turned into "\n" (the lobby's text
+// tables pass kTextTableLineBreak); a null or empty mark changes nothing.
+void ReadTextTable(const char* file, std::vector<std::string>& table, const char* lineBreak);
+
 // Entry n of `table`, or "" for a number it does not hold (a missing or short file). The text
 // stays valid until the table changes.
 const char* TextTableEntry(const std::vector<std::string>& table, int n);

@@ -1,6 +1,7 @@
 #pragma once
 // Text helpers of the lobby logic: texts from replaceable text files used as formats, and
 // secrets shown in logs. Reentrant.
+#include <initializer_list>
 #include <string>
 
 // True when `format` holds exactly `count` integer conversions (%d or %i, with optional
@@ -16,6 +17,21 @@ bool IsFormatOf(const char* format, const char* kinds);
 
 // `format` filled with `value` when it is a format of one integer conversion; "" otherwise.
 std::string FormatTextInt(const char* format, int value);
+
+// One value of FormatTextArgs: a text for a %s, a number for a %d.
+struct TextFormatArg {
+    TextFormatArg(const char* text) : cKind('s'), pText(text ? text : "") {}
+    TextFormatArg(int value) : cKind('d'), iValue(value) {}
+    char cKind;
+    const char* pText = "";
+    int iValue = 0;
+};
+
+// `format` filled with `args` when it holds exactly their conversions in order
+// (IsFormatOf); "" otherwise.
+std::string FormatTextArgs(const char* format, std::initializer_list<TextFormatArg> args);
+// The same, but a text that is not such a format comes back as it is (null as "").
+std::string FormatTextArgsOrText(const char* format, std::initializer_list<TextFormatArg> args);
 
 // A secret as it may appear in a log: its first three characters and "***" (just "***" when
 // it is shorter than eight), never the whole value.

@@ -147,6 +147,7 @@ bool GameLobbyLayer::m_bServerConfFailShown = false;
 GameLobbyLayer::GameLobbyLayer(GameSceneBase* scene, ZorvLoadingBase* loading)
     : ZorvGameLayer(loading), m_pGameScene(scene) {
     g_pGameLobbyLayer = this;
+    IQuamLobbyActCallBack::Register(this);
     QuamLogicLayer* logic = QuamLogicLayer::shareQuamLogicLayer();
     logic->SetListener(this);
 
@@ -185,6 +186,7 @@ GameLobbyLayer::GameLobbyLayer(GameSceneBase* scene, ZorvLoadingBase* loading)
 
 GameLobbyLayer::~GameLobbyLayer() {
     if (g_pGameLobbyLayer == this) g_pGameLobbyLayer = nullptr;
+    if (IQuamLobbyActCallBack::Shared() == this) IQuamLobbyActCallBack::Register(nullptr);
     if (g_pLogicLayer && g_pLogicLayer->GetListener() == this) g_pLogicLayer->SetListener(nullptr);
 }
 
@@ -521,13 +523,27 @@ void GameLobbyLayer::JudgePopLayer(int kind) {
             engine::log("GameLobbyLayer::JudgePopLayer chge_txt_5 [%s] is not a format of one number", format);
         }
     }
+    // Each window answers yes once per issue or day; the first one shown waits for its close,
+    // which resumes the order with its own kind.
     auto popUp = [this](ZorvGameLayer* window) {
-        if (window && !window->isRunning() && !window->getParent()) addChild(window, kZOrderWindow);
+        if (!window || window->isRunning() || window->getParent()) return false;
+        addChild(window, kZOrderWindow);
+        return true;
     };
-    if (factory->IfShowPopActLayer()) popUp(factory->SharePopActLayer());
-    if (factory->IfShowPopBullListLayer()) popUp(factory->ShareBullListLayer());
-    if (m_pTopBtnLayer) m_pTopBtnLayer->ShowBullListNewFlag(factory->IfHaveNewBullClue());
+    if (kind != 2 && factory->IfShowPopActLayer() && popUp(factory->SharePopActLayer())) return;
+    if (kind != 3) {
+        const bool showList = factory->IfShowPopBullListLayer();
+        ShowBullListNewFlag(factory->IfHaveNewBullClue());
+        if (showList && popUp(factory->ShareBullListLayer())) return;
+    }
+    if (kind == 5) return;
     if (factory->IfShowMonthVipLayer()) popUp(factory->ShareMonthVipLayer());
+}
+
+bool GameLobbyLayer::IsPlayerGuidanceRunning() { return PlayerGuidanceLayer::IsShown(); }
+
+void GameLobbyLayer::ShowBullListNewFlag(bool show) {
+    if (m_pTopBtnLayer) m_pTopBtnLayer->ShowBullListNewFlag(show);
 }
 
 void GameLobbyLayer::OnBtnConfirmMonthCard(engine::Ref*) { JudgePopLayer(6); }

@@ -16,7 +16,8 @@
 // with the error text, whose confirm quits.
 //
 // The windows of lobby_social (bulletins, pop-up activity, month card, share, agent rooms,
-// activities) are reached through IUpperWindowFactory. Engine thread only.
+// activities) are reached through IUpperWindowFactory; they call back through
+// IQuamLobbyActCallBack, which the view registers for as long as it exists. Engine thread only.
 #include <string>
 
 #include "engine/RefPtr.h"
@@ -25,6 +26,7 @@
 #include "framework/ui/ZorvTouchElement.h"
 #include "lobby/logic/IQuamLogicLayerInterface.h"
 #include "lobby/screens/YULKMJ_CommonVac.h"
+#include "services/IQuamLobbyActCallBack.h"
 #include "services/IUpperWindowFactory.h"
 #include "widgets/IThirdImgInterface.h"
 
@@ -45,7 +47,8 @@ class GameLobbyLayer : public ZorvGameLayer,
                        public IGameShare,
                        public ICallBackCommonVac,
                        public ICallBackGPS,
-                       public ILobbyActivityCallBack {
+                       public ILobbyActivityCallBack,
+                       public IQuamLobbyActCallBack {
 public:
     // Becomes the logic object's listener, sets the DNS override of the web-interface host,
     // reads the lobby texts and layouts, turns the design resolution to landscape and takes
@@ -85,19 +88,22 @@ public:
     // the head picture is asked for, the pop-ups follow on the next frame, location starts).
     void CallBackShowLobbyUI();
     // The pop-up order: the room list's own first (unless kind 1); then month-card collection
-    // (unless kind 6), the pop-up activity, the bulletin list and the month-card offer.
-    void JudgePopLayer(int kind);
+    // (unless kind 6), the pop-up activity (unless kind 2, the activity just closed), the
+    // bulletin list with the new-bulletin mark (unless kind 3, the list just closed) and, unless
+    // kind 5 (the month-card window just closed), the month-card offer. The first window shown
+    // ends the call; the window resumes the order when it closes.
+    void JudgePopLayer(int kind) override;
     // The downloadable activity to show on the main layer, placed at g_ptBtnSpreadAct; null
     // when none is ready (or in store-review mode).
     engine::RefPtr<ZorvGameLayer> CheckShowGameActivity();
 
     // --- Actions of the main screens' buttons -------------------------------------------------
-    void CallBackBtnCreateRoom();
-    void CallBackBtnJoinRoom();
+    void CallBackBtnCreateRoom() override;
+    void CallBackBtnJoinRoom() override;
     void CallBackBtnTaoShang();
     void CallBackRoomCardVac();
     void CallBackBtnZhanJi(int ownerId);
-    void CallBackBtnSpread();
+    void CallBackBtnSpread() override;
     void OnBtnShare(engine::Ref* sender);
     void CallBackBtnBullList();
     void CallBackBtnKeFu();
@@ -107,14 +113,14 @@ public:
     void CallBtnJiaWo();
     void CallBackDianKa();
     void CallBackBtnAgentOpen();
-    void CallBackBtnActivity();
-    void CallBackBtnNewPlayerAct();
-    void CallBackGetMonthVip();
+    void CallBackBtnActivity() override;
+    void CallBackBtnNewPlayerAct() override;
+    void CallBackGetMonthVip() override;
     void CallBackBtnQuitLogin();
     void QuitGame();
     // With `show`, the last web text whose confirm returns to the login screen 0.2 s later;
     // without, the return follows on the next frame.
-    void CallBackTokenInvalidBoxClue(bool show);
+    void CallBackTokenInvalidBoxClue(bool show) override;
     // Refreshes the room cards of the user-info corner ("notice_room_card_change").
     void CallBackRoomCardChanged(engine::Ref* sender = nullptr);
     // The share window in lobby mode ("share_success").
@@ -132,6 +138,14 @@ public:
     void CallBackCommonVacRt(int failed, int value) override;
     void callBackActEvent(int code, int state, ZorvGameLayer* activity) override;
     void callBackNeedDwonloadApp(ZorvGameLayer* activity) override;
+
+    // --- What the lobby_social windows ask (IQuamLobbyActCallBack) ---------------------------
+    bool IsLobbyRunning() override { return isRunning(); }
+    bool IsPlayerGuidanceRunning() override;
+    // The new-bulletin mark of the top bar (while the bar is on the stage).
+    void ShowBullListNewFlag(bool show) override;
+    // Nothing to refresh: the lobby shows no activity mark of its own.
+    void CallBackJudgeActNewFlag() override {}
 
     // --- Message-box and next-frame callbacks ---------------------------------------------------
     void OnBtnConfirmQuitLobby(engine::Ref* sender);

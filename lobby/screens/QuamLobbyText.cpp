@@ -1,13 +1,11 @@
 #include "lobby/screens/QuamLobbyText.h"
 
 #include "framework/store/ZorvTextTable.h"
-#include "widgets/QuamComMethod.h"
 
 std::vector<std::string> QuamLobbyText::g_szLobbyText;
 
 void QuamLobbyText::ReadTextFile(const char* file, std::vector<std::string>& table) {
-    ReadTextTable(file, table);
-    for (std::string& line : table) QuamComMethod::ConverPointedCharToEnter(line);
+    ReadTextTable(file, table, kTextTableLineBreak);
 }
 
 void QuamLobbyText::ReadLobbyText(const char* file) { ReadTextFile(file, g_szLobbyText); }

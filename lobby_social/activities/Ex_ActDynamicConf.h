@@ -1,18 +1,43 @@
 #pragma once
-// The downloadable activities, in their least form: the activity record fields the lobby
-// reads, one activity's layer with its state and arguments, the listener interface the lobby
-// shell implements, and the manager singleton. Reading "actDynConf.conf", the activity
-// pictures, buttons and app downloads come with the activities' own work. Engine thread only.
+// One downloaded activity of "actDynConf.conf": its record (ActDynamicData), its state, and
+// the small layer that shows its picture as a button, runs its action when pressed and, for
+// the action that opens another app (101), downloads and installs that app's package under a
+// progress cover. The listener (IActDynConfCallBack, the lobby screen) decides what the
+// other actions do. The manager that reads the file and queues the layers is
+// Ex_ActDynamicConfManage (included below for the users of both).
+//
+// Packages are downloaded into the application's private writable folder (never the shared
+// external folder, where another app could swap the file before it is installed) and handed
+// to the device's installer only when the transfer is complete: the downloader reports the
+// file done and its size is the one the server announced. Engine thread only.
 #include <string>
-#include <vector>
 
+#include "engine/RefPtr.h"
 #include "framework/ui/ZorvGameLayer.h"
 
-// One activity record (the fields the lobby uses).
+namespace engine {
+class LabelTTF;
+class ProgressTimer;
+}  // namespace engine
+class ZorvButton;
+
+// At most this many arguments of an activity are kept.
+constexpr int kActArgMax = 100;
+constexpr int kActTextSize = 256;
+
+// One activity record, copied whole.
 struct ActDynamicData {
-    int iIfActive;   // 1: active
-    int iStartTime;  // seconds of wall-clock time, inclusive
-    int iEndTime;    // seconds of wall-clock time, inclusive
+    bool bGameBtnShow;                         // "if_game_activity_btn_show" is 1
+    bool bGameTipsShow;                        // "if_game_activity_tips_show" is 1
+    char szImgPath[kActTextSize];              // writable folder + "img_name"; "" when it does not fit
+    char szNotActiveMsg[kActTextSize];         // "not_active_msg"
+    char szArg[kActArgMax][kActTextSize];      // "act_arg_1" .. "act_arg_100"
+    char szGameTipsMsg[kActTextSize];          // "game_activity_tips_msg" ("!@" parts lines)
+    int iIfActive;                             // "if_active": 1 on
+    int iActivityNext;                         // "activity_next": the action code
+    int iArgNum;                               // "act_arg_num" as written (may exceed 100)
+    int iStartTime;                            // "start_time", seconds since the epoch; 0 when empty or malformed
+    int iEndTime;                              // "end_time", likewise (both bounds inclusive)
 };
 
 // The state of an activity.
@@ -23,56 +48,96 @@ enum Ex_ActDynConfState {
     ACT_CONF_NOT_ACTIVE = 3,
 };
 
+// Action codes handled in this system.
+enum Ex_ActDynConfAction {
+    ACT_NEXT_BROWSER = 99,    // argument 1 with the user's query in the system browser (lobby)
+    ACT_NEXT_WEB_VIEW = 100,  // the same in the in-app web view (lobby)
+    ACT_NEXT_OPEN_APP = 101,  // open another app: arguments package, activity, download URL
+};
+
 class Ex_ActDynamicConf;
 
-// The manager's listener; the lobby shell acts on the event and the download request.
+// The activity layers' listener. Only callBackActEvent must be given.
 class IActDynConfCallBack {
 public:
     virtual ~IActDynConfCallBack() = default;
     virtual void callBackActEvent(int code, Ex_ActDynConfState state, Ex_ActDynamicConf* conf) = 0;
     virtual void callBackNeedDwonloadApp(Ex_ActDynamicConf* conf) { (void)conf; }
+    virtual void callBackBeginDownloadApp(Ex_ActDynamicConf* conf) { (void)conf; }
+    virtual void callBackDownloading(Ex_ActDynamicConf* conf, float percent) { (void)conf, (void)percent; }
+    // `text` may be null; `code` -1 package or activity missing, -2 no download URL, -3 a
+    // finished package whose size is not the announced one (not installed), else the
+    // downloader's code.
+    virtual void callBackDownloadError(Ex_ActDynamicConf* conf, char* text, int code) {
+        (void)conf, (void)text, (void)code;
+    }
+    virtual void callBackDownloadOK(Ex_ActDynamicConf* conf) { (void)conf; }
+    virtual void callBackStopDownload(Ex_ActDynamicConf* conf) { (void)conf; }
+    virtual void callBackEndDownloadApp(Ex_ActDynamicConf* conf) { (void)conf; }
 };
 
-// One activity: its record and its layer.
+// "%d-%d-%d %d:%d:%d" (local time, daylight saving off) in seconds since the epoch; 0 for a
+// null or empty text or fewer than six numbers.
+long ChangeTimeStr(const char* text);
+
 class Ex_ActDynamicConf : public ZorvGameLayer {
 public:
-    explicit Ex_ActDynamicConf(const ActDynamicData& data);
-    // 0 ready, 1 picture missing, 2 outside its time, 3 not active. Least form: the record's
-    // active flag and time window only (no picture is checked).
-    int getActConfState();
-    // The activity's n-th argument. Least form: the record holds none, so "".
-    std::string getArgByIndex(int n);
-    // The press of the activity's picture: runs its action and tells the receiver; 1 when
-    // its app must be downloaded first. Least form: no action, 0.
-    virtual int callBackOnBtn();
-    // Downloads the activity's app. Least form: nothing.
-    virtual void StartDownloadApp();
-    // Whether the picture button and the download progress show. Least form: kept only.
-    void setShowDefaultBtn(bool show) { m_bShowDefaultBtn = show; }
-    void setShowDefaultProgress(bool show) { m_bShowDefaultProgress = show; }
+    // The sub-folder of the writable folder that packages are downloaded into.
+    static constexpr const char* kDownloadFolder = "act_download/";
 
-    ActDynamicData m_stData;
+    // Copies the record; the listener may be null.
+    Ex_ActDynamicConf(IActDynConfCallBack* callBack, const ActDynamicData& data);
+    explicit Ex_ActDynamicConf(const ActDynamicData& data);
+    ~Ex_ActDynamicConf() override;
+
+    // Argument n (1 .. the argument count, only 1 .. 100 exist); "" otherwise.
+    std::string getArgByIndex(int n);
+    // 3 not active, else 2 outside its time, else 1 picture missing, else 0 ready.
+    int getActConfState();
+
+    void onEnter() override;
+    void onExit() override;
+
+    // --- own operations, in slot order --------------------------------------------------
+    virtual void setCallBackTarget(IActDynConfCallBack* callBack) { m_pCallBack = callBack; }
+    // The press of the picture: 1 when the other app must be downloaded first, else 0.
+    virtual int callBackOnBtn();
+    virtual void StartDownloadApp();
+    virtual void StopDownloadApp();
+    virtual void setShowDefaultBtn(bool show);
+    virtual void setShowDefaultProgress(bool show);
+    virtual void clearInfo();
+    virtual void clearDownloadMsg();
+
+    // The downloader's callbacks.
+    void CallBackDownloadFileDone(char* file, int iDone, int iTotal) override;
+    void CallBackDownloadProcessSize(char* file, int received, int total, int filesDone, int fileCount) override;
+    void CallBackDownloadError(char* file, int iError) override;
+
+    // The picture button's handler.
+    void onBtnDefault(engine::Ref* sender);
+
+    // Percent of a progress report: ((received / total) + filesDone) / fileCount x 100, within
+    // 0 .. 100; 0 while the total or the file count is unknown (0 or less).
+    static float ProgressPercent(int received, int total, int filesDone, int fileCount);
+
+    // --- fields, in order -------------------------------------------------------------------
     bool m_bShowDefaultBtn = false;
     bool m_bShowDefaultProgress = false;
-};
-
-class Ex_ActDynamicConfManage {
-public:
-    // The singleton, created on first use; it lives for the process.
-    static Ex_ActDynamicConfManage* sharedActDynManage();
-
-    void setCallBackTarget(IActDynConfCallBack* target) { m_pCallBack = target; }
-    // Reads the activity configuration; true when an activity is queued. Least form: reads
-    // nothing, false.
-    bool readConf();
-    // Removes and returns the first queued activity (the caller owns it); null when none.
-    Ex_ActDynamicConf* popFront();
-
-    // The records of the last read, in file order.
-    std::vector<ActDynamicData> m_vcActDynamicData;
-    IActDynConfCallBack* m_pCallBack = nullptr;
+    std::string m_strDownloadDir;  // ends in "/"
+    IActDynConfCallBack* m_pCallBack = nullptr;  // not owned
+    bool m_bDownloading = false;
+    float m_fProgress = 0;                       // 0 .. 100
+    engine::RefPtr<ZorvButton> m_pBtn;           // the picture button, once made
+    engine::RefPtr<engine::ProgressTimer> m_pProgress;  // the cover, while a download runs
+    engine::RefPtr<engine::LabelTTF> m_pLabel;   // the percentage, while a download runs
+    ActDynamicData m_stData;
+    int m_iAnnouncedSize = 0;  // the package's size as the last progress report gave it
 
 private:
-    Ex_ActDynamicConfManage() = default;
-    std::vector<Ex_ActDynamicConf*> m_vcConf;
+    void ApplyButton();
+    void ApplyProgress();
+    void RemoveDownloadNodes();
 };
+
+#include "lobby_social/activities/Ex_ActDynamicConfManage.h"

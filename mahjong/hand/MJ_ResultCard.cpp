@@ -46,6 +46,8 @@ void MJ_ResultCard::onEnter() {
     m_fStripScale = kFitWidth / (14 * w + 48);
     const float allowed = winning ? 14 * w + 48 : 13 * w + 32;
     if (x > allowed) m_fStripScale *= allowed / x;
+    // A layer is window-sized with its anchor in the middle: the strip scales about its start.
+    setAnchorPoint(engine::Point(0, 0));
     setScale(m_fStripScale);
 }
 

@@ -29,6 +29,10 @@
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/rooms/QuamRoomListLayer.h"
 #include "mahjong/hand/DREBMJ_SelfHandCard.h"
+#include "mahjong/ui/MJ_GameTips.h"
+#include "mahjong/ui/MJ_CheckLayer.h"
+#include "mahjong/ui/MJ_BankerUI.h"
+#include "mahjong/hand/MJ_DealCard.h"
 #include "mahjong/hand/MJSpriteInterface.h"
 #include "mahjong/hand/MJ_HuCard.h"
 #include "mahjong/hand/MJ_HuFanLayer.h"
@@ -144,6 +148,7 @@ DREBMJ_GameView::DREBMJ_GameView(GameSceneBase* scene, ZorvLoadingBase* loading)
     LoadConfig();
     LoadPositionInfo();
     std::memset(&m_SelfResult, 0, sizeof m_SelfResult);
+    ClearSpecialCardsHuReq(m_SelfOptions);
     ExtraLayerInit();
     g_pDREBMJ_GameView = this;
     m_iGameType = 0;
@@ -267,9 +272,9 @@ void DREBMJ_GameView::ReplaceBackground() {
 void DREBMJ_GameView::BuildSeatWidgets() {
     for (int pos = 0; pos < kSeatSlots; ++pos) {
         m_pPlayerGameInfo[pos] = new MJ_PlayerGameInfo(pos);
-        m_pOtherPlayerInfo[pos] = new MJ_OtherPlayerInfo(pos);
+        m_pOtherPlayerInfo[pos] = new MJ_OtherPlayerInfo(pos, this);
         m_pOtherPlayerInfo[pos]->setVisible(false);
-        m_pOtherDetailInfo[pos] = new MJ_OtherDetailInfo(pos);
+        m_pOtherDetailInfo[pos] = new MJ_OtherDetailInfo(pos, this);
     }
     AddToView(m_pOtherPlayerInfo[kSelfPos], Z_INFO_PANEL);
     AddToView(m_pOtherDetailInfo[kSelfPos], Z_DETAIL_PANEL);
@@ -293,7 +298,7 @@ void DREBMJ_GameView::BuildSeatWidgets() {
 }
 
 void DREBMJ_GameView::BuildTableWidgets() {
-    m_pGameClock = new MJ_GameClock();
+    m_pGameClock = new MJ_GameClock(this);
     SelfHand()->SetGameClock(m_pGameClock);
     AddToView(m_pGameClock, Z_CLOCK);
     m_pSendingCard = new MJ_SendingCard(this);
@@ -412,15 +417,6 @@ void DREBMJ_GameView::RemoveFromView(engine::Node* node) {
     if (node && node->getParent()) node->removeFromParentAndCleanup(true);
 }
 
-template <class T>
-void DREBMJ_GameView::DropWidget(T*& slot) {
-    if (!slot) return;
-    engine::Node* node = slot;
-    slot = nullptr;
-    RemoveFromView(node);
-    node->release();
-}
-
 void DREBMJ_GameView::ReleaseAllWidgets() {
     for (int pos = 0; pos < kSeatSlots; ++pos) {
         DropWidget(m_pPlayerGameInfo[pos]);
@@ -449,6 +445,10 @@ void DREBMJ_GameView::ReleaseAllWidgets() {
     DropWidget(m_pClockLabel);
     DropWidget(m_pBackground);
     DropWidget(m_pViewAniManage);
+    DropWidget(m_pDealCard);
+    DropWidget(m_pBankerUI);
+    DropWidget(m_pCheckLayer);
+    DropWidget(m_pGameTips);
 }
 
 void DREBMJ_GameView::AddOtherPositionWidgets(int pos) {
@@ -952,9 +952,14 @@ void DREBMJ_GameView::CallBackChangeViewModel(int model, int) {
     if (g_pDREBMJ_NowGameInfo) g_pDREBMJ_NowGameInfo->SwitchViewModel(model);
     if (m_pBaoPai) m_pBaoPai->SwitchViewMode(model);
     if (m_pGameClock) m_pGameClock->SwitchViewModel();
+    if (m_pGameTips) m_pGameTips->SwitchViewMode(model);
+    const int banker = m_TableItem.iBankerPos;
+    if (m_pBankerUI && banker >= 0 && banker < kSeatSlots) {
+        m_pBankerUI->SwitchViewModel(PT::g_ptOtherPlayerInfoBg[banker] + PT::g_ptBanker[banker]);
+    }
 }
 
-// --- callbacks whose bodies come with the hand flow, chat, safety check and share work ------
+// --- callbacks whose bodies come with the chat, safety check and share work ----------------
 
 void DREBMJ_GameView::CallOnFaceBtn(int, int) {}
 
@@ -966,8 +971,6 @@ int DREBMJ_GameView::CheckUserDisSmall() { return 0; }
 
 int DREBMJ_GameView::CheckUserIPSame() { return 0; }
 
-void DREBMJ_GameView::CallBackCheckOver() {}
-
 void DREBMJ_GameView::CallBackCheckShowPlayerInfo() {}
 
 void DREBMJ_GameView::CallBackKickOutServerNotice(int) {}
@@ -978,8 +981,6 @@ void DREBMJ_GameView::CallBackWXJiaWoBtn(engine::Ref* object) {
     if (!text) return;
     if (WXAddFriendsLayer* guide = WXAddFriendsLayer::CreateView(1, text->getCString())) addChild(guide, Z_ADD_FRIENDS, TAG_ADD_FRIENDS);
 }
-
-void DREBMJ_GameView::CallBackSetGameClock(int, int, bool) {}
 
 // --- tile widgets ----------------------------------------------------------------------------
 

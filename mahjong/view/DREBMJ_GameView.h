@@ -8,10 +8,24 @@
 // seats into screen positions (0 left, 1 the own seat at the bottom, 2 right, 3 top; rooms of
 // three and two seats remapped), and owns every table widget.
 //
-// This file holds the set-up, the seats and the dispatch: the game-info answer (create or sit
-// request), the player, leave, ready, sit, table-information and all-games-start notices, the
-// start-now button, the view-model switch, touches and the back key. The hand flow, results,
-// votes, reconnects, chat and voice handlers are slots whose bodies come with their own work.
+// DREBMJ_GameView.cpp holds the set-up, the seats and the dispatch: the game-info answer
+// (create or sit request), the player, leave, ready, sit, table-information and
+// all-games-start notices, the start-now button, the view-model switch, touches and the back
+// key. DREBMJ_GameViewHand.cpp holds the hand: the deal under the hold (safety check before
+// the room's first hand, banker mark, two dice throws, bao reveal, deal animation), draws with
+// the gang-option finder and the automatic modes, discards (the own one shown at once, the
+// server's echo only confirming it), claim offers, claim and win notices with their banners
+// and the winning-tiles notice. DREBMJ_GameViewResult.cpp holds what comes between and after
+// hands: the hand result, the next hand, the votes, the score record written into the local
+// replay store, the room end and the reconnect snapshot. The chat, voice, urge, thrown-item,
+// kick-out and share handlers are slots whose bodies come with their own work.
+//
+// Holds (GameViewBase::m_iLockMainMsgCount), raised and lowered in pairs: the deal from 0xA05B
+// to the deal animation's end; a flying discard until it lands; the banners of another seat's
+// chi and peng, of every gang (until the gang draw ends), every win and the bao tile until
+// they end; the hand result until the player continues or opens the room totals; another
+// player's refusal of a dissolution until its message box goes (also when another message
+// replaces it); the room end for good.
 //
 // Seats and tiles from the server are checked by the message parsers (MJTableMsg.h) before
 // any use; a message naming a seat whose position is -1 (no player there, or the own seat not
@@ -22,6 +36,7 @@
 // the top bar, the room bar and the invitation are the view's children while it shows them.
 // Engine thread only.
 #include "framework/platform/OsApiBase.h"
+#include "mahjong/hand/MJ_SpriteCardManage.h"
 #include "mahjong/tiles/MJ_JudgeTypes.h"
 #include "mahjong/ui/ICallBack.h"
 #include "mahjong/ui/IMJ_CheckCallback.h"
@@ -32,6 +47,7 @@
 #include "mahjong/view/MJ_GameView.h"
 
 #include <string>
+#include <vector>
 
 class AniManage;
 class ZorvButton;
@@ -48,6 +64,10 @@ class DREBMJ_Result;
 class DREBMJ_SelfHandCard;
 class DREBMJ_VoiceTalkLayer;
 class MJ_ActivityUI;
+class MJ_BankerUI;
+class MJ_CheckLayer;
+class MJ_DealCard;
+class MJ_GameTips;
 class MJ_AniArrow;
 class MJ_BatteryUI;
 class MJ_GameClock;
@@ -56,6 +76,7 @@ class MJ_HuCard;
 class MJ_HuFanLayer;
 class MJ_ListenCard;
 class MJ_OtherDetailInfo;
+class MJ_OtherHandCard;
 class MJ_OtherPlayerInfo;
 class MJ_PlayerGameInfo;
 class MJ_SendCard;
@@ -80,6 +101,7 @@ public:
     // Draw orders of the table.
     enum {
         Z_BACKGROUND = -10,
+        Z_DEAL_CARD = 0,
         Z_GAME_INFO = 10,
         Z_CLOCK = 11,
         Z_WINNING_ROW_RIGHT = 14,
@@ -87,11 +109,13 @@ public:
         Z_WINNING_ROW = 16,
         Z_ARROW = 16,
         Z_INFO_PANEL = 20,
+        Z_BANKER = 25,
         Z_PLAYER_PANEL = 27,
         Z_TALK_BUTTON = 32,
         Z_SELF_HAND = 35,
         Z_SELF_WAITING_ROW = 35,
         Z_SELF_WINNING_ROW = 36,
+        Z_SEND_TIPS = 37,
         Z_SENDING_CARD = 50,
         Z_ROOM_BAR = 69,
         Z_DETAIL_PANEL = 70,
@@ -99,11 +123,34 @@ public:
         Z_TOP_LABEL = 100,
         Z_VERSION = 101,
         Z_TOP_BAR = 102,
+        Z_CHECK = 200,
+        Z_RESULT = 200,
         Z_VOICE_LAYER = 401,
         Z_ANI_QUEUE = 1000,
+        Z_LAST_RESULT = 3000,
+        Z_DISSOLUTION = 3002,
+        Z_START_NOW = 3003,
         Z_VIEW_GUIDANCE = 3004,
     };
-    enum { TAG_ADD_FRIENDS = 10, TAG_VERSION = 13 };
+    enum { TAG_ADD_FRIENDS = 10, TAG_CHAT = 11, TAG_VERSION = 13 };
+    // Banner and sound ids of PlayAnimationSound.
+    enum {
+        ANI_CHI = 0,
+        ANI_PENG = 1,
+        ANI_GANG = 2,
+        ANI_HU = 4,         // on a discard: the discarder's banner, then the winner's
+        ANI_ZIMO = 5,       // self-drawn
+        ANI_WIN_NOTICE = 9, // claim kind 5
+        ANI_NONE = 11,      // claim kind 6
+        ANI_BAO = 14,       // the bao tile played or claimed
+    };
+    static constexpr int kClockSeconds = 10;
+    static constexpr float kAutoHuDelay = 0.2f;
+    static constexpr float kAutoDiscardDelay = 1.0f;
+    static constexpr float kTingArrowDelay = 0.5f;
+    static constexpr float kResultDelay = 1.0f;
+    static constexpr float kDiceHold = 0.8f;
+    static constexpr float kDiceGap = 0.1f;
 
     DREBMJ_GameView(GameSceneBase* scene, ZorvLoadingBase* loading);
     ~DREBMJ_GameView() override;
@@ -167,6 +214,80 @@ public:
     void CallBackShowSendCardTingArrow();
     using MJ_GameView::CallBackSetGameClock;
 
+    // --- the hand's callbacks (DREBMJ_GameViewHand.cpp) --------------------------------------
+    // Banker mark shown: the banker's dice throw.
+    void CallBackBankerAniOver();
+    // First throw ended: a 0.1 s pause and the second throw; second throw ended: the bao
+    // reveal, the banker in the table centre.
+    void CallBackDiceOK() override;
+    // The revealed tile into the bao display; the deal animation starts.
+    void CallBackFanBaoAniEnd();
+    // The deal animation ended: the deal's hold is lowered, the own hand may be played.
+    void CallBackDealOK() override;
+    // The own hand sent a discard (tile byte): it is handled at once as a discard notice.
+    void CallBackLocalSelfSendCards(char tile) override;
+    // A banner ended: the holds of the banner table, the gang draw, the bao head glow, the
+    // ting bar.
+    void CallBackAniSpecialEnd(int kind, int position) override;
+    // The gang draw ended: the gang's hold is lowered.
+    void CallBackGangMoEnd();
+    void CallBackResetGameClock(int) override;
+    void CallBackShowAniArrow(engine::Point point) override;
+    void CallBackResetAniArrow() override;
+    void CallBackAniEmpty(int) override {}
+    // The turn clock's discard tip (made once at depth 37), shown or hidden.
+    void ShowSendTips(bool show);
+    // Adds 1 to the seen count of a tile index (others ignored); 0.
+    int CheckCardFive(int index, int reason);
+    // The own hand's raised tile index, -1 none.
+    int GetSelfSelectCard() const;
+    // Whether the own hand holds 3k + 2 tiles and may discard.
+    bool CheckIfSelfWaitSend() const;
+    // The melds and the winning-row tiles of a screen position.
+    void GetCPGType(std::vector<fourmj_Zuqhimvelo::CPGType>& out, int position) const;
+    void GetHandCard(std::vector<int>& out, int position) const;
+    // Queues the banner of `id` for `position` (and the discarder `from`) with its hold.
+    void PlayAnimationSound(int id, int position, int from);
+    // The deal after the safety check (or at once): dice, bao, banker mark, deal animation.
+    void CallDealCard();
+    void OnTimerShowTingCardArrow(float dt);
+    void OnTimerAutoHu(float dt);
+    void OnTimerAutoSendLastCard(float dt);
+    // Two timers no code schedules: a claim passed through the own hand; a self-stop.
+    void OnTimerAutoQiPai(float dt);
+    void OnTimerTingSendCard(float dt);
+
+    // --- between and after hands (DREBMJ_GameViewResult.cpp) --------------------------------
+    // The player continues from the hand result: the next hand (ready request, hold lowered).
+    void CallBackResultContinue() override;
+    // After the room's last hand: the result goes, the hold is lowered for the room's end.
+    void CallBackShowAllEnd();
+    // The own dissolution request went out: the vote dialog with the own seat as applicant.
+    void CallBackShowDissolution();
+    // The message box of another player's refusal went: the dialog goes, the hold is lowered.
+    void CallBackCloseDis(engine::Ref* sender);
+    void OnEventStartNowReq(engine::Ref* sender);
+    void OnEventAgreeStart(engine::Ref* sender);
+    void OnEventDisAgreeStart(engine::Ref* sender);
+    // The head panel's downloaded picture for the detail panel of `position`.
+    void CallBackOtherHeadDownLoad(int position, int ok, const char* path);
+    // The show-off picture of the own winning hand (the share-result view's own work).
+    void CallBackShowJueShaView(const std::vector<int>& tiles, const std::vector<fourmj_Zuqhimvelo::CPGType>& melds,
+                                const char* picture);
+    // Resets what belongs to a hand (`oneHand`) or the whole table record.
+    void ResetTable(bool oneHand);
+    // The room has ended: the table is cleared.
+    void ClearViewUI();
+    // 1: the dissolution dialog (other dialogs closed first).
+    void ShowDialog(int kind);
+    // 1: the start-now vote and the settings; 2: the settings.
+    void CloseOtherDialog(int kind);
+    // The hands laid open with the winning tiles set apart.
+    void GameEndShowCard(const fourmj_Zuqhimvelo::MJGameResultServer& result);
+    void OnTimerShowGameResult(float dt);
+    // Per frame while another player's refusal holds the queue: its box is still ours.
+    void OnCheckDissolveBox(float dt);
+
     // ILobbyView: nothing of these reaches the table.
     void CallbackCloseWebView(WebEffectType) override {}
     void CallbackGameEnterForeground() override {}
@@ -181,20 +302,20 @@ public:
     void HandleGameSitDownRes(char* message, int length);         // 0xA009
     void HandleTableInfo(char* message, int length);              // 0xA013
     void HandleAllGameStart(char* message, int length);           // 0xA058
-    // The hand flow, the results, the votes, the reconnect and the chat (their own work).
-    void HandleSendCardsNotice(char*, int, bool) {}  // 0xA04E
-    void HandleSpecialCardsNotice(char*, int) {}     // 0xA04F
-    void HandleDealCardServer(char*, int) {}         // 0xA05B
-    void HandleSendCardServer(char*, int) {}         // 0xA05C
-    void HandleSpecialCardsServer(char*, int) {}     // 0xA05D
-    void HandleHuFanNotice(char*, int) {}            // 0xA059
-    void HandleGameResult(char*, int) {}             // 0xA020
-    void HandleDissolutionInfo(char*, int) {}        // 0xA032
-    void HandleAllGameEnd(char*, int) {}             // 0xA033
-    void HandleStartNowMsg(char*, int) {}            // 0xA035
-    void HandleZhanJiMsg(char*, int) {}              // 0xA036
-    void HandleAgainlogin(char*, int) {}             // 0xA060
-    void HandleTextChatMsg(char*, int) {}            // 0xA066
+    void HandleSendCardsNotice(char* message, int length, bool local);  // 0xA04E
+    void HandleSpecialCardsNotice(char* message, int length);            // 0xA04F
+    void HandleDealCardServer(char* message, int length);                // 0xA05B
+    void HandleSendCardServer(char* message, int length);                // 0xA05C
+    void HandleSpecialCardsServer(char* message, int length);            // 0xA05D
+    void HandleHuFanNotice(char* message, int length);                   // 0xA059
+    void HandleGameResult(char* message, int length);                    // 0xA020
+    void HandleDissolutionInfo(char* message, int length);               // 0xA032
+    void HandleAllGameEnd(char* message, int length);                    // 0xA033
+    void HandleStartNowMsg(char* message, int length);                   // 0xA035
+    void HandleZhanJiMsg(char* message, int length);                     // 0xA036
+    void HandleAgainlogin(char* message, int length);                    // 0xA060
+    // The chat (its own work).
+    void HandleTextChatMsg(char*, int) {}  // 0xA066
     // First pass.
     void HandlePlayerVoiceDate(char*, int) {}  // 0xA064
     void HandlePlayerUrgeCard(char*, int) {}   // 0xA062
@@ -250,6 +371,11 @@ public:
     fourmj_Zuqhimvelo::MJPlayerNode m_PlayerNode[kSeatSlots];  // by server seat
     fourmj_Zuqhimvelo::MJTableItem m_TableItem;
     fourmj_Zuqhimvelo::ResultType m_SelfResult;  // the own exposed melds
+    fourmj_Zuqhimvelo::SpecialCardsHuReq m_SelfOptions;  // the finder's result of the last own draw
+    fourmj_Zuqhimvelo::MJDealCardsServer m_LastDeal;  // the deal being played out
+    int m_iGangCard = -1;  // the tile of the last gang, for the gang draw
+    // Another player's refusal of a dissolution holds the queue until its box goes.
+    bool m_bDissolveRefuseHold = false;
     bool m_bRoomOver = false;
     bool m_bResultShowing = false;
     bool m_bBackgroundInResult = false;
@@ -287,8 +413,15 @@ public:
     ZorvLableText* m_pClockLabel = nullptr;
     engine::Sprite* m_pBackground = nullptr;
     AniManage* m_pViewAniManage = nullptr;  // the view's own animation queue
+    fourmj_Zuqhimvelo::MJ_DealCard* m_pDealCard = nullptr;  // made at the first deal
+    fourmj_Zuqhimvelo::MJ_BankerUI* m_pBankerUI = nullptr;  // made at the first deal
+    fourmj_Zuqhimvelo::MJ_CheckLayer* m_pCheckLayer = nullptr;  // while the safety check runs
+    fourmj_Zuqhimvelo::MJ_GameTips* m_pGameTips = nullptr;  // made when first shown
+    // The base's animation queue (banners of claims, dice, reveal, gang draw).
+    AniManage* BaseAniManage() const { return m_pAniManage; }
 
     fourmj_Zuqhimvelo::DREBMJ_SelfHandCard* SelfHand() const;
+    fourmj_Zuqhimvelo::MJ_OtherHandCard* OtherHand(int position) const;
 
 private:
     // Construction steps: the own user id, chat and word lists, the switches of the activity
@@ -322,13 +455,45 @@ private:
     static void RemoveFromView(engine::Node* node);
     void ReleaseAllWidgets();
     template <class T>
-    static void DropWidget(T*& slot);
+    static void DropWidget(T*& slot) {
+        if (!slot) return;
+        engine::Node* node = slot;
+        slot = nullptr;
+        RemoveFromView(node);
+        node->release();
+    }
     // Builds and sends a table request record (nothing when it cannot be built).
     template <class Rec>
     void SendTableMsg(const Rec& rec) {
         std::string message = fourmj_Zuqhimvelo::BuildTableMsg(rec);
         if (!message.empty()) GameViewBase::SendMsgToMainSocket(&message[0], Rec::kMsgId, static_cast<int>(message.size()));
     }
+
+    // The voice set (voice sex mod 2) of the player at `position`.
+    int VoiceOf(int position) const;
+    // Whether an automatic mode of the winning-tiles panel is on.
+    static bool AutoModeOn();
+    // A claim's tiles leave the discarder's row when they are its last tile.
+    void RemoveClaimedDiscard(int tile);
+    void HandleSpecialChi(const fourmj_Zuqhimvelo::MJSpecialCardsNotice& notice, int position);
+    void HandleSpecialPeng(const fourmj_Zuqhimvelo::MJSpecialCardsNotice& notice, int position);
+    void HandleSpecialGang(const fourmj_Zuqhimvelo::MJSpecialCardsNotice& notice, int position);
+    void HandleSpecialHu(const fourmj_Zuqhimvelo::MJSpecialCardsNotice& notice, int position);
+    // The seen counts to the winning-tiles panel.
+    void GiveSeenCounts();
+    // Appends a peng or gang record of `tile` to `melds` (at most four; none for no tile).
+    static void AppendPengRecord(fourmj_Zuqhimvelo::ResultType& melds, char fromOther, int tile, int gangType, int position);
+    // A text in the shared message box (layout 2, closing after 5 s).
+    void ShowStartNowText(const std::string& text);
+    // The nickname of a seat ("" for none).
+    const char* NickOf(int seat) const;
+    // Reconnect steps.
+    void AgainLoginWaiting(const fourmj_Zuqhimvelo::MJAgainLogin& snapshot);
+    void AgainLoginInHand(const fourmj_Zuqhimvelo::MJAgainLogin& snapshot);
+    // Opens the dissolution dialog from the votes of a snapshot.
+    void ReopenDissolution(const fourmj_Zuqhimvelo::MJAgainLogin& snapshot);
+    void ReleaseDissolveHold();
+    static void RemoveLater(engine::Node* node);
 
     int m_iOwnDelegates = 0;  // bit 0: share delegate set, bit 1: web-view delegate set
 };

@@ -1,5 +1,6 @@
 #include "mahjong/view/MJTableMsg.h"
 
+#include "engine/Log.h"
 #include "framework/net/FieldVisitor.h"
 #include "mahjong/tiles/MJ_JudgeResult.h"
 
@@ -38,6 +39,8 @@ public:
     int Room(int offset) const { return m_Bytes.Size() - offset; }
     template <class V>
     void Resize(const V&, int) {}
+    template <class T>
+    void Clamp(T&, int, int, const char*) {}
 
 private:
     unsigned char EncodeTile(int offset, int tile) {
@@ -81,6 +84,15 @@ public:
     template <class V>
     void Resize(V& list, int n) {
         list.resize(static_cast<std::size_t>(n));
+    }
+    // A received count outside lo..hi is taken as the nearer bound (logged).
+    template <class T>
+    void Clamp(T& value, int lo, int hi, const char* what) {
+        const int v = static_cast<int>(value);
+        if (v >= lo && v <= hi) return;
+        const int clamped = v < lo ? lo : hi;
+        engine::log("ParseTableMsg:%s %s[%d] outside %d..%d, taken as %d", m_szName, what, v, lo, hi, clamped);
+        value = static_cast<T>(clamped);
     }
 
 private:

@@ -33,6 +33,8 @@
 //   io.Tiles(offset, list)                a tile list of the list's capacity
 //   io.Room(offset)                       the bytes from offset to the end of the message
 //   io.Resize(vector, n)                  a received list gets n entries (writing: nothing)
+//   io.Clamp(member, lo, hi, what)        a received count outside lo..hi is taken as the
+//                                         nearer bound, logged (writing: nothing)
 // Namespace fourmj_Zuqhimvelo. Pure functions; any thread.
 #include "framework/net/FieldVisitor.h"
 
@@ -511,8 +513,9 @@ struct MJZhanJiEntry {
     int iScore[kMJSeatCount] = {};
 };
 
-// The room's score record: the time field, the final totals and the game entries (as many as
-// +36 says; each 24 bytes from +40, all inside the message).
+// The room's score record: the time field, the final totals and the game entries (each 24
+// bytes from +40): as many as +36 says, but never more than the received bytes hold (a
+// negative count reads none).
 struct MJZhanJi : TableMsgInfo<MJ_MSG_ZHANJI, 40> {
     static constexpr int kEntrySize = 24;
     int iTime = 0;
@@ -524,7 +527,7 @@ struct MJZhanJi : TableMsgInfo<MJ_MSG_ZHANJI, 40> {
         io.I32s(20, r.iTotalScore);
         int count = static_cast<int>(r.vcEntry.size());
         io.I32(36, count);
-        io.Check(count >= 0 && count <= io.Room(40) / kEntrySize, "entry count");
+        io.Clamp(count, 0, io.Room(40) / kEntrySize, "entry count");
         if (!io.Ok()) return;
         io.Resize(r.vcEntry, count);
         for (int i = 0; i < count; ++i) {
@@ -607,7 +610,8 @@ struct MJAllGameStart : TableMsgInfo<MJ_MSG_ALL_GAME_START, 32, 30> {
 
 // Winning tiles for the own seat (520 bytes): mode 1 names the discards that leave a waiting
 // hand, with the winning tiles after each; other modes the state after the own discard (only
-// the first entry used). The candidate list ends at its first 0.
+// the first entry used). The candidate list ends at its first 0 (at most 14); a winner count
+// outside 0..34 is taken as the nearer bound.
 struct MJHuFanNotice : TableMsgInfo<MJ_MSG_HU_FAN_NOTICE, 520> {
     static constexpr int kCandidates = 14;
     static constexpr int kWinners = 34;
@@ -623,7 +627,7 @@ struct MJHuFanNotice : TableMsgInfo<MJ_MSG_HU_FAN_NOTICE, 520> {
         io.Tiles(14, r.stCandidate);
         io.I8s(28, r.cWinnerCount);
         for (int i = 0; i < kCandidates; ++i) {
-            io.Check(r.cWinnerCount[i] >= 0 && r.cWinnerCount[i] <= kWinners, "winner count");
+            io.Clamp(r.cWinnerCount[i], 0, kWinners, "winner count");
             io.Tiles(42 + kWinners * i, r.stWinner[i]);
         }
     }
@@ -704,9 +708,9 @@ struct MJAgainLogin : TableMsgInfo<MJ_MSG_AGAIN_LOGIN, 548, 546> {
     signed char cLastSendSeat = -1;
     int iLastSendTile = -1;
     MJTileList<14> stHandCards[kMJSeatCount];  // the own seat's tiles; others face down
-    signed char cHandCount[kMJSeatCount] = {};  // standing tiles, 0..14
+    signed char cHandCount[kMJSeatCount] = {};  // standing tiles, taken into 0..14
     MJTileList<kDiscardRow> stDiscards[kMJSeatCount];
-    int iMeldCount[kMJSeatCount] = {};  // 0..4
+    int iMeldCount[kMJSeatCount] = {};  // taken into 0..4
     MJMeldRecord stMeld[kMJSeatCount][4];
     signed char cBankerSeat = -1;
     int iShowTile = -1;
@@ -731,7 +735,7 @@ struct MJAgainLogin : TableMsgInfo<MJ_MSG_AGAIN_LOGIN, 548, 546> {
             io.Tiles(87 + kDiscardRow * seat, r.stDiscards[seat]);
             const int block = 176 + 76 * seat;
             io.I32(block, r.iMeldCount[seat]);
-            io.Check(r.iMeldCount[seat] >= 0 && r.iMeldCount[seat] <= 4, "meld count");
+            io.Clamp(r.iMeldCount[seat], 0, 4, "meld count");
             for (int m = 0; m < 4; ++m) {
                 auto& meld = r.stMeld[seat][m];
                 const int at = block + 4 + 16 * m;
@@ -743,7 +747,7 @@ struct MJAgainLogin : TableMsgInfo<MJ_MSG_AGAIN_LOGIN, 548, 546> {
             }
         }
         io.I8s(83, r.cHandCount);
-        for (signed char count : r.cHandCount) io.Check(count >= 0 && count <= 14, "standing count");
+        for (auto& count : r.cHandCount) io.Clamp(count, 0, 14, "standing count");
         io.Seat(484, r.cBankerSeat, SEAT_OR_NONE);
         io.Tile(485, r.iShowTile, TILE_OR_NONE);
         io.Tile(486, r.iBaoTile, TILE_OR_NONE);

@@ -19,6 +19,11 @@ public:
     // Entry n of a table, or "" for a number the table does not hold.
     static const char* GetText(int n);
     static const char* GetNewText(int n);
+    // A text of the tables used as a format: its conversions are filled in order, each "s"
+    // of `conversions` with `text` and each "d" with `number` ("%%" shows "%"). The tables
+    // can be replaced by a resource update, so a text whose conversions (any flags and width
+    // ignored) are not exactly `conversions` is shown as it is, never handed to printf.
+    static std::string Format(const char* format, const char* conversions, const char* text, int number);
 
     static std::vector<std::string> g_szGameText;
     static std::vector<std::string> g_szNewGameText;

@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <thread>
@@ -37,6 +39,17 @@ const char kHeadSign[] = "TestHeadSign0Dev12";
 const char kMac[] = "02:00:00:00:00:01";
 
 inline std::string fixtureDir() { return std::string(GC_SOURCE_DIR) + "/tests/lobby/fixtures"; }
+
+// Local time text "%d-%d-%d %d:%d:%d" of `seconds` (the form of the downloaded files' times).
+inline std::string LocalTimeText(long long seconds) {
+    std::time_t t = static_cast<std::time_t>(seconds);
+    std::tm parts{};
+    localtime_r(&t, &parts);
+    char text[40];
+    std::snprintf(text, sizeof text, "%d-%d-%d %d:%d:%d", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                  parts.tm_hour, parts.tm_min, parts.tm_sec);
+    return text;
+}
 
 // A device service whose identity, network and folders the test sets.
 class LobbyDevice : public OsApiBase {

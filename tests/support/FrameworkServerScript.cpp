@@ -89,7 +89,11 @@ bool FrameworkServerScript::Expect(unsigned short id, std::string* message, int 
 
 bool FrameworkServerScript::ExpectAuthen(AuthenReq* out, int timeoutMs) {
     std::string msg;
-    if (!Expect(kAuthenReq, &msg, timeoutMs)) return false;
+    return Expect(kAuthenReq, &msg, timeoutMs) && ReadAuthen(msg, out);
+}
+
+bool FrameworkServerScript::ReadAuthen(const std::string& msg, AuthenReq* out) {
+    if (GetId(msg) != kAuthenReq) return false;
     AuthenReq req;
     req.iLength = static_cast<int>(msg.size());
     if (msg.size() >= static_cast<size_t>(kAuthenReqLen)) {
@@ -187,8 +191,14 @@ bool FrameworkServerScript::SendMsg(unsigned short id, const std::string& body) 
     return m_Server.SendFrame(Msg(id, kHeadLen) + body);
 }
 
-TableServers::TableServers() {
-    for (int i = 0; i < kPairTries && !IsListening(); ++i) {
+TableServers::TableServers() : TableServers(0) {}
+
+TableServers::TableServers(int mainPort) {
+    if (mainPort > 0 && mainPort < 0xFFFF) {
+        main.reset(new ScriptedGameServer(mainPort));
+        all.reset(new ScriptedGameServer(mainPort + 1));
+    }
+    for (int i = 0; i < kPairTries && mainPort <= 0 && !IsListening(); ++i) {
         all.reset();
         main.reset(new ScriptedGameServer());
         if (main->IsListening() && main->Port() < 0xFFFF) all.reset(new ScriptedGameServer(main->Port() + 1));

@@ -60,6 +60,9 @@ public:
     // The next message with `id` (into *message when not null), heartbeats counted and skipped.
     bool Expect(unsigned short id, std::string* message = nullptr, int timeoutMs = loopback::WAIT_MS);
     bool ExpectAuthen(AuthenReq* out, int timeoutMs = loopback::WAIT_MS);
+    // The fields of an authentication request already read (`iLength` is its size; a request
+    // shorter than 68 bytes keeps the defaults); false for a message with another id.
+    static bool ReadAuthen(const std::string& msg, AuthenReq* out);
     // The network-test request's tag at +15.
     bool ExpectNetTest(int* tag, int timeoutMs = loopback::WAIT_MS);
     // The network-test report's round-trip milliseconds at +16.
@@ -102,6 +105,8 @@ private:
 class TableServers {
 public:
     TableServers();
+    // The pair at `mainPort` and mainPort + 1; 0 picks a free pair as above.
+    explicit TableServers(int mainPort);
     bool IsListening() const { return main && all && main->IsListening() && all->IsListening(); }
     int MainPort() const { return main ? main->Port() : 0; }
     // Both servers take the view's connection (main first).

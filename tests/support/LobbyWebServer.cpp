@@ -12,6 +12,7 @@ namespace {
 const int kPollMs = 20;
 const int kHeadOffset = 32;
 const size_t kDigestSize = 32;
+const size_t kMaxRequest = 1 << 20;  // a request beyond it is dropped unanswered
 
 std::string Md5Hex(const std::string& bytes) {
     char digest[33];
@@ -79,9 +80,9 @@ std::string LobbyAnswer::Fail(int code, const std::string& text) {
     return LobbyAnswer().I32(1).I32(code).Raw(text).Raw(std::string(1, '\0')).Bytes();
 }
 
-LobbyWebServer::LobbyWebServer(const std::string& bodySign, const std::string& headSign)
+LobbyWebServer::LobbyWebServer(const std::string& bodySign, const std::string& headSign, int port)
     : m_strBodySign(bodySign), m_strHeadSign(headSign), m_iListen(-1), m_iPort(0), m_bStop(false) {
-    m_iListen = loopback::Listen(0, 16, &m_iPort);
+    m_iListen = loopback::Listen(port, 16, &m_iPort);
     if (m_iListen >= 0) m_thread = std::thread([this]() { AcceptLoop(); });
 }
 
@@ -125,6 +126,16 @@ bool LobbyWebServer::WaitRequest(int type, LobbyWebRequest* request, int timeout
     return true;
 }
 
+void LobbyWebServer::SetHandler(Handler handler) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_Handler = std::move(handler);
+}
+
+void LobbyWebServer::KeepRequests(bool keep) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bKeepRequests = keep;
+}
+
 int LobbyWebServer::Count(int type) {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_mapCount[type];
@@ -143,7 +154,22 @@ LobbyWebServer::Reply LobbyWebServer::NextReply(int type) {
         queued.pop_front();
         return reply;
     }
+    if (m_Handler) return {"", std::string()};  // the handler answers (outside the lock)
     auto fallback = m_mapDefault.find(type);
+    if (fallback != m_mapDefault.end()) return {"200 OK", fallback->second};
+    return {"404 Not Found", std::string()};
+}
+
+LobbyWebServer::Reply LobbyWebServer::HandlerReply(const LobbyWebRequest& request) {
+    Handler handler;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        handler = m_Handler;
+    }
+    Reply reply{"200 OK", std::string()};
+    if (handler && handler(request, &reply.bytes)) return reply;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto fallback = m_mapDefault.find(request.iType);
     if (fallback != m_mapDefault.end()) return {"200 OK", fallback->second};
     return {"404 Not Found", std::string()};
 }
@@ -187,13 +213,17 @@ void LobbyWebServer::Serve(int client) {
     std::string input;
     size_t headEnd = std::string::npos;
     while ((headEnd = input.find("\r\n\r\n")) == std::string::npos) {
-        if (loopback::ReadSome(client, &input, loopback::WAIT_MS) <= 0) {
+        if (input.size() > kMaxRequest || loopback::ReadSome(client, &input, loopback::WAIT_MS) <= 0) {
             loopback::Close(client);
             return;
         }
     }
     std::string head = input.substr(0, headEnd + 2);
     size_t bodyLength = static_cast<size_t>(std::strtoul(HeadValue(head, "Content-Length:").c_str(), nullptr, 10));
+    if (bodyLength > kMaxRequest) {
+        loopback::Close(client);
+        return;
+    }
     while (input.size() < headEnd + 4 + bodyLength) {
         if (loopback::ReadSome(client, &input, loopback::WAIT_MS) <= 0) break;
     }
@@ -201,10 +231,13 @@ void LobbyWebServer::Serve(int client) {
     Reply reply{"400 Bad Request", std::string()};
     if (ParseRequest(head, input.substr(headEnd + 4, bodyLength), &request)) {
         reply = NextReply(request.iType);
+        if (reply.status.empty()) reply = HandlerReply(request);
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_mapCount[request.iType];
-        m_vcArrival.push_back(request.iType);
-        m_requests.push_back(request);
+        if (m_bKeepRequests) {
+            m_vcArrival.push_back(request.iType);
+            m_requests.push_back(request);
+        }
     }
     m_arrived.notify_all();
 

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -55,13 +56,19 @@ private:
 
 class LobbyWebServer {
 public:
-    // The signing texts the requests must carry (the body's 16 characters, the head's 18).
-    LobbyWebServer(const std::string& bodySign, const std::string& headSign);
+    // Answers a request that found nothing queued for its type: true with the answer bytes,
+    // false to fall back to the type's default. Runs on the server's thread.
+    using Handler = std::function<bool(const LobbyWebRequest& request, std::string* answer)>;
+
+    // The signing texts the requests must carry (the body's 16 characters, the head's 18);
+    // `port` 0 listens on an ephemeral port.
+    LobbyWebServer(const std::string& bodySign, const std::string& headSign, int port = 0);
     ~LobbyWebServer();
     LobbyWebServer(const LobbyWebServer&) = delete;
     LobbyWebServer& operator=(const LobbyWebServer&) = delete;
 
     int Port() const { return m_iPort; }
+    bool IsListening() const { return m_iListen >= 0; }
     // "http://127.0.0.1:<port>/<path>"
     std::string Url(const std::string& path) const;
 
@@ -77,6 +84,11 @@ public:
     int Count(int type);
     // The types of every request so far, in arrival order.
     std::vector<int> Arrivals();
+    // The handler of requests without a queued answer (none at first).
+    void SetHandler(Handler handler);
+    // Whether arriving requests are kept for WaitRequest and Arrivals (they are at first); a
+    // server that runs for long and is never asked turns it off.
+    void KeepRequests(bool keep);
 
 private:
     struct Reply {
@@ -86,7 +98,9 @@ private:
     void AcceptLoop();
     void Serve(int client);
     bool ParseRequest(const std::string& head, const std::string& body, LobbyWebRequest* request) const;
+    // The next queued answer of `type`; an empty status when the handler is to answer.
     Reply NextReply(int type);
+    Reply HandlerReply(const LobbyWebRequest& request);
 
     std::string m_strBodySign;
     std::string m_strHeadSign;
@@ -101,4 +115,6 @@ private:
     std::deque<LobbyWebRequest> m_requests;
     std::map<int, int> m_mapCount;
     std::vector<int> m_vcArrival;
+    Handler m_Handler;
+    bool m_bKeepRequests = true;
 };

@@ -105,6 +105,30 @@ bool MJServerScript::SendDiscard(int seat, int tile) {
     return Send(discard);
 }
 
+bool MJServerScript::SendSpecial(int seat, int kind, int fromSeat, int tile0, int tile1, int tile2, int gangFlag) {
+    MJSpecialCardsNotice notice;
+    notice.cSeat = static_cast<signed char>(seat);
+    notice.cKind = static_cast<signed char>(kind);
+    notice.cFromSeat = static_cast<signed char>(fromSeat);
+    notice.iTile[0] = tile0;
+    notice.iTile[1] = tile1;
+    notice.iTile[2] = tile2;
+    notice.cGangFlag = static_cast<signed char>(gangFlag);
+    return Send(notice);
+}
+
+bool MJServerScript::SendChi(int seat, int fromSeat, int own1, int own2, int claimed) {
+    return SendSpecial(seat, MJ_CLAIM_CHI, fromSeat, own1, own2, claimed, 0);
+}
+
+bool MJServerScript::SendPeng(int seat, int fromSeat, int tile) { return SendSpecial(seat, MJ_CLAIM_PENG, fromSeat, tile, -1, -1, 0); }
+
+bool MJServerScript::SendGang(int seat, int fromSeat, int tile, int added) {
+    return SendSpecial(seat, MJ_CLAIM_GANG, fromSeat, tile, -1, -1, added);
+}
+
+bool MJServerScript::SendHu(int seat, int fromSeat, int tile, int kind) { return SendSpecial(seat, kind, fromSeat, tile, -1, -1, 0); }
+
 bool MJServerScript::SendAllGameStart(const std::vector<int>& userIds, int maxPlayer, int games) {
     MJAllGameStart start;
     for (size_t i = 0; i < userIds.size() && i < static_cast<size_t>(kMJSeatCount); ++i) start.iUserID[i] = userIds[i];

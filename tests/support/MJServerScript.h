@@ -65,6 +65,16 @@ public:
     bool SendFaceChat(int seat, int targetSeat, int kind, int ignore = 0);
     bool SendDiscard(int seat, int tile);
     bool SendClaim(const fourmj_Zuqhimvelo::MJSpecialCardsNotice& claim) { return Send(claim); }
+    // A chi of `seat` on the discard of `fromSeat`: the claimer's own two tiles at +15 and +16,
+    // the claimed discard at +17 (tile indices).
+    bool SendChi(int seat, int fromSeat, int own1, int own2, int claimed);
+    bool SendPeng(int seat, int fromSeat, int tile);
+    // A gang on the discard of `fromSeat` (0..3), or from the own hand (`fromSeat` -1):
+    // `added` 1 onto an exposed peng, else concealed.
+    bool SendGang(int seat, int fromSeat, int tile, int added = 0);
+    // A win of `seat` (kind 4) on the discard of `fromSeat`, or self-drawn with -1; kinds 5
+    // and 6 are the two further announcements.
+    bool SendHu(int seat, int fromSeat, int tile, int kind = 4);
     bool SendAllGameStart(const std::vector<int>& userIds, int maxPlayer, int games);
     bool SendHuFan(const fourmj_Zuqhimvelo::MJHuFanNotice& notice) { return Send(notice); }
     bool SendDeal(const fourmj_Zuqhimvelo::MJDealCardsServer& deal) { return Send(deal); }
@@ -82,6 +92,7 @@ public:
     static fourmj_Zuqhimvelo::MJTableInfo Room(int roomNum, int games, int maxPlayer);
 
 private:
+    bool SendSpecial(int seat, int kind, int fromSeat, int tile0, int tile1, int tile2, int gangFlag);
     bool NextWithId(unsigned short id, std::string* msg, int timeoutMs);
 
     ScriptedGameServer& m_Server;

@@ -52,6 +52,27 @@ bool ScriptedGameServer::ExpectFrame(std::string* message, int timeoutMs) {
     }
 }
 
+ScriptedGameServer::FrameStatus ScriptedGameServer::TakeFrame(std::string* message, int timeoutMs, size_t maxLength) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (m_szInput.size() >= 4) {
+            const unsigned char* head = reinterpret_cast<const unsigned char*>(m_szInput.data());
+            size_t length = (static_cast<size_t>(head[2]) << 8) | head[3];
+            if (head[0] != 3 || head[1] != 0 || length <= 4) return FRAME_BAD_HEAD;
+            if (length > maxLength) return FRAME_TOO_LONG;
+            if (m_szInput.size() >= length) {
+                if (message) *message = m_szInput.substr(4, length - 4);
+                m_szInput.erase(0, length);
+                return FRAME_TAKEN;
+            }
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        int got = loopback::ReadSome(m_iConn, &m_szInput, left.count() > 0 ? static_cast<int>(left.count()) : 0);
+        if (got == -2) return FRAME_NONE;
+        if (got <= 0) return FRAME_CLOSED;
+    }
+}
+
 bool ScriptedGameServer::SendFrame(const std::string& message) { return SendRaw(loopback::Frame(message)); }
 
 bool ScriptedGameServer::SendRaw(const std::string& bytes) {

@@ -47,6 +47,16 @@ public:
     bool WaitPeerClosed(int timeoutMs = loopback::WAIT_MS);
     // Closes the current connection.
     void Close();
+    // Whether a connection is current.
+    bool Connected() const { return m_iConn >= 0; }
+
+    // What TakeFrame found.
+    enum FrameStatus { FRAME_TAKEN, FRAME_NONE, FRAME_CLOSED, FRAME_TOO_LONG, FRAME_BAD_HEAD };
+    // ExpectFrame for a server that polls: waits at most `timeoutMs` (0: takes only what has
+    // arrived), tells a time-out (NONE) from a peer that closed or failed (CLOSED), and refuses
+    // a head whose length is beyond `maxLength` (TOO_LONG) or that is not (3, 0, length above
+    // 4) (BAD_HEAD) without reading further; after those two the connection is of no more use.
+    FrameStatus TakeFrame(std::string* message, int timeoutMs, size_t maxLength);
 
     // Closes the listener: connects to the port are refused from now on.
     void Refuse();

@@ -1,20 +1,21 @@
 #pragma once
 // A table test's look at the screen: draws the running scene as a frame would, without a
 // frame of game time passing, and checks that a table shows: its background fills the frame
-// and it has many colours. Saved as NAME.png in the folder GC_SCREENSHOT_DIR names, when it
-// is set, for a look.
+// and it has many colours (more than `minColours`; tables of flat placeholder pictures pass
+// fewer). Saved as NAME.png in the folder GC_SCREENSHOT_DIR names, when it is set, for a look.
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Renderer.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <string>
 
-inline void ExpectTableDrawn(engine::Node* scene, const char* name) {
+inline void ExpectTableDrawn(engine::Node* scene, const char* name, std::size_t minColours = 50) {
     engine::Renderer renderer;
     engine::Director::instance().setRenderer(&renderer);
     renderer.beginFrame(engine::Director::instance().activeView());
@@ -30,7 +31,7 @@ inline void ExpectTableDrawn(engine::Node* scene, const char* name) {
             black += c.r + c.g + c.b == 0;
         }
     }
-    EXPECT_GT(colours.size(), 50u) << name;
+    EXPECT_GT(colours.size(), minColours) << name;
     EXPECT_LT(black, 10) << name << ": the background covers the frame";
     if (const char* dir = std::getenv("GC_SCREENSHOT_DIR")) {
         EXPECT_TRUE(renderer.saveFrame(std::string(dir) + "/" + name + ".png"));

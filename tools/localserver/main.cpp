@@ -1,119 +1,153 @@
-// gamecore-localserver: the scripted web interface of tests/support on 127.0.0.1, for trying
-// the lobby on one machine. It answers every web type the lobby shell sends while it loads,
-// logs in and shows the main lobby (ScriptLobbyShell), writes a "server.conf" into the
-// host's writable folder that points the library at it (the shipped file is untouched; the
-// writable copy shadows it), and then either runs a command (the host) and ends with it, or
-// serves until it is stopped.
+// gamecore-localserver: the local server (tests/support/localserver/LocalServer.h) as a
+// program, the stand-in for the operator's web interface and game servers on 127.0.0.1 that
+// the desktop host plays against. It runs until it gets SIGINT or SIGTERM.
 //
-//   gamecore-localserver [--assets DIR] [--writable DIR] [-- COMMAND ARGS...]
-//
-// The signing texts it checks requests with come from DIR/deploy_keys.conf [web_sign].
-#include <sys/wait.h>
-#include <unistd.h>
+//   gamecore-localserver [--port N] [--pace MS] [--seed N] [--room-cards N] [--assets DIR]
+//                        [--client-conf FILE]
+#include "engine/Clock.h"
+#include "framework/store/ConfFile.h"
+#include "support/localserver/LocalClientConf.h"
+#include "support/localserver/LocalGames.h"
+#include "support/localserver/LocalServer.h"
 
+#include <chrono>
+#include <climits>
 #include <csignal>
-#include <filesystem>
-#include <system_error>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <cstdlib>
+#include <cstring>
 #include <string>
-#include <vector>
-
-#include "support/LobbyShellScript.h"
-#include "support/LobbyWebServer.h"
+#include <thread>
 
 namespace {
 
-volatile std::sig_atomic_t g_stop = 0;
+volatile std::sig_atomic_t g_bStop = 0;
 
-void OnSignal(int) { g_stop = 1; }
+void OnSignal(int) { g_bStop = 1; }
 
-// The value of `key` in section `section` of a configuration file ("key = value" lines).
-std::string ConfValue(const std::string& file, const std::string& section, const std::string& key) {
-    std::ifstream in(file);
-    std::string line, current;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#') continue;
-        if (line[0] == '[') {
-            current = line.substr(1, line.find(']') - 1);
-            continue;
+const int kLoopMs = 5;
+
+const char kUsage[] =
+    "usage: gamecore-localserver [--port N] [--pace MS] [--seed N] [--room-cards N] [--assets DIR]\n"
+    "                            [--client-conf FILE]\n"
+    "  --port N            the web interface's port (default 8080); the Dou Di Zhu table listens on\n"
+    "                      N+1 and N+2, the mahjong table on N+3 and N+4, the partner card table on\n"
+    "                      N+5 and N+6; 0 takes free ports\n"
+    "  --pace MS           how long a seat-mate takes to bid, play or get ready (default 1200)\n"
+    "  --seed N            seed of the deals and the seat-mates (default: the time)\n"
+    "  --room-cards N      room cards of every new player (default 20)\n"
+    "  --assets DIR        where deploy_keys.conf, desktop_device.conf and server.conf are\n"
+    "                      (default assets)\n"
+    "  --client-conf FILE  writes there a copy of the assets' server.conf whose addresses name\n"
+    "                      this server (put it in the host's --writable folder)\n";
+
+struct Options {
+    LocalServerOptions server;
+    std::string strAssets = "assets";
+    std::string strClientConf;
+};
+
+bool ParseInt(const char* text, int minimum, int* out) {
+    char* end = nullptr;
+    long value = std::strtol(text, &end, 10);
+    if (!text[0] || *end || value < minimum || value > INT_MAX) return false;
+    *out = static_cast<int>(value);
+    return true;
+}
+
+bool Parse(int argc, char** argv, Options* o, std::string* error) {
+    o->server.uSeed = static_cast<unsigned>(engine::clock().timeOfDay().seconds);
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
         }
-        std::size_t eq = line.find('=');
-        if (current != section || eq == std::string::npos) continue;
-        auto trim = [](std::string s) {
-            s.erase(0, s.find_first_not_of(" \t"));
-            s.erase(s.find_last_not_of(" \t") + 1);
-            return s;
-        };
-        if (trim(line.substr(0, eq)) == key) return trim(line.substr(eq + 1));
+        if (i + 1 >= argc) {
+            *error = arg + " needs a value";
+            return false;
+        }
+        const char* value = argv[++i];
+        int number = 0;
+        if (arg == "--port" && ParseInt(value, 0, &number) && number < 65530) {
+            o->server.iPort = number;
+        } else if (arg == "--pace" && ParseInt(value, 1, &number)) {
+            o->server.iPaceMs = number;
+        } else if (arg == "--seed" && ParseInt(value, 0, &number)) {
+            o->server.uSeed = static_cast<unsigned>(number);
+        } else if (arg == "--room-cards" && ParseInt(value, 0, &number)) {
+            o->server.iRoomCards = number;
+        } else if (arg == "--assets") {
+            o->strAssets = value;
+        } else if (arg == "--client-conf") {
+            o->strClientConf = value;
+        } else {
+            *error = "bad option " + arg + " " + value;
+            return false;
+        }
     }
-    return std::string();
+    return true;
 }
 
-bool WriteServerConf(const std::string& folder, const LobbyWebServer& web) {
-    std::ostringstream text;
-    text << "# Written by gamecore-localserver: every address on the local web interface.\n[release]\n";
-    text << "http_url = " << web.Url("interface") << "\n";
-    for (const char* key : {"res_update_url", "http_suggest_url", "http_kefu_url", "http_proxy_url", "spread_url",
-                            "invite_url", "ios_infull_url", "http_vac_url", "http_agreement"}) {
-        text << key << " = " << web.Url(key) << "\n";
-    }
-    std::ofstream out(folder + "/server.conf", std::ios::binary | std::ios::trunc);
-    out << text.str();
-    return static_cast<bool>(out);
-}
-
-int RunCommand(const std::vector<std::string>& command) {
-    pid_t child = fork();
-    if (child < 0) return 1;
-    if (child == 0) {
-        std::vector<char*> argv;
-        for (const std::string& part : command) argv.push_back(const_cast<char*>(part.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        std::perror("gamecore-localserver: exec");
-        _exit(127);
-    }
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0) {
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+// A setting of a configuration file of the assets (read by its full path, so no copy in a
+// writable folder can stand in for it).
+std::string Setting(const std::string& assets, const char* file, const char* section, const char* key) {
+    char value[128] = {};
+    GetConfValue(value, key, (assets + "/" + file).c_str(), section, "", sizeof value);
+    return value;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assets = "assets", writable = ".";
-    std::vector<std::string> command;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--") {
-            command.assign(argv + i + 1, argv + argc);
-            break;
-        }
-        if ((arg == "--assets" || arg == "--writable") && i + 1 < argc) {
-            (arg == "--assets" ? assets : writable) = argv[++i];
-        } else {
-            std::fprintf(stderr, "usage: gamecore-localserver [--assets DIR] [--writable DIR] [-- COMMAND ARGS...]\n");
-            return 2;
-        }
+    Options o;
+    std::string error;
+    if (!Parse(argc, argv, &o, &error)) {
+        std::fprintf(stderr, "gamecore-localserver: %s\n\n%s", error.c_str(), kUsage);
+        return 2;
     }
-    const std::string keys = assets + "/deploy_keys.conf";
-    LobbyWebServer web(ConfValue(keys, "web_sign", "body_sign"), ConfValue(keys, "web_sign", "head_sign_text"));
-    ScriptLobbyShell(web);
-    std::error_code made;
-    std::filesystem::create_directories(writable, made);
-    if (made || !WriteServerConf(writable, web)) {
-        std::fprintf(stderr, "gamecore-localserver: cannot write %s/server.conf\n", writable.c_str());
+    char assets[PATH_MAX];
+    if (!realpath(o.strAssets.c_str(), assets)) {
+        std::fprintf(stderr, "gamecore-localserver: --assets folder [%s] is missing\n", o.strAssets.c_str());
+        return 2;
+    }
+    o.server.strBodySign = Setting(assets, "deploy_keys.conf", "web_sign", "body_sign");
+    o.server.strHeadSign = Setting(assets, "deploy_keys.conf", "web_sign", "head_sign_text");
+    o.server.strAuthCode = Setting(assets, "desktop_device.conf", "wx_auth", "auth_code");
+    if (o.server.strBodySign.empty() || o.server.strHeadSign.empty()) {
+        std::fprintf(stderr, "gamecore-localserver: no web signing texts in %s/deploy_keys.conf\n", assets);
+        return 2;
+    }
+
+    LocalServer server(o.server);
+    if (!server.IsListening()) {
+        std::fprintf(stderr, "gamecore-localserver: the ports from %d on are not free\n", o.server.iPort);
         return 1;
     }
-    std::printf("gamecore-localserver: web interface at %s\n", web.Url("interface").c_str());
+    const std::string base = "http://127.0.0.1:" + std::to_string(server.WebPort());
+    if (!o.strClientConf.empty() &&
+        !localserver::WriteClientServerConf(std::string(assets) + "/server.conf", o.strClientConf, base)) {
+        std::fprintf(stderr, "gamecore-localserver: cannot write %s\n", o.strClientConf.c_str());
+        return 1;
+    }
+    std::printf("gamecore-localserver: web interface %s\n", server.WebUrl().c_str());
+    std::printf("gamecore-localserver: Dou Di Zhu table on 127.0.0.1:%d, room %d waits for a player\n",
+                server.GamePort(localserver::kDdzGameID), server.OpenRoomCode(localserver::kDdzGameID));
+    std::printf("gamecore-localserver: mahjong table on 127.0.0.1:%d, room %d waits for a player\n",
+                server.GamePort(localserver::kMJGameID), server.OpenRoomCode(localserver::kMJGameID));
+    std::printf("gamecore-localserver: partner card table on 127.0.0.1:%d, room %d waits for a player\n",
+                server.GamePort(localserver::kPartnerGameID), server.OpenRoomCode(localserver::kPartnerGameID));
+    if (!o.strClientConf.empty()) std::printf("gamecore-localserver: client configuration %s\n", o.strClientConf.c_str());
+    std::printf("gamecore-localserver: ready\n");
     std::fflush(stdout);
-    if (!command.empty()) return RunCommand(command);
+
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
-    while (!g_stop) pause();
+    std::signal(SIGPIPE, SIG_IGN);
+    while (!g_bStop) {
+        server.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(kLoopMs));
+    }
+    std::printf("gamecore-localserver: stopped\n");
     return 0;
 }

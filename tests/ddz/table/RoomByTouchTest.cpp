@@ -49,6 +49,19 @@ const std::vector<int> kQueens = {11, 26};
 const std::vector<int> kKingsAndAce = {12, 27, 42, 0};
 const std::vector<int> kBaseCards = {27, 42, 0};
 
+// The close button ("msg-cancel-x.png") under `root`, or null.
+ZorvButton* CloseButtonOf(engine::Node* root) {
+    if (auto* button = dynamic_cast<ZorvButton*>(root)) {
+        engine::Node* normal = nullptr;
+        button->GetBtnSpritePointer(&normal, nullptr, nullptr);
+        if (normal && normal->describe().find("\"msg-cancel-x.png\"") != std::string::npos) return button;
+    }
+    for (engine::Node* child : root->getChildren()) {
+        if (ZorvButton* hit = CloseButtonOf(child)) return hit;
+    }
+    return nullptr;
+}
+
 std::vector<int> Join(std::initializer_list<std::vector<int>> parts) {
     std::vector<int> all;
     for (const std::vector<int>& part : parts) all.insert(all.end(), part.begin(), part.end());
@@ -374,12 +387,18 @@ TEST_F(RoomByTouchTest, TwoGameRoomIsPlayedByTouchFromSeatsToTheSharedTotals) {
     ASSERT_TRUE(image->initWithImageFile(picture));
     EXPECT_EQ(image->getWidth(), 1280);
     EXPECT_EQ(image->getHeight(), 720);
-    QuamShareLayer* share = QuamShareLayer::sharedQuamShareLayer();
+    engine::RefPtr<QuamShareLayer> share = QuamShareLayer::sharedQuamShareLayer();  // looked at once closed
     EXPECT_EQ(share->getParent(), all);
     EXPECT_EQ(share->m_iShareKind, 3);
     EXPECT_EQ(std::string(share->m_szImgPath), picture);
     EXPECT_EQ(share->m_iImgWidth, 128);
+    // The share window is modal: it is closed before the totals take a touch again.
     Pump(30);
+    ASSERT_NO_FATAL_FAILURE(TapButton(all->m_pBtnShare));
+    EXPECT_EQ(all->m_iShareCount, 1) << "the share window takes the touches while it is up";
+    ASSERT_NO_FATAL_FAILURE(TapButton(CloseButtonOf(share.get())));
+    Pump(2);
+    EXPECT_EQ(share->getParent(), nullptr);
     ASSERT_NO_FATAL_FAILURE(TapButton(all->m_pBtnShare));
     EXPECT_EQ(all->m_iShareCount, 2) << "a later press makes a new picture";
 }

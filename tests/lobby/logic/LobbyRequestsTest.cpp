@@ -190,7 +190,7 @@ TEST_F(LobbyRequests, AsynchronousAnswersReachTheLobbyDataByMessageType) {
     ASSERT_TRUE(PumpUntil([] { return QuamLogicLayer::m_UserInfo.iShareCount == 1; }));
     ASSERT_EQ(RollBullLayer::m_vcNoticeCache.size(), 2u);
     EXPECT_STREQ(RollBullLayer::m_vcNoticeCache[1].szText, "second notice");
-    EXPECT_EQ(RollBullLayer::shareInstance()->m_iRepeat, 2);
+    EXPECT_EQ(RollBullLayer::shareInstance()->m_iPause, 2);  // the pause between notices, seconds
     ASSERT_EQ(QuamLogicLayer::m_GameConInfo.count(13), 1u);
     EXPECT_EQ(QuamLogicLayer::m_GameConInfo[13].iFreeEndTime, 6);
     EXPECT_EQ(QuamLogicLayer::m_UserInfo.iRoomCardNum, 12);

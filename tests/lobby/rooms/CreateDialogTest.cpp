@@ -1,7 +1,7 @@
 // The create dialog and the keypad as they show: the games offered (the Dou Di Zhu switch, a
 // game's first room type, a preselection that is not offered), the rule page's rows, places
 // and labels with a round option skipped, and screenshots of both windows
-// (GC_SCREENSHOT_DIR/lobby_create_room.png, lobby_join_room.png).
+// (GC_SCREENSHOT_DIR/lobby_create_room_mahjong.png, lobby_create_room.png, lobby_join_room.png).
 #include "lobby/rooms/RoomsTestEnv.h"
 
 namespace {
@@ -130,6 +130,8 @@ TEST_F(CreateDialogTest, MahjongPageOffersRulePlayersAndRoundsOfThePlayerCount) 
 TEST_F(CreateDialogTest, DialogAndKeypadAreDrawn) {
     ASSERT_TRUE(EnterLobby());
     TapCreate();
+    Step(0.3f);
+    EXPECT_GT(Screenshot("lobby_create_room_mahjong"), 8);
     ASSERT_NO_FATAL_FAILURE(TapGame(21));
     Tap(Page()->m_pRoundBtn[1]);
     Step(0.3f);

@@ -27,6 +27,12 @@ protected:
         EXPECT_EQ(QuamRoomListLayer::m_iCreatRuleType, 0);
         EXPECT_EQ(QuamRoomListLayer::m_iRoomCode, 0);
     }
+    // The user-information answer of the login gives the player no room cards.
+    void LogInWithNoRoomCards() {
+        LobbyUserInfoRecord user;
+        user.iRoomCards = 0;
+        web.SetDefault(TXMSG_USER_INFO, user.Bytes());
+    }
     // The local hour of the engine's clock.
     static int LocalHour() {
         time_t now = static_cast<time_t>(engine::clock().timeOfDay().seconds);
@@ -37,11 +43,7 @@ protected:
 };
 
 TEST_F(RoomFailuresTest, TooFewRoomCardsShowTheirTextAndSendNothing) {
-    web.SetDefault(TXMSG_USER_INFO, [] {
-        LobbyUserInfoRecord user;
-        user.iRoomCards = 0;
-        return user.Bytes();
-    }());
+    LogInWithNoRoomCards();
     ASSERT_TRUE(EnterLobby());
     ASSERT_NO_FATAL_FAILURE(CreateDdzByTouch());
     EXPECT_EQ(BoxText(), QuamLobbyText::GetText(16));
@@ -65,11 +67,7 @@ TEST_F(RoomFailuresTest, TooFewRoomCardsShowTheirTextAndSendNothing) {
 }
 
 TEST_F(RoomFailuresTest, FreeGameIsCreatedWithNoRoomCards) {
-    web.SetDefault(TXMSG_USER_INFO, [] {
-        LobbyUserInfoRecord user;
-        user.iRoomCards = 0;
-        return user.Bytes();
-    }());
+    LogInWithNoRoomCards();
     ASSERT_TRUE(EnterLobby());
     QuamGameConInfo free{};
     free.iGameID = 21;

@@ -87,26 +87,18 @@ protected:
 };
 
 TEST_F(LobbyTablesTest, BackKeyClosesTheFirstOpenWindowOfItsOrderThenAsksToChangeTheAccount) {
-    web.SetDefault(TXMSG_SERVER_CONF, LobbyServerConfAnswer(kSwitchAddAccount));
     ASSERT_TRUE(LoginToLobby());
-    GameLobbyLayer* lobby = Lobby();
-    // Opened by their buttons, in an order other than the key's.
+    // Opened by their buttons, in an order other than the key's. (The modal windows switch
+    // the lobby's keypad off while they are up: see the next test.)
     TapButton(Lobby()->m_pBottomBtnLayer.get(), "drebmj_dt_help.png");
-    TapButton(Lobby()->m_pBottomBtnLayer.get(), "quam_lob_share.png");
     TapButton(Lobby()->m_pTopBtnLayer.get(), "quam_lob_kefu.png");
-    TapButton(Lobby()->m_pTopBtnLayer.get(), "quam_lob_bull.png");
-    TapButton(Lobby()->m_pMainLayer.get(), "drebmj_dt_icon01.png");
     Step(0.1f);
-    ASSERT_NE(lobby->getChildByTag(10), nullptr) << "the add-account guide";
     struct Window {
         const char* name;
         std::function<bool()> shown;
     };
     const Window order[] = {
-        {"add-account guide", [&] { return lobby->getChildByTag(10) != nullptr; }},
-        {"bulletin list", [] { return QuamBullListLayer::sharedQuamBullListLayer()->isRunning(); }},
         {"service window", [] { return QuamKeFuLayer::IsShown(); }},
-        {"share window", [] { return QuamShareLayer::sharedQuamShareLayer()->isRunning(); }},
         {"rule browser", [] { return QuamRuleLayer::IsShown(); }},
     };
     for (const Window& w : order) ASSERT_TRUE(w.shown()) << w.name;
@@ -131,6 +123,42 @@ TEST_F(LobbyTablesTest, BackKeyClosesTheFirstOpenWindowOfItsOrderThenAsksToChang
     EXPECT_EQ(ShownBox(), nullptr);
 }
 
+TEST_F(LobbyTablesTest, BackKeyWaitsUnderTheModalSocialWindowsAndWorksAgainOnceTheyClose) {
+    web.SetDefault(TXMSG_SERVER_CONF, LobbyServerConfAnswer(kSwitchAddAccount));
+    ASSERT_TRUE(LoginToLobby());
+    GameLobbyLayer* lobby = Lobby();
+    TapButton(lobby->m_pBottomBtnLayer.get(), "drebmj_dt_help.png");
+    ASSERT_TRUE(QuamRuleLayer::IsShown());
+    struct Window {
+        const char* name;
+        engine::Node* bar;
+        const char* button;
+        std::function<engine::Node*()> shown;  // the window while it is up, else null
+    };
+    auto running = [](engine::Node* window) { return window && window->isRunning() ? window : nullptr; };
+    const Window windows[] = {
+        {"add-account guide", lobby->m_pMainLayer.get(), "drebmj_dt_icon01.png", [=] { return lobby->getChildByTag(10); }},
+        {"bulletin list", lobby->m_pTopBtnLayer.get(), "quam_lob_bull.png",
+         [=] { return running(QuamBullListLayer::sharedQuamBullListLayer()); }},
+        {"share window", lobby->m_pBottomBtnLayer.get(), "quam_lob_share.png",
+         [=] { return running(QuamShareLayer::sharedQuamShareLayer()); }},
+    };
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.name);
+        TapButton(w.bar, w.button);
+        Step(0.1f);
+        ASSERT_NE(w.shown(), nullptr);
+        PressBack();
+        EXPECT_NE(w.shown(), nullptr) << "the lobby's keypad is off under the window";
+        EXPECT_TRUE(QuamRuleLayer::IsShown());
+        TapButton(w.shown(), "msg-cancel-x.png");
+        Step(0.1f);
+        EXPECT_EQ(w.shown(), nullptr);
+    }
+    PressBack();
+    EXPECT_FALSE(QuamRuleLayer::IsShown()) << "the keypad is back once the last window closed";
+}
+
 TEST_F(LobbyTablesTest, BackKeyIsIgnoredWhileLoadingAndAsksToQuitOnTheLoginScreen) {
     StartLobby();
     Step(1.0f);
@@ -143,30 +171,6 @@ TEST_F(LobbyTablesTest, BackKeyIsIgnoredWhileLoadingAndAsksToQuitOnTheLoginScree
     EXPECT_EQ(BoxText(), QuamLobbyText::GetText(7));
     ConfirmBox();
     EXPECT_EQ(device.iExitCount, 1);
-}
-
-TEST_F(LobbyTablesTest, PopUpsFollowInOrderAfterTheMonthCardCollectionIsConfirmed) {
-    writeFile(writable() + "YULKMJComVac.conf", "[vac_txt_info]\nchge_txt_5 = 月卡领取成功，获得%d张房卡\n");
-    windows.monthCardCards = 5;
-    windows.popAct = windows.popBullList = windows.monthOffer = windows.newBulletin = true;
-    ASSERT_TRUE(LoginToLobby());
-    Step(0.2f);
-    EXPECT_EQ(BoxText(), "月卡领取成功，获得5张房卡");
-    EXPECT_FALSE(QuamPopActLayer::sharedQuamPopActLayer()->isRunning()) << "the others wait for the confirm";
-    ConfirmBox();
-    GameLobbyLayer* lobby = Lobby();
-    ZorvGameLayer* expected[] = {QuamPopActLayer::sharedQuamPopActLayer(), QuamBullListLayer::sharedQuamBullListLayer(),
-                                 QuamMonthVipLayer::sharedMonthVipLayer()};
-    std::vector<engine::Node*> popped;
-    for (engine::Node* child : lobby->getChildren()) {
-        for (ZorvGameLayer* w : expected) {
-            if (child == w) popped.push_back(child);
-        }
-    }
-    EXPECT_EQ(popped, (std::vector<engine::Node*>{expected[0], expected[1], expected[2]}));
-    ASSERT_NE(lobby->m_pTopBtnLayer, nullptr);
-    EXPECT_NE(lobby->m_pTopBtnLayer->m_pBullNewFlag[0], nullptr) << "the new-bulletin mark";
-    EXPECT_EQ(windows.monthCardCards, 0);
 }
 
 TEST_F(LobbyTablesTest, MonthCardTextThatIsNoFormatOfOneNumberIsNotShownAndTheOthersFollow) {

@@ -150,6 +150,9 @@ struct RoomsAnswer {
     struct Type {
         int id;
         int kind;
+        // The packed rule words W5..W8 the room list decodes into game 13's rule set: the
+        // fixture's (games 8/16/24, 6/12/18, 4/8/12 of the three player choices; prices 1/2/3).
+        int words[4] = {241608, 30201, 181206, 120804};
     };
     struct Room {
         int server, type, openHour, span;
@@ -168,8 +171,9 @@ struct RoomsAnswer {
         };
         for (const Server& s : servers) a.I32(s.id).Raw(ip(s.ip)).I32(s.port).Raw(ip(s.proxyIp)).I32(s.proxyPort);
         for (const Type& t : types) {
-            a.I32(t.id).I32(0).I32(1000000).I32(t.kind);
-            for (int i = 0; i < 6; ++i) a.I32(0);
+            a.I32(t.id).I32(0).I32(1000000).I32(t.kind).I32(0);
+            for (int word : t.words) a.I32(word);
+            a.I32(0);
         }
         for (const Room& r : rooms) a.I32(r.server).I32(r.type).I32(r.openHour).I32(r.span).I32(0).I32(0);
         return a.Bytes();
@@ -218,7 +222,8 @@ protected:
         CopyBounded(user.szUserToken, 32, kToken);
         CopyBounded(user.szNickName, 32, "AgentNick");
         user.iRoomCardNum = kStartCards;
-        // The rule set of game 13: games per player choice and game choice, prices per game choice.
+        // The rule set of game 13 (the one the room list decodes from RoomsAnswer::Type::words once
+        // rooms are used): games per player choice and game choice, prices per game choice.
         CreateRoomDef rules{};
         rules.iValue[0] = 13;
         const int games[3][3] = {{8, 16, 24}, {6, 12, 18}, {4, 8, 12}};

@@ -85,46 +85,6 @@ protected:
         }
         return out;
     }
-    static engine::Vec2 Frame(const engine::Point& p) { return engine::Director::instance().activeView().designToFrame(p); }
-    void Began(const engine::Point& p) { engine::injectTouchBegan(0, Frame(p).x, Frame(p).y); }
-    void Moved(const engine::Point& p) { engine::injectTouchMoved(0, Frame(p).x, Frame(p).y); }
-    void Ended(const engine::Point& p) { engine::injectTouchEnded(0, Frame(p).x, Frame(p).y); }
-    void Tap(const engine::Point& p) {
-        Began(p);
-        Ended(p);
-    }
-    // Taps a shown claim-bar button (the bar slides in first).
-    void PressBar(int code) {
-        Pump(12);
-        ASSERT_TRUE(hand->IsClaimBarShown());
-        engine::Node* button = hand->m_pSpecialActLayer->getChildByTag(code);
-        ASSERT_NE(button, nullptr) << "no button " << code;
-        engine::tapAtDesignPoint(button->convertToWorldSpace(engine::Point(0, 0)));
-    }
-    std::vector<int> BarButtons() const {
-        std::vector<int> codes;
-        if (!hand->IsClaimBarShown()) return codes;
-        for (int code : {0, 1, 2, 4, 5}) {
-            if (hand->m_pSpecialActLayer->getChildByTag(code)) codes.push_back(code);
-        }
-        return codes;
-    }
-    // The next claim request: its 20 bytes.
-    std::string Claim() {
-        std::string bytes;
-        Request<MJSpecialCardsReq>(&bytes);
-        EXPECT_EQ(bytes.size(), 20u);
-        return bytes;
-    }
-    static std::string ClaimBytes(int kind, int a, int b, int c, int addGang) {
-        std::string body(8, '\0');
-        body[0] = static_cast<char>(kind);
-        body[1] = static_cast<char>(a);
-        body[2] = static_cast<char>(b);
-        body[3] = static_cast<char>(c);
-        body[5] = static_cast<char>(addGang);
-        return body;
-    }
     // Own-turn offers of gangs: tile index and kind pairs.
     static SpecialCardsHuReq OwnGangs(const std::vector<std::pair<int, int>>& gangs) {
         SpecialCardsHuReq own;
@@ -148,7 +108,6 @@ protected:
 
     SelectListener listener;
     HandView* made = nullptr;
-    DREBMJ_SelfHandCard* hand = nullptr;
     ResultType melds{};
 };
 

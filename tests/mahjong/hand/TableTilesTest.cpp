@@ -3,15 +3,12 @@
 // as screenshots of the 2D and 3D tables, and a view switch that rebuilds every sprite.
 #include "mahjong/table/MJTableTestEnv.h"
 
-#include "engine/Renderer.h"
 #include "mahjong/hand/MJHandTestEnv.h"
 #include "mahjong/hand/MJSpriteInterface.h"
 #include "mahjong/hand/MJ_SendingCard.h"
 #include "mahjong/ui/MJ_AniArrow.h"
 #include "mahjong/view/PT.h"
-
-#include <cstdlib>
-#include <set>
+#include "support/TableDrawn.h"
 
 namespace mjtable_test {
 namespace {
@@ -64,30 +61,6 @@ protected:
         int n = 0;
         for (const engine::Node* child : widget->getChildren()) n += dynamic_cast<const engine::Sprite*>(child) ? 1 : 0;
         return n;
-    }
-    // Draws the running scene as a frame would and checks that it shows a table: many colours,
-    // the background over the whole frame. Saved as NAME.png in GC_SCREENSHOT_DIR when set.
-    void ExpectTableDrawn(const char* name) {
-        engine::Renderer renderer;
-        engine::Director::instance().setRenderer(&renderer);
-        renderer.beginFrame(engine::Director::instance().activeView());
-        scene->visit();
-        renderer.endFrame();
-        engine::Director::instance().setRenderer(nullptr);
-        std::set<uint32_t> colours;
-        int black = 0;
-        for (int y = 0; y < renderer.getFrameHeight(); y += 4) {
-            for (int x = 0; x < renderer.getFrameWidth(); x += 4) {
-                const engine::Color4B c = renderer.framePixelAt(x, y);
-                colours.insert(static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
-                black += c.r + c.g + c.b == 0;
-            }
-        }
-        EXPECT_GT(colours.size(), 20u) << name;
-        EXPECT_LT(black, 10) << name;
-        if (const char* dir = std::getenv("GC_SCREENSHOT_DIR")) {
-            EXPECT_TRUE(renderer.saveFrame(std::string(dir) + "/" + name + ".png"));
-        }
     }
 };
 
@@ -195,7 +168,7 @@ TEST_F(MJTableTilesTest, FullTableShowsTheFourSeatsAndSwitchesItsView) {
         view->m_pSendingCard->m_bNewAni = false;  // shown enlarged at the seat's show point
         view->m_pSendingCard->ShowSendingCard(3, 21, engine::Point(640, 640), view->m_pSendCard[3]->GetSendingPos());
         Pump(12);
-        ExpectTableDrawn(model == 1 ? "mj_table_2d" : "mj_table_3d");
+        ExpectTableDrawn(scene, model == 1 ? "mj_table_2d" : "mj_table_3d", 20);
         view->SelfHand()->CallBackBtnQi();
         EXPECT_FALSE(view->SelfHand()->IsClaimBarShown());
         EXPECT_TRUE(NoRequest()) << "a pass on the own turn sends nothing";

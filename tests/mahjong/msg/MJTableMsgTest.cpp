@@ -553,7 +553,6 @@ TEST(MJTableMsg, SeatsOutsideTheTableAndBytesNamingNoTileAreRefused) {
         {"chi missing its third tile", [&] { MJSpecialCardsNotice r; return ParsesExactly(patched(chiBytes, 17, {0}), &r); }},
         {"claim of kind 7", [&] { MJSpecialCardsNotice r; return ParsesExactly(patched(chiBytes, 13, {7}), &r); }},
         {"deal tile 0x50", [&] { MJDealCardsServer r; std::string m = Msg(0xA05B, 44); PutBytes(m, 16, {0x50}); return ParsesExactly(m, &r); }},
-        {"snapshot meld count 5", [&] { MJAgainLogin r; std::string m = SnapshotBytes(); Put32(m, 176, 5); return ParsesExactly(m, &r); }},
         {"snapshot discard byte 0x3F", [&] { MJAgainLogin r; return ParsesExactly(patched(SnapshotBytes(), 87, {0x3F}), &r); }},
         {"snapshot meld giver seat 4", [&] { MJAgainLogin r; std::string m = SnapshotBytes(); Put32(m, 176 + 76 * 3 + 12, 4); return ParsesExactly(m, &r); }},
         {"snapshot own seat 9 while waiting", [&] { MJAgainLogin r; std::string m = SnapshotBytes(); Put32(m, 508, 1); Put32(m, 512, 9); return ParsesExactly(m, &r); }},
@@ -592,7 +591,7 @@ TEST(MJTableMsg, ReceivedTextsAreCutToTheirFieldsAndTerminated) {
     EXPECT_EQ(std::string(notice.szFilePath), std::string(255, 'p'));
 }
 
-TEST(MJTableMsg, ScoreRecordEntriesMustLieInsideTheMessage) {
+TEST(MJTableMsg, ScoreRecordEntriesAreReadUpToTheCountAndTheReceivedBytes) {
     MJZhanJi record;
     record.vcEntry.resize(3);
     record.vcEntry[2].iValue = 5;
@@ -603,11 +602,52 @@ TEST(MJTableMsg, ScoreRecordEntriesMustLieInsideTheMessage) {
     EXPECT_EQ(back.vcEntry.size(), 3u);
     EXPECT_EQ(back.vcEntry[2].iValue, 5);
 
-    for (int count : {4, -1, 0x40000000}) {
+    // A count beyond the received entries reads the entries there are, no byte further; a
+    // negative count reads none; a smaller count leaves the rest unread.
+    const struct {
+        int count;
+        std::size_t read;
+    } cases[] = {{4, 3}, {0x40000000, 3}, {-1, 0}, {2, 2}, {0, 0}};
+    for (const auto& c : cases) {
         std::string bad = msg;
-        Put32(bad, 36, count);
-        EXPECT_FALSE(ParsesExactly(bad, &back)) << count << " entries";
+        Put32(bad, 36, c.count);
+        MJZhanJi out;
+        ASSERT_TRUE(ParsesExactly(bad, &out)) << c.count << " entries";
+        EXPECT_EQ(out.vcEntry.size(), c.read) << c.count << " entries";
     }
+    std::string cut = msg.substr(0, 40 + 24 + 10);  // the second entry cut short
+    MJZhanJi out;
+    ASSERT_TRUE(ParsesExactly(cut, &out));
+    EXPECT_EQ(out.vcEntry.size(), 1u);
+}
+
+TEST(MJTableMsg, CountsOutsideTheirFieldsAreTakenAsTheNearerBound) {
+    // Snapshot: four meld places and fourteen standing tiles per seat at most.
+    std::string snapBytes = SnapshotBytes();
+    Put32(snapBytes, 176 + 76 * 3, 5);
+    Put32(snapBytes, 176 + 76 * 0, -3);
+    PutBytes(snapBytes, 83, {20, 0xFF, 13, 14});
+    MJAgainLogin snap;
+    ASSERT_TRUE(ParsesExactly(snapBytes, &snap));
+    EXPECT_EQ(snap.iMeldCount[3], 4);
+    EXPECT_EQ(snap.stMeld[3][1].iKind, MJ_MELD_GANG) << "the melds that are there are kept";
+    EXPECT_EQ(snap.iMeldCount[0], 0);
+    EXPECT_EQ(snap.cHandCount[0], 14);
+    EXPECT_EQ(snap.cHandCount[1], 0);
+    EXPECT_EQ(snap.cHandCount[3], 14);
+
+    // Winning tiles: 34 winners per candidate at most, none below 0.
+    std::string huFan = Msg(0xA059, 520);
+    PutBytes(huFan, 14, {0x01, 0x02, 0x03});
+    PutBytes(huFan, 28, {40, 0x80, 3});
+    for (int i = 0; i < 34; ++i) Put8(huFan, 42 + i, 0x11 + i % 9);
+    MJHuFanNotice notice;
+    ASSERT_TRUE(ParsesExactly(huFan, &notice));
+    EXPECT_EQ(notice.cWinnerCount[0], 34);
+    EXPECT_EQ(notice.cWinnerCount[1], 0);
+    EXPECT_EQ(notice.cWinnerCount[2], 3);
+    EXPECT_EQ(notice.stWinner[0].iCount, 34);
+    EXPECT_EQ(notice.stCandidate.iCount, 3);
 }
 
 TEST(MJTableMsg, BuildersRefuseTilesTheWireCannotCarry) {

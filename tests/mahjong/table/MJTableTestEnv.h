@@ -5,7 +5,9 @@
 // and a table view connected over real sockets to a pair of scripted table servers (main and
 // second socket on 127.0.0.1) that speak the mahjong protocol through MJServerScript. The
 // engine's clock is stepped frame by frame; nothing sleeps.
+#include "engine/Director.h"
 #include "engine/DumpTree.h"
+#include "engine/GLView.h"
 #include "engine/Input.h"
 #include "framework/scene/SpineTestEnv.h"
 #include "framework/ui/GameMsgBox.h"
@@ -17,6 +19,7 @@
 #include "mahjong/hand/MJ_ListenCard.h"
 #include "mahjong/hand/MJ_OtherHandCard.h"
 #include "mahjong/hand/MJ_SendCard.h"
+#include "mahjong/hand/YULKMJ_SpecialActLayer.h"
 #include "mahjong/ui/MJ_OtherDetailInfo.h"
 #include "mahjong/ui/MJ_OtherPlayerInfo.h"
 #include "mahjong/ui/MJ_PlayerGameInfo.h"
@@ -27,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -167,6 +171,50 @@ protected:
         Request<ReadyReq>();
     }
 
+    // --- the player's touches (engine's touch dispatcher) ------------------------------------
+    static engine::Vec2 Frame(const engine::Point& p) { return engine::Director::instance().activeView().designToFrame(p); }
+    void Began(const engine::Point& p) { engine::injectTouchBegan(0, Frame(p).x, Frame(p).y); }
+    void Moved(const engine::Point& p) { engine::injectTouchMoved(0, Frame(p).x, Frame(p).y); }
+    void Ended(const engine::Point& p) { engine::injectTouchEnded(0, Frame(p).x, Frame(p).y); }
+    // By value: the point may be a tile's own position, and the tap may play the tile.
+    void Tap(engine::Point p) {
+        Began(p);
+        Ended(p);
+    }
+    // Taps a shown claim-bar button of the own hand `hand` (the bar slides in first).
+    void PressBar(int code) {
+        Pump(12);
+        ASSERT_TRUE(hand->IsClaimBarShown());
+        engine::Node* button = hand->m_pSpecialActLayer->getChildByTag(code);
+        ASSERT_NE(button, nullptr) << "no button " << code;
+        engine::tapAtDesignPoint(button->convertToWorldSpace(engine::Point(0, 0)));
+    }
+    std::vector<int> BarButtons() const {
+        std::vector<int> codes;
+        if (!hand->IsClaimBarShown()) return codes;
+        for (int code : {0, 1, 2, 4, 5}) {
+            if (hand->m_pSpecialActLayer->getChildByTag(code)) codes.push_back(code);
+        }
+        return codes;
+    }
+    // The next claim request: its 20 bytes.
+    std::string Claim() {
+        std::string bytes;
+        Request<MJSpecialCardsReq>(&bytes);
+        EXPECT_EQ(bytes.size(), 20u);
+        return bytes;
+    }
+    // A claim request's body from +12: kind, three tile bytes, 0, the added-gang flag.
+    static std::string ClaimBytes(int kind, int a, int b, int c, int addGang) {
+        std::string body(8, '\0');
+        body[0] = static_cast<char>(kind);
+        body[1] = static_cast<char>(a);
+        body[2] = static_cast<char>(b);
+        body[3] = static_cast<char>(c);
+        body[5] = static_cast<char>(addGang);
+        return body;
+    }
+
     // The view's direct children of the named types, in child order: "Type visible=1 <text>".
     std::string TableDump(const std::vector<std::string>& types) const { return ChildrenDump(view, types, "fourmj_Zuqhimvelo::"); }
     // Whether `node` is on the view.
@@ -176,8 +224,28 @@ protected:
     viewbasetest::TestRoomList* roomList = nullptr;
     QuitScene* quitScene = nullptr;
     TestTableView* view = nullptr;
+    DREBMJ_SelfHandCard* hand = nullptr;  // the own hand, set by the tests that play it
     TableServers table;
     MJServerScript mj{*table.main};
+};
+
+// A view on the stage without a connection, its records set directly.
+class MJTableStateTest : public MJTableTest {
+protected:
+    void SetUp() override {
+        MJTableTest::SetUp();
+        GameViewBase::m_GlobalInfo.iUserID = kOwnUser;
+        view = new TestTableView(quitScene);
+        scene->addChild(view);
+        Pump();
+    }
+    void Seat(int seat, int userId, const char* nickName = "") {
+        MJPlayerNode& node = view->m_PlayerNode[seat];
+        node.Reset();
+        node.iUserID = userId;
+        node.cSeat = static_cast<signed char>(seat);
+        std::snprintf(node.szNickName, sizeof node.szNickName, "%s", nickName);
+    }
 };
 
 }  // namespace mjtable_test

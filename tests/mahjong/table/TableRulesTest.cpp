@@ -65,23 +65,6 @@ TEST(MJSeatDistance, MetresBetweenTwoFixes) {
     }
 }
 
-// A view on the stage without a connection, its records set directly.
-class MJTableStateTest : public MJTableTest {
-protected:
-    void SetUp() override {
-        MJTableTest::SetUp();
-        GameViewBase::m_GlobalInfo.iUserID = kOwnUser;
-        view = new TestTableView(quitScene);
-        scene->addChild(view);
-        Pump();
-    }
-    void Seat(int seat, int userId) {
-        view->m_PlayerNode[seat].Reset();
-        view->m_PlayerNode[seat].iUserID = userId;
-        view->m_PlayerNode[seat].cSeat = static_cast<signed char>(seat);
-    }
-};
-
 TEST_F(MJTableStateTest, TheViewMapsSeatsFromItsRecords) {
     view->m_TableItem.iMaxPlayer = 3;
     Seat(0, kOwnUser);
@@ -202,18 +185,22 @@ TEST_F(MJTableTest, ARaisedHoldKeepsMessagesQueuedWhileFirstPassIdsGoAtOnce) {
     Pump(5);
     EXPECT_EQ(view->QueueSize(), 1) << "urge, voice and thrown item are taken on arrival";
 
-    ASSERT_TRUE(mj.SendAllGameEnd(MJClientAllGameEnd()));
-    Pump(5);
-    EXPECT_EQ(view->QueueSize(), 2) << "the room end stays queued";
-    EXPECT_EQ(view->m_TableItem.iTableState, MJ_TABLE_ROOM_END) << "but marks the room ended at once";
-
     ASSERT_TRUE(table.mainScript->SendMsg(0xA0FF, std::string(8, '\x07')));
     Pump(5);
-    EXPECT_EQ(view->QueueSize(), 3);
+    EXPECT_EQ(view->QueueSize(), 2);
+
+    ASSERT_TRUE(mj.SendAllGameEnd(MJClientAllGameEnd()));
+    Pump(5);
+    EXPECT_EQ(view->QueueSize(), 3) << "the room end stays queued";
+    EXPECT_EQ(view->m_TableItem.iTableState, MJ_TABLE_ROOM_END) << "but marks the room ended at once";
+    ASSERT_TRUE(mj.SendReady(3));
+    Pump(5);
     GameViewBase::UnLockMainMsg();
-    Settle();
-    EXPECT_EQ(view->QueueSize(), 0) << "the unknown id was taken and dropped";
+    Pump(10);
+    EXPECT_EQ(view->QueueSize(), 1) << "the unknown id was taken and dropped; the room end holds what follows for good";
     EXPECT_EQ(view->m_PlayerNode[2].cReady, 1);
+    EXPECT_EQ(view->m_PlayerNode[3].cReady, 0);
+    EXPECT_EQ(GameViewBase::m_iLockMainMsgCount, 1);
 }
 
 TEST_F(MJTableStateTest, BackKeyOpensTheTopBarsSettings) {

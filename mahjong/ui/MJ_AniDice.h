@@ -1,0 +1,48 @@
+#pragma once
+// MJ_AniDice: one throw of the two dice from a seat's direction (0 left, 1 self, 2 right,
+// 3 top), played on a table view's animation queue. It keeps the throw's timing exactly: one
+// step at most every 30 ms of the wrapping clock, one last-step time shared by every throw of
+// the process, 21 steps from directions 0 to 2 and 14 from direction 3, then the rolled dice
+// rest for the hold time; at its end the view's CallBackDiceOK runs. A direction outside 0..3
+// ends at once. In its least form it plays the throw's sound and shows the two result
+// pictures ("mj_sezi_Left_%02d.png", "mj_sezi_Right_%02d.png") on the last step; the rolling
+// picture along the trajectory table comes with the table animations' own work.
+//
+// Ownership: the queue that plays it. Engine thread only.
+#include <string>
+
+#include "framework/ui/AniBase.h"
+
+namespace fourmj_Zuqhimvelo {
+
+class MJ_GameView;
+
+class MJ_AniDice : public AniBase {
+public:
+    static constexpr unsigned kStepMs = 30;
+
+    MJ_AniDice(MJ_GameView* view, const int* dice, int direction, float holdSeconds);
+
+    // Steps of a throw from `direction`: 21 for 0..2, 14 for 3, 0 for any other.
+    static int StepsOf(int direction);
+
+    void onEnter() override;
+    bool UpdateFrame(float dt) override;
+    void CallBackAniEnd() override;
+    std::string describe() const override;
+
+    MJ_GameView* m_pGameView;  // not owned; may be null
+    int m_iDice[2];
+    int m_iDirection;
+    int m_iSteps;
+    int m_iStep = 0;
+    bool m_bRolled = false;
+    float m_fHold;
+    float m_fHoldTime = 0;
+
+    // The last step of any throw (wrapping ms); 0 before the first.
+    static unsigned s_uLastStepTime;
+    static bool s_bStepped;
+};
+
+}  // namespace fourmj_Zuqhimvelo

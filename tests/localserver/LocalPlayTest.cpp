@@ -1,0 +1,217 @@
+// The two programs together, as `make run` and a person at the desktop use them: the local
+// server on free ports writes the host's copy of the server configuration, the host (its own
+// process) logs in to its main lobby against it by touches, and the server stops cleanly on
+// SIGTERM. The shipped configuration is left as it was.
+#include "engine/media/MediaTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The local server program in a process of its own, its output in a log file.
+class LocalServerProcess {
+public:
+    LocalServerProcess(const std::string& clientConf, const std::string& log) : m_strLog(log) {
+        const std::string assets = std::string(GC_SOURCE_DIR) + "/assets";
+        std::vector<std::string> args = {GC_LOCALSERVER_BINARY, "--port", "0", "--pace", "100", "--assets", assets,
+                                         "--client-conf", clientConf};
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(&arg[0]);
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        if (posix_spawn(&m_iPid, argv[0], &actions, nullptr, argv.data(), environ) != 0) m_iPid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~LocalServerProcess() { Stop(); }
+
+    // Whether it said it is ready within a real-time guard.
+    bool WaitReady() {
+        for (int i = 0; i < 200 && m_iPid > 0; ++i) {
+            if (Log().find("gamecore-localserver: ready") != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    // SIGTERM and its exit status (-1 when it did not exit by itself).
+    int Stop() {
+        if (m_iPid <= 0) return m_iStatus;
+        kill(m_iPid, SIGTERM);
+        int status = 0;
+        waitpid(m_iPid, &status, 0);
+        m_iPid = -1;
+        m_iStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return m_iStatus;
+    }
+    std::string Log() const { return ReadAll(m_strLog); }
+
+private:
+    std::string m_strLog;
+    pid_t m_iPid = -1;
+    int m_iStatus = -1;
+};
+
+struct HostRun {
+    int status = -1;
+    std::string output;
+};
+
+HostRun RunHost(const std::string& arguments) {
+    HostRun run;
+    const std::string command = std::string(GC_HOST_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char piece[4096];
+    std::size_t n;
+    while ((n = std::fread(piece, 1, sizeof piece, pipe)) > 0) run.output.append(piece, n);
+    int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// A tap of the host at a point of the lobby's design window (1136 x 640, origin top-left) as
+// the host's default 1280 x 720 frame shows it, at `seconds`.
+std::string TouchAt(int x, int y, double seconds) {
+    const double scale = 1280.0 / 1136.0;
+    char touch[64];
+    std::snprintf(touch, sizeof touch, " --touch %ld,%ld@%.2f", std::lround(x * scale), std::lround(y * scale), seconds);
+    return touch;
+}
+
+// The host's arguments for a run of `seconds` that logs in first (the touches of the login
+// test below: agreement box, login button) and then taps `touches`.
+std::string LoggedInRun(const std::string& writable, int seconds, const std::string& touches) {
+    return "--launch 1 --seconds " + std::to_string(seconds) + " --dump --touch 500,630@17 --touch 640,542@17.5" +
+           touches + " --assets " + std::string(GC_SOURCE_DIR) + "/assets --writable " + writable;
+}
+
+// A scratch folder with the host's writable folder, and the local server writing its client
+// configuration there.
+struct LocalSetup {
+    mediatest::ScratchDir dir;
+    std::string writable = dir / "writable";
+    bool bWritableMade = mkdir(writable.c_str(), 0755) == 0;
+    LocalServerProcess server{writable + "/server.conf", dir / "localserver.log"};
+};
+
+// The room code the server's Dou Di Zhu table keeps waiting for a player (0 when not logged).
+int StandingDdzRoom(const std::string& log) {
+    const std::string table = "Dou Di Zhu table on 127.0.0.1:";
+    const size_t at = log.find(table);
+    if (at == std::string::npos) return 0;
+    const size_t room = log.find(", room ", at);
+    return room == std::string::npos ? 0 : std::atoi(log.c_str() + room + 7);
+}
+
+TEST(LocalPlay, TheHostLogsInToTheLocalServerThroughItsWritableCopyOfTheConfiguration) {
+    mediatest::ScratchDir dir;
+    const std::string writable = dir / "writable";
+    const std::string shipped = ReadAll(std::string(GC_SOURCE_DIR) + "/assets/server.conf");
+    ASSERT_EQ(mkdir(writable.c_str(), 0755), 0);
+    LocalServerProcess server(writable + "/server.conf", dir / "localserver.log");
+    ASSERT_TRUE(server.WaitReady()) << server.Log();
+    const std::string conf = ReadAll(writable + "/server.conf");
+    const size_t at = server.Log().find("web interface http://127.0.0.1:");
+    ASSERT_NE(at, std::string::npos);
+    const std::string web = server.Log().substr(at + 14, server.Log().find("/interface", at) - at - 14);
+    EXPECT_NE(conf.find("http_url = " + web + "/interface"), std::string::npos) << conf;
+
+    // As `make run` does: the login screen shows after the lobby's loading guard, the
+    // agreement box is ticked and the login button pressed; the desktop device answers the
+    // authorisation with its configured code and the main lobby shows.
+    const HostRun host = RunHost("--launch 1 --seconds 22 --dump --touch 500,630@17 --touch 640,542@17.5 --assets " +
+                                 std::string(GC_SOURCE_DIR) + "/assets" + " --writable " + writable);
+    EXPECT_EQ(host.status, 0) << host.output;
+    EXPECT_NE(host.output.find("QuamLogicLayer"), std::string::npos) << "the lobby ran";
+    EXPECT_NE(host.output.find("QuamLobbyMainLayer"), std::string::npos) << "the main lobby shows:\n" << host.output;
+    EXPECT_EQ(server.Stop(), 0);
+    const std::string log = server.Log();
+    EXPECT_NE(log.find("LocalWebInterface: request 1 from user 0"), std::string::npos)
+        << "the lobby's start report reached the server:\n" << log;
+    EXPECT_NE(log.find("LocalWebInterface: user 100001 logged in"), std::string::npos)
+        << "the first login made an account:\n" << log;
+    EXPECT_NE(log.find("LocalWebInterface: request 40961 from user 100001"), std::string::npos)
+        << "the main lobby asked the room list with the new token:\n" << log;
+    EXPECT_NE(log.find("gamecore-localserver: stopped"), std::string::npos);
+    EXPECT_EQ(ReadAll(std::string(GC_SOURCE_DIR) + "/assets/server.conf"), shipped) << "the shipped file is untouched";
+}
+
+// The lobby's create button, the dialog's Dou Di Zhu row (third of the three games the
+// server offers) and its create button: the room is created at the server's Dou Di Zhu table
+// with the first round option and the host sits at it.
+TEST(LocalPlay, RoomCreatedFromTheLobbyOpensAtTheLocalDouDiZhuTable) {
+    LocalSetup local;
+    ASSERT_TRUE(local.bWritableMade);
+    LocalServerProcess& server = local.server;
+    const std::string& writable = local.writable;
+    ASSERT_TRUE(server.WaitReady()) << server.Log();
+    const HostRun host =
+        RunHost(LoggedInRun(writable, 30, TouchAt(394, 320, 20) + TouchAt(207, 335, 21) + TouchAt(652, 510, 22)));
+    EXPECT_EQ(host.status, 0) << host.output;
+    EXPECT_NE(host.output.find("CallBackCreaFdRoom GameID[21]"), std::string::npos) << host.output;
+    EXPECT_NE(host.output.find("SanRenGameView"), std::string::npos) << "the table shows:\n" << host.output;
+    EXPECT_EQ(server.Stop(), 0);
+    const std::string log = server.Log();
+    EXPECT_NE(log.find("LocalRoomGame[21]: user 100001 created room"), std::string::npos) << log;
+    EXPECT_NE(log.find("of 1 games for 3"), std::string::npos) << "the first round option: " << log;
+}
+
+// The lobby's join button and the code of the server's standing Dou Di Zhu room typed on the
+// keypad: the lookup finds the room and the host sits in it.
+TEST(LocalPlay, RoomCodeTypedOnTheLobbysKeypadSeatsTheHostAtTheLocalTable) {
+    LocalSetup local;
+    ASSERT_TRUE(local.bWritableMade);
+    LocalServerProcess& server = local.server;
+    const std::string& writable = local.writable;
+    ASSERT_TRUE(server.WaitReady()) << server.Log();
+    const int code = StandingDdzRoom(server.Log());
+    ASSERT_GE(code, 10000) << server.Log();
+
+    // Keys 1-9 in three rows of three, 0 below 8 (design points of the keypad's centre).
+    std::string touches = TouchAt(730, 320, 20);
+    double at = 21;
+    for (char digit : std::to_string(code)) {
+        const int d = digit - '0';
+        const int x = d == 0 ? 568 : 438 + 130 * ((d - 1) % 3);
+        const int y = d == 0 ? 465 : 255 + 70 * ((d - 1) / 3);
+        touches += TouchAt(x, y, at);
+        at += 0.3;
+    }
+    const HostRun host = RunHost(LoggedInRun(writable, 30, touches));
+    EXPECT_EQ(host.status, 0) << host.output;
+    EXPECT_NE(host.output.find("SanRenGameView"), std::string::npos) << "the table shows:\n" << host.output;
+    EXPECT_EQ(server.Stop(), 0);
+    const std::string log = server.Log();
+    EXPECT_NE(log.find("LocalWebInterface: request 11 from user 100001"), std::string::npos) << log;
+    EXPECT_NE(log.find("user 100001 sits in room " + std::to_string(code)), std::string::npos) << log;
+}
+
+}  // namespace
