@@ -53,14 +53,6 @@ const engine::Color3B kCodeColour(149, 120, 64);
 
 std::string Field(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
 
-ZorvButton* AddButton(engine::Node* parent, const char* frame, ZorvGameLayer* target, engine::MenuSelector sel,
-                      const engine::Point& at) {
-    ZorvButton* button = ZorvButton::create(frame, nullptr, nullptr, nullptr, target, sel);
-    if (!button) return nullptr;
-    button->setPosition(at);
-    parent->addChild(button, 2);
-    return button;
-}
 
 }  // namespace
 
@@ -133,7 +125,7 @@ void MJLB_ClubBottomInfoLayer::onEnter() {
         m_pNotice->setPosition(noticeX, kNoticeTitlePos.y + 14);
         boxNode->addChild(m_pNotice);
     }
-    ZorvButton* records = AddButton(boxNode, "mjlb_club_btn_zhanji.png", this,
+    ZorvButton* records = mjlbclub::AddButton(boxNode, "mjlb_club_btn_zhanji.png", nullptr, this,
                                     engine::menuSelector(&MJLB_ClubBottomInfoLayer::OnBtnZhanJi),
                                     engine::Point(kBoxWidth - kRecordsInset, kBoxHeight / 2));
     const float recordsHalf = records ? records->getContentSize().width / 2 : 0;
@@ -143,9 +135,9 @@ void MJLB_ClubBottomInfoLayer::onEnter() {
                             kBoxHeight / 2);
         boxNode->addChild(create, 2);
     }
-    m_pQuit = AddButton(boxNode, "mjlb_club_btn_quit.png", this, engine::menuSelector(&MJLB_ClubBottomInfoLayer::OnBtnQuit),
+    m_pQuit = mjlbclub::AddButton(boxNode, "mjlb_club_btn_quit.png", nullptr, this, engine::menuSelector(&MJLB_ClubBottomInfoLayer::OnBtnQuit),
                         engine::Point(kQuitX, kBoxHeight - kQuitDrop));
-    AddButton(this, "mjlb_club_btn_refresh_room_info.png", this, engine::menuSelector(&MJLB_ClubBottomInfoLayer::OnBtnRefresh),
+    mjlbclub::AddButton(this, "mjlb_club_btn_refresh_room_info.png", nullptr, this, engine::menuSelector(&MJLB_ClubBottomInfoLayer::OnBtnRefresh),
               kRefreshPos);
     ShowClub();
 }

@@ -18,6 +18,7 @@
 #include "framework/scene/RoomListLayer.h"
 #include "framework/store/ConfFile.h"
 #include "framework/ui/GameMsgBox.h"
+#include "framework/ui/ZorvButton.h"
 #include "framework/ui/ZorvImageSprite.h"
 #include "framework/ui/ZorvLableText.h"
 #include "framework/ui/ZorvRemoveChildManage.h"
@@ -92,6 +93,21 @@ void Post(const char* name) { engine::NotificationCenter::instance().postNotific
 
 void Post(const char* name, int value) {
     engine::NotificationCenter::instance().postNotification(name, engine::Integer::create(value));
+}
+
+ZorvButton* AddButton(engine::Node* parent, const char* frame, const char* above, engine::Node* target,
+                      engine::MenuSelector sel, const engine::Point& at, int z) {
+    ZorvButton* button = ZorvButton::create(frame, nullptr, nullptr, above, target, sel);
+    if (!button) return nullptr;
+    button->setPosition(at);
+    parent->addChild(button, z);
+    return button;
+}
+
+void CloseLater(engine::Node* window, bool hide) {
+    if (!window) return;
+    if (hide) window->setVisible(false);
+    if (window->isRunning()) ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(window, nullptr);
 }
 
 void AddCover(engine::Node* layer) {

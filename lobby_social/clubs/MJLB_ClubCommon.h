@@ -17,6 +17,7 @@ class IThirdImgInterface;
 class LobbyNewSlideItem;
 class LobbyNewSlideLayer;
 class QuamRoomListLayer;
+class ZorvButton;
 class ZorvGameLayer;
 class ZorvLableText;
 
@@ -53,6 +54,43 @@ std::string WaitingText();
 // Posts `name` with an engine Integer of `value` (or no object).
 void Post(const char* name);
 void Post(const char* name, int value);
+
+// A button of sheet frame `frame` (with the caption `above`, may be null) at `at` on `parent`;
+// null when the frame is missing.
+ZorvButton* AddButton(engine::Node* parent, const char* frame, const char* above, engine::Node* target,
+                      engine::MenuSelector sel, const engine::Point& at, int z = 2);
+// Takes `window` off the stage at the end of the frame (hidden at once with `hide`), so the
+// handler that closes it ends on a live object.
+void CloseLater(engine::Node* window, bool hide);
+
+// The one instance of a window kind that is on the stage: set on entering, cleared on leaving
+// or destruction.
+template <class T>
+class OneInstance {
+public:
+    static T* shareInstance() { return s_pInstance; }
+
+protected:
+    // Compared through the base part: the derived part is gone when the destructor runs.
+    ~OneInstance() { Clear(); }
+    void Set(T* self) {
+        s_pInstance = self;
+        s_pBase = this;
+    }
+    void Clear() {
+        if (s_pBase != this) return;
+        s_pInstance = nullptr;
+        s_pBase = nullptr;
+    }
+
+private:
+    static T* s_pInstance;
+    static OneInstance* s_pBase;
+};
+template <class T>
+T* OneInstance<T>::s_pInstance = nullptr;
+template <class T>
+OneInstance<T>* OneInstance<T>::s_pBase = nullptr;
 
 // The dialogs' cover (black, alpha 150, scaled 2) on `layer`; `window` scales from 0.75 to 1
 // in 0.15 s.

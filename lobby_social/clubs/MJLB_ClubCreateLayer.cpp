@@ -149,7 +149,4 @@ void MJLB_ClubCreateLayer::OnBtnClubApplyDaLi(engine::Ref*) {
     OnBtnClose(nullptr);
 }
 
-void MJLB_ClubCreateLayer::OnBtnClose(engine::Ref*) {
-    setVisible(false);
-    if (isRunning()) ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(this, nullptr);
-}
+void MJLB_ClubCreateLayer::OnBtnClose(engine::Ref*) { mjlbclub::CloseLater(this, true); }

@@ -29,6 +29,8 @@ public:
 
     const LeagueInfo& GetLeague() const { return m_stLeague; }
     bool IsItemSelected() const { return m_bSelected; }
+    // The club picture shown (the default one until a download arrives).
+    engine::Node* GetPicture() const { return m_picture.Picture(); }
 
 private:
     explicit MJLB_ClubInfoItem(const LeagueInfo& league);

@@ -155,7 +155,4 @@ void MJLB_ClubJoinLayer::NextFrameGetClubInfo(engine::Ref*) {
     OnBtnClose(nullptr);
 }
 
-void MJLB_ClubJoinLayer::OnBtnClose(engine::Ref*) {
-    setVisible(false);
-    if (isRunning()) ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(this, nullptr);
-}
+void MJLB_ClubJoinLayer::OnBtnClose(engine::Ref*) { mjlbclub::CloseLater(this, true); }

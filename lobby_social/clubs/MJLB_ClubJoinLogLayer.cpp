@@ -24,23 +24,15 @@ const int kListPull = 30;
 
 }  // namespace
 
-MJLB_ClubJoinLogLayer* MJLB_ClubJoinLogLayer::s_pInstance = nullptr;
-
 MJLB_ClubJoinLogLayer* MJLB_ClubJoinLogLayer::create() {
     MJLB_ClubJoinLogLayer* layer = new MJLB_ClubJoinLogLayer();
     layer->autorelease();
     return layer;
 }
 
-MJLB_ClubJoinLogLayer::~MJLB_ClubJoinLogLayer() {
-    if (s_pInstance == this) s_pInstance = nullptr;
-}
-
-MJLB_ClubJoinLogLayer* MJLB_ClubJoinLogLayer::shareInstance() { return s_pInstance; }
-
 void MJLB_ClubJoinLogLayer::onEnter() {
     ZorvGameLayer::onEnter();
-    s_pInstance = this;
+    Set(this);
     AddPlist(mjlbclub::kSheetOne);
     AddPlist(mjlbclub::kSheetTwo);
     mjlbclub::AddCover(this);
@@ -91,21 +83,22 @@ void MJLB_ClubJoinLogLayer::onEnter() {
 
 void MJLB_ClubJoinLogLayer::onExit() {
     engine::NotificationCenter::instance().removeAllObservers(this);
-    if (s_pInstance == this) s_pInstance = nullptr;
+    Clear();
     ZorvGameLayer::onExit();
     m_pList = nullptr;
     m_pInviteTab = nullptr;
     m_pApplyTab = nullptr;
 }
 
-void MJLB_ClubJoinLogLayer::OnBtnClubYQ(engine::Ref*) {
+template <class Item, class Record>
+void MJLB_ClubJoinLogLayer::ShowTab(bool invitations, const std::vector<Record>& records) {
     if (!m_pList) return;
     mjlbclub::ClearListLater(m_pList);
-    if (m_pInviteTab) m_pInviteTab->SetButtonEnabled(false);
-    if (m_pApplyTab) m_pApplyTab->SetButtonEnabled(true);
+    if (m_pInviteTab) m_pInviteTab->SetButtonEnabled(!invitations);
+    if (m_pApplyTab) m_pApplyTab->SetButtonEnabled(invitations);
     int index = 0;
-    for (const TXUserClubInviteInfo& invite : QuamLogicLayer::m_vcUserClubInviteInfo) {
-        MJLB_ClubJoinYQItem* item = MJLB_ClubJoinYQItem::CreateItem(invite);
+    for (const Record& record : records) {
+        Item* item = Item::CreateItem(record);
         item->InitSlideItem(this, slideItemPressSelector(&MJLB_ClubJoinLogLayer::CallBackClickClubJoinLogItem), nullptr);
         item->SetTag(index++);
         m_pList->AddTarget(item, -1);
@@ -113,19 +106,12 @@ void MJLB_ClubJoinLogLayer::OnBtnClubYQ(engine::Ref*) {
     m_pList->ChangeItemPosOver();
 }
 
+void MJLB_ClubJoinLogLayer::OnBtnClubYQ(engine::Ref*) {
+    ShowTab<MJLB_ClubJoinYQItem>(true, QuamLogicLayer::m_vcUserClubInviteInfo);
+}
+
 void MJLB_ClubJoinLogLayer::OnBtnClubSQ(engine::Ref*) {
-    if (!m_pList) return;
-    mjlbclub::ClearListLater(m_pList);
-    if (m_pInviteTab) m_pInviteTab->SetButtonEnabled(true);
-    if (m_pApplyTab) m_pApplyTab->SetButtonEnabled(false);
-    int index = 0;
-    for (const TXUserClubApplyInfo& apply : QuamLogicLayer::m_vcUserClubApplyInfo) {
-        MJLB_ClubJoinSQItem* item = MJLB_ClubJoinSQItem::CreateItem(apply);
-        item->InitSlideItem(this, slideItemPressSelector(&MJLB_ClubJoinLogLayer::CallBackClickClubJoinLogItem), nullptr);
-        item->SetTag(index++);
-        m_pList->AddTarget(item, -1);
-    }
-    m_pList->ChangeItemPosOver();
+    ShowTab<MJLB_ClubJoinSQItem>(false, QuamLogicLayer::m_vcUserClubApplyInfo);
 }
 
 void MJLB_ClubJoinLogLayer::RefreshClubJoinYQ(LobbyNewSlideItem* item) { mjlbclub::RemoveItemLater(m_pList, item); }
@@ -136,7 +122,4 @@ void MJLB_ClubJoinLogLayer::CallBackDealOverInviteInfo(engine::Ref*) { OnBtnClos
 
 void MJLB_ClubJoinLogLayer::CallBackClickClubJoinLogItem(LobbyNewSlideItem*, int) {}
 
-void MJLB_ClubJoinLogLayer::OnBtnClose(engine::Ref*) {
-    setVisible(false);
-    if (isRunning()) ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(this, nullptr);
-}
+void MJLB_ClubJoinLogLayer::OnBtnClose(engine::Ref*) { mjlbclub::CloseLater(this, true); }

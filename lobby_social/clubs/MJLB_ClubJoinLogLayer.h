@@ -5,21 +5,21 @@
 // closes). Items leave the list through the deferred removal, so an item's handler that
 // caused it ends on a live item. Modal; one instance at a time (shareInstance, cleared on
 // leaving the stage); it closes through the deferred child removal. Engine thread only.
+#include <vector>
+
 #include "engine/RefPtr.h"
 #include "framework/ui/ZorvButton.h"
 #include "framework/ui/ZorvGameLayer.h"
 #include "framework/ui/ZorvTouchElement.h"
+#include "lobby_social/clubs/MJLB_ClubCommon.h"
 #include "widgets/LobbyNewSlideItem.h"
 #include "widgets/LobbyNewSlideLayer.h"
 
 
-class MJLB_ClubJoinLogLayer : public ZorvGameLayer, public ZorvTouchElement {
+class MJLB_ClubJoinLogLayer : public ZorvGameLayer, public ZorvTouchElement, public mjlbclub::OneInstance<MJLB_ClubJoinLogLayer> {
 public:
     // Auto-released.
     static MJLB_ClubJoinLogLayer* create();
-    ~MJLB_ClubJoinLogLayer() override;
-    // The window on the stage, or null.
-    static MJLB_ClubJoinLogLayer* shareInstance();
 
     void onEnter() override;
     void onExit() override;
@@ -41,10 +41,11 @@ public:
 
 private:
     MJLB_ClubJoinLogLayer() { m_bDisableOtherTouch = true; }
+    // Empties the list, marks the tab shown, and adds one Item per record (item tag: its index).
+    template <class Item, class Record>
+    void ShowTab(bool invitations, const std::vector<Record>& records);
 
     engine::RefPtr<LobbyNewSlideLayer> m_pList;
     engine::RefPtr<ZorvButton> m_pInviteTab;
     engine::RefPtr<ZorvButton> m_pApplyTab;
-
-    static MJLB_ClubJoinLogLayer* s_pInstance;
 };

@@ -18,14 +18,6 @@ const int kTextApplied = 20;
 const engine::Color3B kNameColour(255, 210, 0);
 const engine::Color3B kDescriptionColour(229, 250, 255);
 
-ZorvButton* AddButton(engine::Node* parent, const char* frame, const char* above, engine::Node* target,
-                      engine::MenuSelector sel, const engine::Point& at) {
-    ZorvButton* button = ZorvButton::create(frame, nullptr, nullptr, above, target, sel);
-    if (!button) return nullptr;
-    button->setPosition(at);
-    parent->addChild(button, 3);
-    return button;
-}
 
 }  // namespace
 
@@ -84,12 +76,12 @@ void MJLB_ClubJoinPopLayer::onEnter() {
         description->setPosition(centre.x - 80, centre.y + 40);
         box->addChild(description, 2);
     }
-    AddButton(box, "btn_msg_bg_normal_0.png", "mjlb_club_btn_text2.png", this,
-              engine::menuSelector(&MJLB_ClubJoinPopLayer::OnBtnJoin), engine::Point(centre.x + 110, centre.y - 110));
-    AddButton(box, "mj_tjsq_btn1.png", nullptr, this, engine::menuSelector(&MJLB_ClubJoinPopLayer::OnBtnNoJoin),
-              engine::Point(centre.x - 110, centre.y - 110));
-    AddButton(box, "msg-cancel-x.png", nullptr, this, engine::menuSelector(&MJLB_ClubJoinPopLayer::OnBtnNoJoin),
-              engine::Point(size.width - 24, size.height - 33));
+    mjlbclub::AddButton(box, "btn_msg_bg_normal_0.png", "mjlb_club_btn_text2.png", this,
+              engine::menuSelector(&MJLB_ClubJoinPopLayer::OnBtnJoin), engine::Point(centre.x + 110, centre.y - 110), 3);
+    mjlbclub::AddButton(box, "mj_tjsq_btn1.png", nullptr, this, engine::menuSelector(&MJLB_ClubJoinPopLayer::OnBtnNoJoin),
+              engine::Point(centre.x - 110, centre.y - 110), 3);
+    mjlbclub::AddButton(box, "msg-cancel-x.png", nullptr, this, engine::menuSelector(&MJLB_ClubJoinPopLayer::OnBtnNoJoin),
+              engine::Point(size.width - 24, size.height - 33), 3);
     mjlbclub::PopIn(box);
     setTouchEnabled(true);
 }
@@ -131,7 +123,4 @@ void MJLB_ClubJoinPopLayer::NextFrameJoinClub(engine::Ref*) {
 
 void MJLB_ClubJoinPopLayer::OnBtnNoJoin(engine::Ref*) { Close(); }
 
-void MJLB_ClubJoinPopLayer::Close() {
-    setVisible(false);
-    if (isRunning()) ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(this, nullptr);
-}
+void MJLB_ClubJoinPopLayer::Close() { mjlbclub::CloseLater(this, true); }

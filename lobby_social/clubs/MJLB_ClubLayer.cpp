@@ -57,19 +57,12 @@ LobbyNewSlideLayer* MakeList(engine::Node* parent, const engine::Point& at, cons
 
 }  // namespace
 
-MJLB_ClubLayer* MJLB_ClubLayer::s_pInstance = nullptr;
-
 MJLB_ClubLayer::MJLB_ClubLayer() : ZorvGameLayer(nullptr) { m_bDisableOtherTouch = true; }
-
-MJLB_ClubLayer::~MJLB_ClubLayer() {
-    if (s_pInstance == this) s_pInstance = nullptr;
-}
-
-MJLB_ClubLayer* MJLB_ClubLayer::shareInstance() { return s_pInstance; }
 
 void MJLB_ClubLayer::onEnter() {
     ZorvGameLayer::onEnter();
-    s_pInstance = this;
+    Set(this);
+    setKeypadEnabled(true);
     AddPlist(mjlbclub::kSheetOne);
     AddPlist(mjlbclub::kSheetTwo);
     const float w = quamui::WinWidth();
@@ -148,7 +141,7 @@ void MJLB_ClubLayer::onEnter() {
 
 void MJLB_ClubLayer::onExit() {
     engine::NotificationCenter::instance().removeAllObservers(this);
-    if (s_pInstance == this) s_pInstance = nullptr;
+    Clear();
     ZorvGameLayer::onExit();
     m_pBottomInfo = nullptr;
     m_pClubList = nullptr;
@@ -298,6 +291,6 @@ void MJLB_ClubLayer::OnBtnJoinClubLog(engine::Ref*) {
 
 void MJLB_ClubLayer::OnBtnClose(engine::Ref*) { RemoveLater(); }
 
-void MJLB_ClubLayer::RemoveLater() {
-    if (isRunning()) ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(this, nullptr);
-}
+void MJLB_ClubLayer::RemoveLater() { mjlbclub::CloseLater(this, false); }
+
+void MJLB_ClubLayer::keyBackClicked() { mjlbclub::CloseLater(this, false); }

@@ -7,7 +7,8 @@
 // the waiting notice with the blocking request on the next frame; a result 97 goes to the
 // room list's invalid-token handling.
 //
-// The room list adds it (tag 1235, z-order 99); it removes itself through the deferred child
+// Modal: the lobby under it takes no touches or keys while it is up; its own back key closes
+// it. The room list adds it (tag 1235, z-order 99); it removes itself through the deferred child
 // removal (close button, the last club left, a full reload that finds none), so a handler that
 // caused the removal ends on live objects. One instance at a time (shareInstance, cleared on
 // leaving the stage). Engine thread only.
@@ -15,21 +16,20 @@
 #include "framework/ui/ZorvButton.h"
 #include "framework/ui/ZorvGameLayer.h"
 #include "framework/ui/ZorvTouchElement.h"
+#include "lobby_social/clubs/MJLB_ClubCommon.h"
 #include "lobby_social/clubs/MJLB_ClubBottomInfoLayer.h"
 #include "widgets/LobbyNewSlideItem.h"
 #include "widgets/LobbyNewSlideLayer.h"
 
 
-class MJLB_ClubLayer : public ZorvGameLayer, public ZorvTouchElement {
+class MJLB_ClubLayer : public ZorvGameLayer, public ZorvTouchElement, public mjlbclub::OneInstance<MJLB_ClubLayer> {
 public:
     MJLB_ClubLayer();
-    ~MJLB_ClubLayer() override;
-
-    // The window on the stage, or null.
-    static MJLB_ClubLayer* shareInstance();
 
     void onEnter() override;
     void onExit() override;
+    // The back key closes the window (the lobby's own keypad is off under this modal window).
+    void keyBackClicked() override;
 
     // The two lists from the statics (the club list only while it is on the stage).
     void RefreshClubListInfo();
@@ -70,6 +70,4 @@ private:
     engine::RefPtr<LobbyNewSlideLayer> m_pRoomList;
     engine::RefPtr<engine::Node> m_pBadge;
     engine::RefPtr<engine::Node> m_pBar;
-
-    static MJLB_ClubLayer* s_pInstance;
 };

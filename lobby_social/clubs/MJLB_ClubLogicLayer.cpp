@@ -29,14 +29,6 @@ const float kNoClubY = 323;
 const float kButtonGap = 160;
 const float kButtonY = 170;
 
-ZorvButton* AddButton(engine::Node* parent, const char* frame, engine::Node* target, engine::MenuSelector sel,
-                      const engine::Point& at) {
-    ZorvButton* button = ZorvButton::create(frame, nullptr, nullptr, nullptr, target, sel);
-    if (!button) return nullptr;
-    button->setPosition(at);
-    parent->addChild(button, 5);
-    return button;
-}
 
 void AddPicture(engine::Node* parent, const char* frame, const engine::Point& at, const engine::Vec2& anchor, int z = 0) {
     if (engine::Sprite* sprite = quamui::AddFrame(parent, frame, at, z)) sprite->setAnchorPoint(anchor);
@@ -44,15 +36,7 @@ void AddPicture(engine::Node* parent, const char* frame, const engine::Point& at
 
 }  // namespace
 
-MJLB_ClubLogicLayer* MJLB_ClubLogicLayer::s_pInstance = nullptr;
-
 MJLB_ClubLogicLayer::MJLB_ClubLogicLayer() : ZorvGameLayer(nullptr) { m_bDisableOtherTouch = true; }
-
-MJLB_ClubLogicLayer::~MJLB_ClubLogicLayer() {
-    if (s_pInstance == this) s_pInstance = nullptr;
-}
-
-MJLB_ClubLogicLayer* MJLB_ClubLogicLayer::shareInstance() { return s_pInstance; }
 
 void MJLB_ClubLogicLayer::OpenClubDialog(ZorvGameLayer* opener, int tag) {
     if (!opener || opener->getChildByTag(tag)) return;
@@ -71,7 +55,8 @@ void MJLB_ClubLogicLayer::OpenClubDialog(ZorvGameLayer* opener, int tag) {
 
 void MJLB_ClubLogicLayer::onEnter() {
     ZorvGameLayer::onEnter();
-    s_pInstance = this;
+    Set(this);
+    setKeypadEnabled(true);
     AddPlist(mjlbclub::kSheetOne);
     AddPlist(mjlbclub::kSheetTwo);
     const float w = quamui::WinWidth();
@@ -87,10 +72,10 @@ void MJLB_ClubLogicLayer::onEnter() {
         quamui::AddFrame(title, "mjlb_bg_title_text.png",
                          engine::Point(title->getContentSize().width / 2, title->getContentSize().height / 2));
     }
-    AddButton(this, "mjlb_bg_close.png", this, engine::menuSelector(&MJLB_ClubLogicLayer::OnBtnClose),
+    mjlbclub::AddButton(this, "mjlb_bg_close.png", nullptr, this, engine::menuSelector(&MJLB_ClubLogicLayer::OnBtnClose),
               engine::Point(kCloseInset, h - kCloseInset));
     const engine::Point apply(w - kApplyRight, kApplyY);
-    AddButton(this, "mjlb_club_apply_log.png", this, engine::menuSelector(&MJLB_ClubLogicLayer::OnBtnJoinClubLog), apply);
+    mjlbclub::AddButton(this, "mjlb_club_apply_log.png", nullptr, this, engine::menuSelector(&MJLB_ClubLogicLayer::OnBtnJoinClubLog), apply);
     if (MJLB_ClubLogic::HasUnreadInvite()) {
         if (engine::Sprite* badge =
                 quamui::AddFrame(this, "mj_jrstkl_btn_xx.png", engine::Point(apply.x + kBadgeRight, apply.y + kBadgeUp), 6)) {
@@ -100,9 +85,9 @@ void MJLB_ClubLogicLayer::onEnter() {
     }
     AddPicture(this, "mjlb_club_que_logo.png", engine::Point(w / 2, kLogoY), engine::Vec2(0.5f, 0.5f), 2);
     AddPicture(this, "mjlb_club_text_no_club.png", engine::Point(w / 2, kNoClubY), engine::Vec2(0.5f, 0.5f), 2);
-    AddButton(this, "mjlb_club_create_club.png", this, engine::menuSelector(&MJLB_ClubLogicLayer::OnBtnCreateClub),
+    mjlbclub::AddButton(this, "mjlb_club_create_club.png", nullptr, this, engine::menuSelector(&MJLB_ClubLogicLayer::OnBtnCreateClub),
               engine::Point(w / 2 - kButtonGap, kButtonY));
-    AddButton(this, "mjlb_club_join_club.png", this, engine::menuSelector(&MJLB_ClubLogicLayer::OnBtnJoinClub),
+    mjlbclub::AddButton(this, "mjlb_club_join_club.png", nullptr, this, engine::menuSelector(&MJLB_ClubLogicLayer::OnBtnJoinClub),
               engine::Point(w / 2 + kButtonGap, kButtonY));
     engine::NotificationCenter::instance().addObserver(
         this, engine::notificationSelector(&MJLB_ClubLogicLayer::CallBackAgreeYaoQing), mjlbclub::kNoticeAgreeYaoQing, nullptr);
@@ -110,7 +95,7 @@ void MJLB_ClubLogicLayer::onEnter() {
 
 void MJLB_ClubLogicLayer::onExit() {
     engine::NotificationCenter::instance().removeAllObservers(this);
-    if (s_pInstance == this) s_pInstance = nullptr;
+    Clear();
     ZorvGameLayer::onExit();
     m_pBadge = nullptr;
 }
@@ -124,9 +109,7 @@ void MJLB_ClubLogicLayer::OnBtnJoinClubLog(engine::Ref*) {
     OpenClubDialog(this, TAG_JOIN_LOG);
 }
 
-void MJLB_ClubLogicLayer::OnBtnClose(engine::Ref*) {
-    if (isRunning()) ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(this, nullptr);
-}
+void MJLB_ClubLogicLayer::OnBtnClose(engine::Ref*) { mjlbclub::CloseLater(this, false); }
 
 void MJLB_ClubLogicLayer::CallBackAgreeYaoQing(engine::Ref*) {
     mjlbclub::ShowWaiting(this);
@@ -157,3 +140,5 @@ void MJLB_ClubLogicLayer::NextFrameShowClubLayer(engine::Ref*) {
     engine::log("MJLB_ClubLogicLayer::CallBackAgreeYaoQing error:[%s] rt[%d]", text, rt);
     mjlbclub::ShowBox(this, text, MSG_BOX_CONFIRM);
 }
+
+void MJLB_ClubLogicLayer::keyBackClicked() { mjlbclub::CloseLater(this, false); }

@@ -37,6 +37,4 @@ void MJLB_ClubTipsLayer::ShowMessage(const char* text) {
     scheduleOnce(engine::scheduleSelector(&MJLB_ClubTipsLayer::HideMessage), kShowSeconds);
 }
 
-void MJLB_ClubTipsLayer::HideMessage(float) {
-    if (isRunning()) ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(this, nullptr);
-}
+void MJLB_ClubTipsLayer::HideMessage(float) { mjlbclub::CloseLater(this, false); }
