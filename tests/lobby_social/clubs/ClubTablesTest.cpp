@@ -5,18 +5,30 @@
 #include "lobby_social/agent/AgentTestEnv.h"
 
 #include "engine/FileUtils.h"
+#include "engine/Scale9Sprite.h"
 #include "lobby/logic/MJLB_GameData.h"
 #include "lobby/screens/MJLB_Text.h"
 #include "lobby_social/clubs/MJLB_ClubCommon.h"
 #include "lobby_social/clubs/MJLB_ClubLogic.h"
 #include "lobby_social/clubs/MJLB_ClubRoomItem.h"
 #include "lobby_social/clubs/MJLB_ClubRuler.h"
+#include "lobby_social/clubs/MJLB_ClubTipsLayer.h"
 #include "lobby_social/clubs/MJLB_RoomItemHeadIcon.h"
 #include "widgets/LobbyNewSlideLayer.h"
 
 namespace {
 
 using agenttest::AgentTest;
+
+// The first node of type T under `root`, or null.
+template <class T>
+T* Find(engine::Node* root) {
+    if (auto* hit = dynamic_cast<T*>(root)) return hit;
+    for (engine::Node* child : root->getChildren()) {
+        if (T* hit = Find<T>(child)) return hit;
+    }
+    return nullptr;
+}
 
 // The rule table of the tests: entry n names itself.
 void UseRuleTexts() {
@@ -243,6 +255,23 @@ TEST_F(ClubTablesTest, RoomSeatsFollowTheCatalogueAndAnUnknownGameDrawsFourSeats
     const std::string dump = engine::dumpTree(item->GetHalf(1));
     EXPECT_NE(dump.find("text=\"" + std::string(20 - 1, 'T') + "\""), std::string::npos) << "the text cut to its field";
     EXPECT_EQ(dump.find("六人牌"), std::string::npos);
+}
+
+TEST_F(ClubTablesTest, ATipSizesItsBoxToItsTextAndGoesTwoSecondsLater) {
+    fu->setSearchPaths({"./", agenttest::fixtureDir(), std::string(GC_SOURCE_DIR) + "/assets/"});
+    MJLB_ClubTipsLayer* tip = MJLB_ClubTipsLayer::create();
+    scene->addChild(tip);
+    tip->ShowMessage("已复制俱乐部ID");
+    ZorvLableText* label = Find<ZorvLableText>(tip);
+    engine::Scale9Sprite* box = Find<engine::Scale9Sprite>(tip);
+    ASSERT_TRUE(label && box);
+    EXPECT_EQ(label->getString(), "已复制俱乐部ID");
+    EXPECT_FLOAT_EQ(box->getContentSize().width, label->getContentSize().width + 150);
+    EXPECT_FLOAT_EQ(box->getContentSize().height, 80);
+    engine::stepSeconds(1.9f);
+    EXPECT_TRUE(tip->isRunning());
+    engine::stepSeconds(0.2f);
+    EXPECT_FALSE(tip->isRunning()) << "gone 2 s after it was shown";
 }
 
 }  // namespace
