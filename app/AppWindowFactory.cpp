@@ -12,6 +12,7 @@
 #include "lobby_social/clubs/MJLB_ClubLogicLayer.h"
 #include "lobby_social/share/QuamShareLayer.h"
 #include "lobby_social/share/WxShareConf.h"
+#include "partner/replay/YULKTS_ReplayView.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ ZorvGameLayer* AppWindowFactory::CreateClubLogicLayer() {
     return window;
 }
 
-IReplayPlayer* AppWindowFactory::ShareReplayView(int) { return nullptr; }
+IReplayPlayer* AppWindowFactory::ShareReplayView(int gameId) {
+    if (gameId == 30) return ns_yulkts_Zuqhimvelo::YULKTS_ReplayView::shareReplayView();
+    return nullptr;
+}
 
 ZorvGameLayer* AppWindowFactory::ShareBullListLayer() { return QuamBullListLayer::sharedQuamBullListLayer(); }
 

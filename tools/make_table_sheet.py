@@ -7,7 +7,9 @@ the falling bomb and the skeleton files of the card-shape effects. The clock's d
 Every picture is a placeholder drawn here: a plain shape in a colour of its own with, where a
 caption helps, its meaning written in a small pixel font (button words, marks, digits of the
 image-font labels), so that screenshots of the table can be read. The output is
-deterministic; re-running changes nothing.
+deterministic; re-running changes nothing. The sheets the partner table loads too get its
+frames added by tools/make_partner_widget_sheets.py, which this script runs last, so the
+shared sheets come out whole whichever of the two is run.
 """
 import json
 
@@ -442,6 +444,8 @@ def main():
                  ATLAS + ".png": skeleton_page()})
     for name, data in list(particle_files().items()) + list(skeleton_files().items()):
         sheet.write(name, data)
+    import make_partner_widget_sheets  # imports this script: only once it is loaded
+    make_partner_widget_sheets.main()
 
 
 if __name__ == "__main__":

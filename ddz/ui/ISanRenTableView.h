@@ -38,6 +38,8 @@ public:
     virtual int CheckUserIPSame() = 0;
     virtual int CheckUserDisSmall() = 0;
     virtual void ShowOtherUserInfo() = 0;
+    // Closes both sockets of the table (the settings panel's leave).
+    virtual void CloseAllSocketConnect(bool notify) = 0;
 
     // --- the three-seat view --------------------------------------------------------------
     virtual void OnResultBtnContinue() = 0;
@@ -52,6 +54,11 @@ public:
     virtual int GetMultiple() const = 0;
     // The room's club id (0: not a club room).
     virtual int GetClubID() const = 0;
+    // Whether the room's first hand has been dealt.
+    virtual bool IsRoomStarted() const = 0;
+    // The table phase: 1 playing, 2 waiting for players, 3 a hand result shows, 99 the room
+    // has ended (SanRenGameView::TablePhase).
+    virtual int GetTablePhase() const = 0;
 };
 
 }  // namespace ns_ddz_Zuqhimvelo

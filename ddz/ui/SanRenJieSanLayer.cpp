@@ -23,9 +23,6 @@ const int kAgree = 2;
 const int kRefuse = 3;
 
 const char* const kSheet = "kletddz_js_res.plist";
-const char* const kPanelFrame = "kletddz_ty_bg.png";
-const char* const kCornerFrame = "kletddz_ty_bgbjxs.png";
-const char* const kTitleBar = "kletddz_ty_titlebg.png";
 const char* const kTitle = "kletddz_js_title.png";
 const char* const kInnerFrame = "kletddz_ty_bgs.png";
 const char* const kNameBox = "kletddz_js_kk.png";
@@ -69,35 +66,9 @@ void SanRenJieSanLayer::onEnter() {
     setVisible(false);
     AddPlist(kSheet);
 
-    const float width = static_cast<float>(BasePT::g_iWindowWidth);
-    const float height = static_cast<float>(BasePT::g_iWindowHeight);
-    engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B(0, 0, 0, kDimOpacity));
-    dim->setScale(2);
-    addChild(dim);
-
-    m_pPanel = Scale9Frame(kPanelFrame, kPanelSize);
-    m_pPanel->setPosition(width / 2, height / 2);
-    addChild(m_pPanel, 1);
+    m_pPanel = AddDialogPanel(this, kPanelSize, kTitle, kDimOpacity);
     const float w = kPanelSize.width;
     const float h = kPanelSize.height;
-    struct Corner {
-        engine::Vec2 anchor;
-        engine::Point at;
-        bool flipX, flipY;
-    };
-    const Corner corners[] = {{engine::Vec2(0, 1), engine::Point(0, h), true, true},
-                              {engine::Vec2(1, 1), engine::Point(w, h), false, true},
-                              {engine::Vec2(0, 0), engine::Point(0, 0), true, false},
-                              {engine::Vec2(1, 0), engine::Point(w, 0), false, false}};
-    for (const Corner& corner : corners) {
-        engine::Sprite* ornament = AddFrameSprite(m_pPanel, kCornerFrame, corner.at);
-        ornament->setAnchorPoint(corner.anchor);
-        ornament->setFlipX(corner.flipX);
-        ornament->setFlipY(corner.flipY);
-    }
-    engine::Sprite* titleBar = AddFrameSprite(m_pPanel, kTitleBar, engine::Point(w / 2, h - 10));
-    const engine::Size titleSize = titleBar->getContentSize();
-    AddFrameSprite(titleBar, kTitle, engine::Point(titleSize.width / 2, titleSize.height / 2));
     engine::Node* inner = Scale9Frame(kInnerFrame, kInnerSize);
     inner->setPosition(w / 2, h / 2 + 18);
     m_pPanel->addChild(inner);

@@ -3,6 +3,7 @@
 // empty sprite, logged, when the picture is missing, so a widget keeps its layout without
 // it), the screens' text labels, and game text lines used as number formats. Engine thread
 // only.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,9 +26,20 @@ engine::Sprite* FileSprite(const char* file);
 // A sprite of `frame` placed at `at`, added to `parent` at `zOrder`.
 engine::Sprite* AddFrameSprite(engine::Node* parent, const char* frame, const engine::Point& at, int zOrder = 0);
 
+// The speech bubble beside seat position `pos` (0..3; "kletddz_room_res.plist"): the bubble
+// "kletddz_yuyin_bg_8.png" at the position's talk point holding "kletddz_yuyin_bg_9.png" at
+// its centre, both mirrored at position 2; added to `parent` at `zOrder`.
+engine::Sprite* AddTalkBubble(engine::Node* parent, int pos, int zOrder = 0);
+
 // A nine-slice picture of a sheet frame at `size` (an empty node of that size, logged, when
 // the frame is missing).
 engine::Node* Scale9Frame(const char* frame, const engine::Size& size);
+
+// The table dialogs' frame (the vote dialog and the settings panel): a black layer of
+// `dimOpacity` scaled 2 over the window, and the nine-slice panel "kletddz_ty_bg.png" of
+// `size` at the window centre (z 1) with the corner ornament at its four corners and the
+// title strip at its top holding the picture `title`; added to `parent`. Returns the panel.
+engine::Node* AddDialogPanel(engine::Node* parent, const engine::Size& size, const char* title, uint8_t dimOpacity);
 
 // A frame animation of the named sheet frames (missing ones skipped), `delay` seconds each.
 engine::Animate* FrameAnimate(const std::vector<std::string>& frames, float delay);

@@ -91,7 +91,10 @@ const float kShakeScale = 1.5f;
 const int kShakeTimes = 7;
 const float kShakeMoves[8][2] = {{-3, 2}, {0, 0}, {3, -2}, {0, 0}, {-3, -2}, {0, 0}, {3, 2}, {0, 0}};
 
-bool SameIP(const PlayerNodeDef& a, const PlayerNodeDef& b) { return std::strcmp(a.szIP, b.szIP) == 0; }
+// Two players without an address share none: only IP texts that are there are compared.
+bool SameIP(const PlayerNodeDef& a, const PlayerNodeDef& b) {
+    return a.szIP[0] != '\0' && std::strcmp(a.szIP, b.szIP) == 0;
+}
 
 bool CloseBy(const PlayerNodeDef& a, const PlayerNodeDef& b) {
     if (a.szLocation[0] == '\0' || b.szLocation[0] == '\0') return false;

@@ -140,6 +140,7 @@ public:
     void ShowOtherUserInfo() override;
     // Leaves the table for the lobby (the table-view base's operation).
     void QuitGameToLobby(engine::Ref* sender) override { GameViewBase::QuitGameToLobby(sender); }
+    void CloseAllSocketConnect(bool notify) override { GameViewBase::CloseAllSocketConnect(notify); }
 
     // --- handlers of the messages the three-seat view takes over ----------------------------
     void HandlePlayerLeaveTableNotice(char* message, int length);

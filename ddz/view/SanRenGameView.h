@@ -117,6 +117,8 @@ public:
     void OnResetGameClock() override { SRGameView::OnResetGameClock(); }
     int GetMultiple() const override { return m_iMultiple; }
     int GetClubID() const override { return m_iClubID; }
+    bool IsRoomStarted() const override { return m_bRoomStarted; }
+    int GetTablePhase() const override { return m_iTablePhase; }
     void PlayAniPoliceCar() override { SRGameView::PlayAniPoliceCar(); }
 
     // --- buttons --------------------------------------------------------------------------

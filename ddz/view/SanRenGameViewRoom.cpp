@@ -446,7 +446,9 @@ void SanRenGameView::CallBackGameEnterForeGround() {
         m_bInBackground = false;
         SRGameView::CallBackGameEnterForeGround();
         RebuildSelfHandAndClock();
-        UnLockMainMsg();
+        // The hold of what was showing went with the background's clean-up; lowering it again
+        // would leave the counter below 0.
+        if (m_iLockMainMsgCount > 0) UnLockMainMsg();
         if (m_iGameType == 1 && m_bRoomEnded) {
             GameMsgBox::shareMessageBox()->CloseDialog(0);
         } else {

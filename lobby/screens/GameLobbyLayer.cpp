@@ -50,6 +50,7 @@
 #include "lobby/screens/QuamTopBtnLayer.h"
 #include "lobby/screens/QuamUpdateLayer.h"
 #include "lobby/screens/QuamUserInfoLayer.h"
+#include "services/IReplayPlayer.h"
 #include "services/RollBullLayer.h"
 #include "services/WXAddFriendsLayer.h"
 #include "widgets/LobbyThirdUserImg.h"
@@ -798,8 +799,11 @@ void GameLobbyLayer::keyBackClicked() {
     if (QuamKeFuLayer::IsShown()) return QuamKeFuLayer::sharedQuamKeFuLayer()->OnBtnClose(nullptr);
     if (QuamSuggestLayer::IsShown()) return QuamSuggestLayer::sharedQuamSuggestLayer()->OnBtnClose(nullptr);
     if (factory && Shown(factory->ShareShareLayer(0))) return factory->CloseShareLayer();
-    // The partner and mahjong replay players take their place here once the replay players
-    // can be reached through the factory (none exists yet: ShareReplayView gives null).
+    // The partner and mahjong replay players, where the factory has one: the exit asks first.
+    for (int gameId : {30, 13}) {
+        IReplayPlayer* player = factory ? factory->ShareReplayView(gameId) : nullptr;
+        if (player && Shown(player->GetReplayLayer())) return player->OnBtnExit(nullptr);
+    }
     if (OpenReplayLayer::IsShown()) return OpenReplayLayer::shareInstance()->OnBtnClose(nullptr);
     if (QuamZhanJiDetailLayer::IsShown()) return QuamZhanJiDetailLayer::sharedQuamZhanJiDetailLayer()->OnBtnClose(nullptr);
     if (QuamZhanJiLayer::IsShown()) return QuamZhanJiLayer::sharedQuamZhanJiLayer()->OnBtnClose(nullptr);

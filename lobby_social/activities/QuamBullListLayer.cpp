@@ -45,7 +45,14 @@ struct BullLayout {
 
 BullLayout CurrentBullLayout() {
     BullLayout layout;
+    // The layout gives the list's origin on the window's panel (the create dialog and the rule
+    // browser read it so too); the bulletin places its list on its layer, so the origin moves
+    // by the centred background's bottom-left corner.
+    const float scale = engine::contentScaleFactor();
+    const engine::Point centre = QuamPopLook::WindowCentre();
     layout.ptListOri = QuamPT::g_ptBullListTouchOri;
+    layout.ptListOri.x += centre.x / scale - kBackgroundSize.width / 2;
+    layout.ptListOri.y += centre.y / scale - kBackgroundSize.height / 2;
     layout.szList = QuamPT::g_szBullListTouchSize;
     layout.szInfo = QuamPT::g_szBullInfoSize;
     return layout;

@@ -1,8 +1,10 @@
 #include "partner/replay/KletZJData.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -20,6 +22,20 @@ bool ReadRecord(const std::string& relative, unsigned char* out, std::size_t siz
     if (!engine::FileUtils::readFile(engine::FileUtils::getInstance()->getWritablePath() + relative, &bytes)) return false;
     if (bytes.size() < size) return false;
     std::memcpy(out, bytes.data(), size);
+    return true;
+}
+
+// The room log id a folder "<user>/<id>" is named after; false for a name that is no number.
+bool RoomIdOfFolder(const std::string& path, long long* id) {
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name.size() > 11) return false;
+    std::size_t i = name[0] == '-' ? 1 : 0;
+    if (i == name.size()) return false;
+    for (; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return false;
+    }
+    *id = std::stoll(name);
     return true;
 }
 
@@ -54,17 +70,24 @@ void KletZJData::WriteFriendOneGameInfo(int user, const ClFriendOneGameLog* mess
 void KletZJData::ReadFriendGameInfo(int user) {
     char folder[32];
     std::snprintf(folder, sizeof folder, "%d", user);
-    std::vector<std::string> rooms;
-    BaseGlobal::GetDirAllFolder(folder, rooms, false);
+    std::vector<std::string> listed;
+    BaseGlobal::GetDirAllFolder(folder, listed, false);
+    // The room folders by room log id, lowest first; other folders are no room's.
+    std::vector<std::pair<long long, std::string>> rooms;
+    for (const std::string& path : listed) {
+        long long id = 0;
+        if (RoomIdOfFolder(path, &id)) rooms.emplace_back(id, path);
+    }
+    std::sort(rooms.begin(), rooms.end());
     if (static_cast<int>(rooms.size()) > kKeptRooms) {
         const std::size_t drop = rooms.size() - kKeptRooms;
-        for (std::size_t i = 0; i < drop; ++i) BaseGlobal::removeDir(rooms[i].c_str(), false);
+        for (std::size_t i = 0; i < drop; ++i) BaseGlobal::removeDir(rooms[i].second.c_str(), false);
         rooms.erase(rooms.begin(), rooms.begin() + static_cast<std::ptrdiff_t>(drop));
     }
-    for (const std::string& room : rooms) {
-        engine::log("ReadFriendGameInfo vcAllFolder[%s]", room.c_str());
+    for (const auto& room : rooms) {
+        engine::log("ReadFriendGameInfo vcAllFolder[%s]", room.second.c_str());
         std::vector<std::string> files;
-        BaseGlobal::GetDirAllFiles(room.c_str(), files, false);
+        BaseGlobal::GetDirAllFiles(room.second.c_str(), files, false);
         for (const std::string& file : files) {
             if (!EndsWith(file, "/0.dat")) continue;
             engine::log("ReadFriendGameInfo vcAllFiles[%s]", file.c_str());

@@ -1,8 +1,9 @@
 #pragma once
 // PlayerGameInfo: the state marks of one screen position (ready, declaration, pass, offline,
 // slow network, finishing rank), each a sprite-sheet picture added at a point when shown and
-// absent, removed when hidden. The banker hat with its flight and sparkles and the waiting
-// dots, which no screen of the partner table shows, are not built. Engine thread only.
+// absent, removed when hidden. Also the banker hat (standing, or flying in from the window
+// centre with its sparkles while it holds the table's messages) and the three waiting dots,
+// which no screen of the partner table shows. Engine thread only.
 #include <string>
 
 #include "engine/Types.h"
@@ -16,8 +17,23 @@ namespace ns_yulkts_Zuqhimvelo {
 
 class PlayerGameInfo : public ZorvGameLayer {
 public:
-    enum Mark { MARK_READY, MARK_POINT, MARK_PASS, MARK_OFFLINE, MARK_NETDELAY, MARK_RANK, MARK_COUNT };
+    enum Mark {
+        MARK_READY,
+        MARK_POINT,
+        MARK_PASS,
+        MARK_OFFLINE,
+        MARK_NETDELAY,
+        MARK_RANK,
+        MARK_LANDOWNER,
+        MARK_WAIT,
+        MARK_COUNT
+    };
     static constexpr int kPointZOrder = 10;
+    static constexpr int kWaitDots = 3;
+    // The hat's flight: grows in, rests, then flies to its point (seconds).
+    static constexpr float kHatGrow = 1.0f / 3;
+    static constexpr float kHatRest = 0.8333f;
+    static constexpr float kHatFly = 1.0f / 3;
 
     explicit PlayerGameInfo(int position);
 
@@ -35,6 +51,15 @@ public:
     void ShowPlayerRank(int rank, bool hide, const engine::Point& at);
     // Removes every mark.
     void HideAllInfo();
+    // The banker hat "kletddz_icon_dz.png" standing at the point (scale 0.35), or removed.
+    void ShowLandOwner(bool on, const engine::Point& at);
+    // The hat flies from the window centre to the point with three sparkles, raising the
+    // table's message hold until it lands (also when the marks leave the stage first).
+    void ShowLandOwnerAni(const engine::Point& at);
+    void CallBackLandOwnerAniEnd();
+    // Three dots lighting one after another at the point, or removed.
+    void UpdateWaitPoint(bool on, const engine::Point& at);
+    void onExit() override;
 
     bool IsShown(Mark mark) const { return m_pMark[mark] != nullptr; }
     int PointValue() const { return m_iPointValue; }
@@ -46,6 +71,7 @@ public:
     engine::Sprite* m_pMark[MARK_COUNT] = {};  // children while shown
     int m_iPointValue = -1;
     int m_iRank = 0;
+    bool m_bHatFlying = false;  // holds the table's messages
 
 private:
     void SetMark(Mark mark, bool on, const char* frame, const engine::Point& at, int zOrder = 0, float scale = 1.0f);

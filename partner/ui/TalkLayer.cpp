@@ -1,8 +1,8 @@
 #include "partner/ui/TalkLayer.h"
 
-#include "framework/scene/GameViewBase.h"
 #include "framework/ui/ZorvButton.h"
 #include "framework/ui/ZorvRemoveChildManage.h"
+#include "partner/ui/WidgetParts.h"
 #include "partner/view/SRGameView.h"
 
 namespace ns_yulkts_Zuqhimvelo {
@@ -11,7 +11,8 @@ namespace {
 
 const char* const kEntryFrames[TalkLayer::kEntries] = {"kletddz_btn_cuipai.png", "kletddz_btn_zanyang.png",
                                                        "kletddz_btn_tiaokan.png", "kletddz_btn_fennu.png"};
-constexpr float kFirstEntryY = -97;  // 48 pixels above the bottom of a 290-pixel background
+const engine::Size kBgSize(100, 290);
+constexpr float kFirstEntryY = 48;
 constexpr float kEntryGap = 64;
 constexpr int kTouchPriority = -10;
 
@@ -21,18 +22,25 @@ TalkLayer::TalkLayer(SRGameView* view) : ZorvGameLayer(nullptr), m_pGameView(vie
 
 void TalkLayer::onEnter() {
     ZorvGameLayer::onEnter();
+    m_bClosing = false;
+    m_pBg = AddNineSlice(this, "kletddz_btn_cuipaidi.png", kBgSize, engine::Point(0, 0));
     for (int i = 0; i < kEntries; ++i) {
-        if (m_pBtn[i]) continue;
         m_pBtn[i] = ZorvButton::buttonWithSpriteFrame(kEntryFrames[i], nullptr, nullptr, this,
                                                       engine::menuSelector(&TalkLayer::OnBtnTalk));
         if (!m_pBtn[i]) continue;
-        m_pBtn[i]->SetBtnPos(engine::Point(0, kFirstEntryY + kEntryGap * i));
-        addChild(m_pBtn[i]);
+        m_pBtn[i]->SetBtnPos(engine::Point(kBgSize.width / 2, kFirstEntryY + kEntryGap * i));
+        m_pBg->addChild(m_pBtn[i]);
     }
     setTouchMode(engine::TouchMode::OneByOne);
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(false);
     setTouchEnabled(true);
+}
+
+void TalkLayer::onExit() {
+    ZorvGameLayer::onExit();
+    m_pBg = nullptr;
+    for (ZorvButton*& button : m_pBtn) button = nullptr;
 }
 
 void TalkLayer::Close() {
@@ -50,32 +58,11 @@ void TalkLayer::OnBtnTalk(engine::Ref* sender) {
     }
 }
 
-bool TalkLayer::touchBegan(engine::Touch*, engine::Event*) {
-    // The entry buttons come first and keep their touches; any other touch closes the chooser.
-    Close();
+bool TalkLayer::touchBegan(engine::Touch* touch, engine::Event*) {
+    // The entry buttons come first and keep their touches; a touch beside the background
+    // closes the chooser and goes on to the table.
+    if (!TouchInside(m_pBg, touch)) Close();
     return false;
-}
-
-SetLayer::SetLayer(ZorvGameLayer* roomList, SRGameView* view)
-    : ZorvGameLayer(nullptr), m_pRoomList(roomList), m_pGameView(view) {}
-
-void SetLayer::onEnter() {
-    ZorvGameLayer::onEnter();
-    setTouchMode(engine::TouchMode::OneByOne);
-    setTouchPriority(kTouchPriority);
-    setTouchEnabled(true);
-}
-
-bool SetLayer::touchBegan(engine::Touch*, engine::Event*) {
-    CloseWindow();
-    return true;
-}
-
-void SetLayer::CloseWindow() {
-    if (m_bClosing) return;
-    m_bClosing = true;
-    GameViewBase::WriteSettingInfo();
-    ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(this, nullptr);
 }
 
 }  // namespace ns_yulkts_Zuqhimvelo

@@ -1,9 +1,9 @@
 #pragma once
-// TalkLayer: the quick-talk chooser of the partner table, in its least form: the four entry
-// buttons (urge, praise, tease, anger) one above the other; entry i makes the view send the
-// urge message with i (SRGameView::SendGameUrgeCard) and closes the chooser, as does a touch
-// beside the buttons. The stretched background comes with the chooser's own work. The view
-// outlives the layer. Engine thread only.
+// TalkLayer: the quick-talk chooser of the partner table: four entries (urge, praise, tease,
+// anger) on a stretched background; entry i makes the view send the urge message with i
+// (SRGameView::SendGameUrgeCard) and closes the chooser, as does a touch beside the
+// background. Removed on the next frame after it closes. The view outlives the layer.
+// Engine thread only.
 #include "framework/ui/ZorvGameLayer.h"
 
 class ZorvButton;
@@ -19,34 +19,16 @@ public:
     explicit TalkLayer(SRGameView* view);
 
     void onEnter() override;
+    void onExit() override;
     void OnBtnTalk(engine::Ref* sender);
     bool touchBegan(engine::Touch* touch, engine::Event* event) override;
 
     SRGameView* m_pGameView;
-    ZorvButton* m_pBtn[kEntries] = {};  // children
+    engine::Node* m_pBg = nullptr;       // child while on the stage
+    ZorvButton* m_pBtn[kEntries] = {};   // children of the background
 
 private:
     void Close();
-    bool m_bClosing = false;
-};
-
-// SetLayer: the settings panel of the partner table, in its least form: a layer the settings
-// button opens that closes on a touch (writing the table settings file, GameViewBase::
-// WriteSettingInfo). The volume bars, voice style and the leave or dissolve button come with
-// the panel's own work. Engine thread only.
-class SetLayer : public ZorvGameLayer {
-public:
-    // The room list (absent on the partner table) and the view; neither is owned.
-    SetLayer(ZorvGameLayer* roomList, SRGameView* view);
-
-    void onEnter() override;
-    bool touchBegan(engine::Touch* touch, engine::Event* event) override;
-    void CloseWindow();
-
-    ZorvGameLayer* m_pRoomList;
-    SRGameView* m_pGameView;
-
-private:
     bool m_bClosing = false;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 // kletddz_AniSingleSpine: a one-shot skeleton effect (the straight and pair-run effects of the
-// partner table) in its least form: it loads the skeleton from its ".json" and ".atlas" files
-// when both names are set, plays the first animation once and ends after its duration (at
-// once when there is no skeleton or no animation). kletddz_AniShunzi and kletddz_AniJiemeidui
-// are the same effect under their own names. Engine thread only.
+// partner table): it loads the skeleton from its ".json" and ".atlas" files when both names
+// are set, plays the first animation once and ends after its duration (at once when there is
+// no skeleton or no animation). kletddz_AniShunzi and kletddz_AniJiemeidui are the same
+// effect under their own names. Engine thread only.
 #include <string>
 
 #include "widgets/kletddz_AniActionBase.h"

@@ -43,6 +43,7 @@
 #include "partner/ui/PlayerGameInfo.h"
 #include "partner/ui/SRResultLayer.h"
 #include "partner/ui/SRTopUI.h"
+#include "partner/ui/SetLayer.h"
 #include "partner/ui/TalkLayer.h"
 #include "partner/ui/TalkTip.h"
 #include "partner/ui/YULKTS_GameText.h"

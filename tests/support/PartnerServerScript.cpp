@@ -34,6 +34,7 @@ enum : unsigned short {
     kFriendLog = 0xA040,
     kFriendOneLog = 0xA041,
     kUrge = 0xA042,
+    kUserSound = 0xA043,
     kVoice = 0xA044,
     kReportAsk = 0xA015,
     kReport = 0xA017,
@@ -384,6 +385,15 @@ bool PartnerServerScript::ExpectDissolve(int* kind) {
     std::string msg;
     if (!Expect(kDissolveReq, 16, &msg)) return false;
     if (kind) *kind = FS::GetI32(msg, 12);
+    return true;
+}
+
+bool PartnerServerScript::ExpectUserSound(std::string* fileId, int timeoutMs) {
+    std::string msg;
+    if (!Expect(kUserSound, 272, &msg, timeoutMs)) return false;
+    const std::size_t end = msg.find('\0', 16);
+    if (end == std::string::npos) return false;  // not terminated within the message
+    if (fileId) *fileId = msg.substr(16, end - 16);
     return true;
 }
 

@@ -138,6 +138,8 @@ public:
     bool ExpectPlay(std::vector<int>* cards, std::string* bytes = nullptr);
     bool ExpectDissolve(int* kind);
     bool ExpectUrge(int* value);
+    // A recorded voice message's file id (0xA043: the id terminated within bytes 16..271).
+    bool ExpectUserSound(std::string* fileId, int timeoutMs = loopback::WAIT_MS);
     // True when only heartbeats came for a short real-time while.
     bool NoRequest(int timeoutMs = 50) { return m_Script.OnlyHeartbeats(timeoutMs); }
 

@@ -262,8 +262,8 @@ TEST_F(SeatsTest, BroadcastTextFromItsOffsetReachesTheNoticeBar) {
     ASSERT_TRUE(table.allScript->SendMsg(0xFF30, body));
     ASSERT_TRUE(table.allScript->SendMsg(0xFF30, std::string(43, 'x')));  // no text: ends at +55
     Pump(3);
-    ASSERT_EQ(view->m_pBullUI->m_vcNotice.size(), 1u);
-    EXPECT_EQ(view->m_pBullUI->m_vcNotice.front(), "maintenance at noon");
+    EXPECT_EQ(view->m_pBullUI->m_strShowing, "maintenance at noon");
+    EXPECT_TRUE(view->m_pBullUI->m_vcNotice.empty()) << "the broadcast without a text is not queued";
 }
 
 }  // namespace

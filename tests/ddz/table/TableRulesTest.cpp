@@ -448,6 +448,10 @@ TEST_F(TableRulesTest, BackgroundDuringAHandReconnectsOnReturn) {
     EXPECT_TRUE(view->m_mapPlayerNode.empty());
     EXPECT_FALSE(Held()) << "what held the queue is gone";
     view->CallBackGameEnterForeGround();
+    EXPECT_EQ(GameViewBase::m_iLockMainMsgCount, 0) << "the return leaves the hold at 0, not below";
+    EXPECT_EQ(view->m_pGameClock->getParent(), view) << "the clock is rebuilt";
+    EXPECT_FALSE(view->m_pGameClock->isVisible());
+    EXPECT_EQ(view->m_pHandCard[1]->getParent(), view);
     ASSERT_TRUE(table.main->Accept());
     EXPECT_TRUE(table.mainScript->ExpectAuthen(nullptr));
 }

@@ -3,6 +3,7 @@
 // the totals' big winner, the hat glow's auto-play, and the skeleton effects' lengths.
 #include "ddz/cards/CardTestEnv.h"
 
+#include "FakeTableView.h"
 #include "ddz/ui/ISanRenReplayResult.h"
 #include "ddz/ui/ISanRenTableView.h"
 #include "ddz/ui/OtherPlayerInfo.h"
@@ -42,36 +43,7 @@ namespace {
 using namespace ns_ddz_Zuqhimvelo;
 using cardtest::CardTest;
 
-// A table view that answers from a map of seat numbers to positions and a few records.
-class FakeTableView : public ISanRenTableView {
-public:
-    void SendDissolveRoomReq(int) override {}
-    void SendGameUrgeCard(int) override {}
-    void ShackGameView() override {}
-    int GetTablePosByTableNumExtra(char seat) const override {
-        auto it = posOfSeat.find(seat);
-        return it == posOfSeat.end() ? -1 : it->second;
-    }
-    PlayerNodeDef* GetPlayerNode(int pos) const override {
-        auto it = players.find(pos);
-        return it == players.end() ? nullptr : const_cast<PlayerNodeDef*>(&it->second);
-    }
-    int GetPlayerFigureID(int) const override { return -1; }
-    void OnResultBtnExit() override {}
-    int CheckUserIPSame() override { return 0; }
-    int CheckUserDisSmall() override { return 0; }
-    void ShowOtherUserInfo() override {}
-    void OnResultBtnContinue() override {}
-    void OnShowAllResult() override {}
-    void OnAniEndShowResult(char*) override {}
-    void CallBackDoubleBasePoint() override {}
-    void QuitGameToLobby(engine::Ref*) override {}
-    int GetMultiple() const override { return 2; }
-    int GetClubID() const override { return 0; }
-
-    std::map<char, int> posOfSeat = {{0, 0}, {1, 1}, {2, 2}};
-    std::map<int, PlayerNodeDef> players;
-};
+using ddzui_test::FakeTableView;
 
 class TableWidgetsTest : public CardTest {
 protected:

@@ -10,6 +10,7 @@
 #include "framework/scene/SpineTestEnv.h"
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/screens/GameLobbyLayer.h"
+#include "services/IReplayPlayer.h"
 #include "lobby/screens/GameLobbyLogoLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLogicLayer.h"
@@ -223,7 +224,7 @@ TEST_F(GameSceneTest, CommandLineSlotIsTheApplicationsToFillAndEmptyHere) {
 }
 
 // The lobby opens the club windows through the factory the scene registers, without naming
-// lobby_social; no game has a replay player yet.
+// lobby_social, and the partner game's replay player (games 13 and 21 have none yet).
 TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {
     IUpperWindowFactory::Register(nullptr);
     RunScene();
@@ -235,7 +236,12 @@ TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {
     EXPECT_NE(dynamic_cast<MJLB_ClubLogicLayer*>(entry), nullptr);
     EXPECT_EQ(club->getReferenceCount(), 1u);
     EXPECT_TRUE(engine::AutoreleasePool::instance().contains(club));
-    for (int gameId : {13, 21, 30}) EXPECT_EQ(factory->ShareReplayView(gameId), nullptr) << gameId;
+    for (int gameId : {13, 21}) EXPECT_EQ(factory->ShareReplayView(gameId), nullptr) << gameId;
+    IReplayPlayer* partner = factory->ShareReplayView(30);
+    ASSERT_NE(partner, nullptr);
+    EXPECT_EQ(factory->ShareReplayView(30), partner) << "one player for the process";
+    EXPECT_FALSE(partner->GetReplayLayer()->isRunning());
+    partner->GetReplayLayer()->release();  // the creation reference: the next call makes a new one
 }
 
 TEST_F(GameSceneTest, CreatingAGameViewReplacesTheCurrentOne) {

@@ -11,6 +11,7 @@
 #include "lobby/screens/QuamPT.h"
 #include "framework/scene/GameViewBase.h"
 #include "lobby/logic/QuamWebMsg.h"
+#include "lobby/replay/OneReplay.h"
 #include "lobby/replay/QuamZhanJiLayer.h"
 #include "lobby/screens/PlayerGuidanceLayer.h"
 #include "lobby/screens/QuamKeFuLayer.h"
@@ -20,6 +21,7 @@
 #include "lobby_social/activities/QuamMonthVipLayer.h"
 #include "lobby_social/activities/QuamPopActLayer.h"
 #include "lobby_social/share/QuamShareLayer.h"
+#include "services/IReplayPlayer.h"
 
 namespace {
 
@@ -157,6 +159,26 @@ TEST_F(LobbyTablesTest, BackKeyWaitsUnderTheModalSocialWindowsAndWorksAgainOnceT
     }
     PressBack();
     EXPECT_FALSE(QuamRuleLayer::IsShown()) << "the keypad is back once the last window closed";
+}
+
+TEST_F(LobbyTablesTest, BackKeyAsksTheRunningReplayPlayerToExit) {
+    ASSERT_TRUE(LoginToLobby());
+    // The partner game's player, opened as the record windows open it.
+    IReplayPlayer* player = windows.ShareReplayView(30);
+    ASSERT_NE(player, nullptr);
+    ASSERT_FALSE(player->GetReplayLayer()->isRunning());
+    OneReplay replay;
+    player->InitReplayData(&replay);
+    GameSceneBase::m_pRoomList->addChild(player->GetReplayLayer(), 105);
+    player->GetReplayLayer()->release();
+    Step(0.1f);
+    PressBack();
+    EXPECT_EQ(BoxText(), QuamLobbyText::GetText(100)) << "the player's exit question";
+    EXPECT_TRUE(player->GetReplayLayer()->isRunning());
+    ConfirmBox();
+    Step(0.1f);
+    EXPECT_NE(windows.ShareReplayView(30)->GetReplayLayer(), nullptr);
+    EXPECT_FALSE(windows.ShareReplayView(30)->GetReplayLayer()->isRunning()) << "ended: a new player next time";
 }
 
 TEST_F(LobbyTablesTest, BackKeyIsIgnoredWhileLoadingAndAsksToQuitOnTheLoginScreen) {

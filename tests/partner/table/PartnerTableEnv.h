@@ -34,6 +34,7 @@
 #include "support/ChildrenDump.h"
 #include "support/TableDrawn.h"
 #include "support/PartnerServerScript.h"
+#include "partner/PartnerTaps.h"
 
 #include <gtest/gtest.h>
 
@@ -184,18 +185,9 @@ protected:
     }
 
     // --- touches through the dispatcher ---
-    // The world centre of a node in design space.
-    static engine::Vec2 WorldCentre(engine::Node* node) {
-        engine::Node* parent = node->getParent();
-        return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
-    }
+    static engine::Vec2 WorldCentre(engine::Node* node) { return partnertaps::WorldCentre(node); }
     // Taps a button at its centre; false when it is not on the stage.
-    bool Tap(ZorvButton* button) {
-        if (!button || !button->isRunning()) return false;
-        engine::tapAtDesignPoint(WorldCentre(button));
-        Pump();
-        return true;
-    }
+    bool Tap(ZorvButton* button) { return partnertaps::Tap(button); }
     // The point of the own hand's card `index` that no later card covers.
     engine::Vec2 CardPoint(int index) const {
         SRSelfHandCard* hand = view->SelfHand();
@@ -246,19 +238,8 @@ protected:
     }
     ZorvButton* HandButton(int index) const { return view->SelfHand()->GetButton(index); }
     // Taps the message box's first (confirm) button.
-    bool TapBoxConfirm() {
-        GameMsgBox* box = GameMsgBox::shareMessageBox();
-        if (!box->isRunning()) return false;
-        ZorvButton* confirm = FindButton(box);
-        return Tap(confirm);
-    }
-    static ZorvButton* FindButton(engine::Node* node) {
-        for (engine::Node* child : node->getChildren()) {
-            if (ZorvButton* button = dynamic_cast<ZorvButton*>(child)) return button;
-            if (ZorvButton* deeper = FindButton(child)) return deeper;
-        }
-        return nullptr;
-    }
+    bool TapBoxConfirm() { return partnertaps::TapBoxConfirm(); }
+    static ZorvButton* FindButton(engine::Node* node) { return partnertaps::FindButton(node); }
 
     // The running scene drawn and checked as a table (support/TableDrawn.h).
     void ExpectTableDrawn(const char* name) { ::ExpectTableDrawn(scene, name); }
