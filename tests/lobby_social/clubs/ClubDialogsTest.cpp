@@ -192,6 +192,16 @@ TEST_F(ClubDialogsTest, TheCreateDialogOffersCreatingByFlagBitSixAndOtherwiseThe
     Step(0.1f);
     EXPECT_EQ(BoxText(), ClubText(27));
     EXPECT_EQ(Dialog<MJLB_ClubCreateLayer>(Entry(), MJLB_ClubLogicLayer::TAG_CREATE), nullptr);
+    ConfirmBox();
+
+    // The downloaded text, read to at most 255 characters.
+    writeFile(writable() + "actDynConf.conf", "[LEAGUE_CONF_INFO]\ncreate_league_txt = " + std::string(300, 'c') + "\n");
+    Tap(FindButton(Entry(), "mjlb_club_create_club.png"));
+    auto* again = Dialog<MJLB_ClubCreateLayer>(Entry(), MJLB_ClubLogicLayer::TAG_CREATE);
+    ASSERT_NE(again, nullptr);
+    Tap(FindButton(again, "btn_msg_bg_normal_1.png"));
+    Step(0.1f);
+    EXPECT_EQ(BoxText(), std::string(255, 'c'));
 }
 
 TEST_F(ClubDialogsTest, TheAgentPageCarriesTheUserOnlyOnTheWebInterfacesHost) {
