@@ -160,9 +160,7 @@ TEST_F(ClubDialogsTest, OpeningTheApplicationsMarksInvitationsSeenAndAcceptingLe
     EXPECT_EQ(ShownBox(), nullptr);
 }
 
-// The refused item leaves the list while its own answer handler runs: it is removed through the
-// deferred removal and lives to the end of the frame (the sanitizer build checks it).
-TEST_F(ClubDialogsTest, RefusingTheLastInvitationRemovesItsItemUnderItsHandlerAndClosesTheWindow) {
+TEST_F(ClubDialogsTest, RefusingTheLastInvitationRemovesItsItemAndClosesTheWindow) {
     ASSERT_TRUE(EnterClubs({kClub}, {}, 0, {{401003, "丙俱乐部", ""}}));
     ASSERT_NE(Window()->GetBadge(), nullptr);
     Tap(FindButton(Window(), "mjlb_club_btn_apply_log.png"));

@@ -259,11 +259,11 @@ TEST_F(ClubTablesTest, RoomSeatsFollowTheCatalogueAndAnUnknownGameDrawsFourSeats
 
 TEST_F(ClubTablesTest, ATipSizesItsBoxToItsTextAndGoesTwoSecondsLater) {
     fu->setSearchPaths({"./", agenttest::fixtureDir(), std::string(GC_SOURCE_DIR) + "/assets/"});
-    MJLB_ClubTipsLayer* tip = MJLB_ClubTipsLayer::create();
-    scene->addChild(tip);
+    engine::RefPtr<MJLB_ClubTipsLayer> tip(MJLB_ClubTipsLayer::create());  // held past its removal
+    scene->addChild(tip.get());
     tip->ShowMessage("已复制俱乐部ID");
-    ZorvLableText* label = Find<ZorvLableText>(tip);
-    engine::Scale9Sprite* box = Find<engine::Scale9Sprite>(tip);
+    engine::RefPtr<ZorvLableText> label(Find<ZorvLableText>(tip.get()));
+    engine::RefPtr<engine::Scale9Sprite> box(Find<engine::Scale9Sprite>(tip.get()));
     ASSERT_TRUE(label && box);
     EXPECT_EQ(label->getString(), "已复制俱乐部ID");
     EXPECT_FLOAT_EQ(box->getContentSize().width, label->getContentSize().width + 150);
