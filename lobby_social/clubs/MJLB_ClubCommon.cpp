@@ -17,6 +17,7 @@
 #include "engine/Values.h"
 #include "framework/scene/RoomListLayer.h"
 #include "framework/store/ConfFile.h"
+#include "framework/ui/BasePT.h"
 #include "framework/ui/GameMsgBox.h"
 #include "framework/ui/ZorvButton.h"
 #include "framework/ui/ZorvImageSprite.h"
@@ -108,6 +109,43 @@ void CloseLater(engine::Node* window, bool hide) {
     if (!window) return;
     if (hide) window->setVisible(false);
     if (window->isRunning()) ZorvRemoveChildManage::sharedRemoveChildManage()->RemoveChild(window, nullptr);
+}
+
+engine::Node* AddWindowFrame(ZorvGameLayer* window, engine::MenuSelector close, int barZ) {
+    window->AddPlist(kSheetOne);
+    window->AddPlist(kSheetTwo);
+    const float w = static_cast<float>(BasePT::g_iWindowWidth);
+    const float h = static_cast<float>(BasePT::g_iWindowHeight);
+    struct Picture {
+        const char* frame;
+        engine::Point at;
+        engine::Vec2 anchor;
+        int z;
+    };
+    const Picture pictures[] = {
+        {"mjlb_bg_left.png", engine::Point(0, 0), engine::Vec2(0, 0), 0},
+        {"mjlb_bg_right2.png", engine::Point(w, 0), engine::Vec2(1, 0), 0},
+        {"mjlb_club_bg_bottom.png", engine::Point(w, 0), engine::Vec2(1, 0), 0},
+        {"mjlb_club_bg_bar.png", engine::Point(0, 0), engine::Vec2(0, 0), barZ},
+        {"mjlb_bg_title_bg.png", engine::Point(w / 2, h), engine::Vec2(0.5f, 1), 3},
+    };
+    engine::Node* placed[5] = {};
+    for (std::size_t i = 0; i < 5; ++i) {
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(pictures[i].frame);
+        if (!sprite) continue;
+        sprite->setAnchorPoint(pictures[i].anchor);
+        sprite->setPosition(pictures[i].at);
+        window->addChild(sprite, pictures[i].z);
+        placed[i] = sprite;
+    }
+    if (engine::Node* title = placed[4]) {
+        if (engine::Sprite* text = engine::Sprite::createWithSpriteFrameName("mjlb_bg_title_text.png")) {
+            text->setPosition(title->getContentSize().width / 2, title->getContentSize().height / 2);
+            title->addChild(text);
+        }
+    }
+    AddButton(window, "mjlb_bg_close.png", nullptr, window, close, engine::Point(31, h - 31), 6);
+    return placed[3];
 }
 
 void AddCover(engine::Node* layer) {

@@ -92,6 +92,11 @@ T* OneInstance<T>::s_pInstance = nullptr;
 template <class T>
 OneInstance<T>* OneInstance<T>::s_pBase = nullptr;
 
+// The frame both club windows share on `window` (sized to the lobby's window): the club sheets,
+// the left and right panels, the bottom pictures, the title and the close button calling
+// `close` on the window. Returns the bottom bar ("mjlb_club_bg_bar.png", z-order `barZ`).
+engine::Node* AddWindowFrame(ZorvGameLayer* window, engine::MenuSelector close, int barZ);
+
 // The dialogs' cover (black, alpha 150, scaled 2) on `layer`; `window` scales from 0.75 to 1
 // in 0.15 s.
 void AddCover(engine::Node* layer);

@@ -25,7 +25,6 @@ namespace {
 const float kScale = 0.8875f;
 const engine::Size kStretch(294, 540);
 const engine::Point kMyClubTextPos(152, 548);
-const float kCloseInset = 31;
 const float kBarButtonX[3] = {57, 147.525f, 238.05f};
 const float kBarSeparatorX[2] = {111, 201.525f};
 const float kBarButtonDrop = 10;
@@ -63,34 +62,22 @@ void MJLB_ClubLayer::onEnter() {
     ZorvGameLayer::onEnter();
     Set(this);
     setKeypadEnabled(true);
-    AddPlist(mjlbclub::kSheetOne);
-    AddPlist(mjlbclub::kSheetTwo);
     const float w = quamui::WinWidth();
     const float h = quamui::WinHeight();
-
-    if (engine::Sprite* middle = AddPicture(this, "mjlb_bg_middle.png", engine::Point(w / 2, h / 2))) middle->setScale(kScale);
+    engine::Node* bar = mjlbclub::AddWindowFrame(this, engine::menuSelector(&MJLB_ClubLayer::OnBtnClose), 2);
+    // Under the frame: the middle picture and the club list's panel.
+    if (engine::Sprite* middle = AddPicture(this, "mjlb_bg_middle.png", engine::Point(w / 2, h / 2), engine::Vec2(0.5f, 0.5f), -1)) {
+        middle->setScale(kScale);
+    }
     if (engine::Scale9Sprite* stretch = engine::Scale9Sprite::createWithSpriteFrameName("mjlb_club_strech0.png")) {
         stretch->setContentSize(kStretch);
         stretch->setAnchorPoint(engine::Vec2(0, 0));
         stretch->setPosition(5, 30);
-        addChild(stretch);
+        addChild(stretch, -1);
     }
-    AddPicture(this, "mjlb_bg_left.png", engine::Point(0, 0), engine::Vec2(0, 0));
     AddPicture(this, "mjlb_club_my_club_text.png", kMyClubTextPos, engine::Vec2(0.5f, 0.5f), 1);
-    AddPicture(this, "mjlb_bg_right2.png", engine::Point(w, 0), engine::Vec2(1, 0));
-    AddPicture(this, "mjlb_club_bg_bottom.png", engine::Point(w, 0), engine::Vec2(1, 0));
-    engine::Sprite* bar = AddPicture(this, "mjlb_club_bg_bar.png", engine::Point(0, 0), engine::Vec2(0, 0), 2);
     if (bar) bar->setScale(kScale);
     m_pBar = bar;
-    if (engine::Sprite* title = AddPicture(this, "mjlb_bg_title_bg.png", engine::Point(w / 2, h), engine::Vec2(0.5f, 1), 3)) {
-        AddPicture(title, "mjlb_bg_title_text.png",
-                   engine::Point(title->getContentSize().width / 2, title->getContentSize().height / 2));
-    }
-    if (ZorvButton* close = ZorvButton::create("mjlb_bg_close.png", nullptr, nullptr, nullptr, this,
-                                               engine::menuSelector(&MJLB_ClubLayer::OnBtnClose))) {
-        close->setPosition(kCloseInset, h - kCloseInset);
-        addChild(close, 6);
-    }
 
     // The bottom bar's buttons, and the badge of unread invitations.
     if (bar) {

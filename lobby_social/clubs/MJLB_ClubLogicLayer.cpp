@@ -17,7 +17,6 @@
 
 namespace {
 
-const float kCloseInset = 31;
 const float kMiddleHeight = 675;
 const float kApplyRight = 72;
 const float kApplyY = 505;
@@ -57,23 +56,11 @@ void MJLB_ClubLogicLayer::onEnter() {
     ZorvGameLayer::onEnter();
     Set(this);
     setKeypadEnabled(true);
-    AddPlist(mjlbclub::kSheetOne);
-    AddPlist(mjlbclub::kSheetTwo);
     const float w = quamui::WinWidth();
     const float h = quamui::WinHeight();
+    mjlbclub::AddWindowFrame(this, engine::menuSelector(&MJLB_ClubLogicLayer::OnBtnClose), 1);
     quamui::AddScale9(this, "mjlb_bg_middle.png", engine::Rect(), engine::Size(w - 18, kMiddleHeight),
-                      engine::Point(w / 2, h / 2));
-    AddPicture(this, "mjlb_bg_left.png", engine::Point(0, 0), engine::Vec2(0, 0));
-    AddPicture(this, "mjlb_bg_right2.png", engine::Point(w, 0), engine::Vec2(1, 0));
-    AddPicture(this, "mjlb_club_bg_bottom.png", engine::Point(w, 0), engine::Vec2(1, 0));
-    AddPicture(this, "mjlb_club_bg_bar.png", engine::Point(0, 0), engine::Vec2(0, 0), 1);
-    if (engine::Sprite* title = quamui::AddFrame(this, "mjlb_bg_title_bg.png", engine::Point(w / 2, h), 3)) {
-        title->setAnchorPoint(engine::Vec2(0.5f, 1));
-        quamui::AddFrame(title, "mjlb_bg_title_text.png",
-                         engine::Point(title->getContentSize().width / 2, title->getContentSize().height / 2));
-    }
-    mjlbclub::AddButton(this, "mjlb_bg_close.png", nullptr, this, engine::menuSelector(&MJLB_ClubLogicLayer::OnBtnClose),
-              engine::Point(kCloseInset, h - kCloseInset));
+                      engine::Point(w / 2, h / 2), engine::Point(0.5f, 0.5f), -1);
     const engine::Point apply(w - kApplyRight, kApplyY);
     mjlbclub::AddButton(this, "mjlb_club_apply_log.png", nullptr, this, engine::menuSelector(&MJLB_ClubLogicLayer::OnBtnJoinClubLog), apply);
     if (MJLB_ClubLogic::HasUnreadInvite()) {
