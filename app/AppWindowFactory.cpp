@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ddz/replay/SanRen_ReplayView.h"
 #include "framework/store/BoundedCopy.h"
 #include "lobby_social/activities/LobbyButtonEffects.h"
 #include "lobby_social/activities/QuamBullListLayer.h"
@@ -39,6 +40,7 @@ ZorvGameLayer* AppWindowFactory::CreateClubLogicLayer() {
 }
 
 IReplayPlayer* AppWindowFactory::ShareReplayView(int gameId) {
+    if (gameId == ns_ddz_Zuqhimvelo::SanRen_ReplayView::kGameID) return ns_ddz_Zuqhimvelo::SanRen_ReplayView::ShareReplayView();
     if (gameId == 30) return ns_yulkts_Zuqhimvelo::YULKTS_ReplayView::shareReplayView();
     return nullptr;
 }

@@ -2,8 +2,9 @@
 // The application's factory of upper windows (services/IUpperWindowFactory.h): the club
 // windows, the bulletins, pop-up activity, month card, share and agent windows, the
 // downloadable activities and the lobby button effects of lobby_social, each by calling
-// the class as it stands, and the replay players of the games that have one (30: the
-// partner game's). Least form for the replay players of games 13 and 21. Engine thread only.
+// the class as it stands, and the replay players of the games that have one (21: the Dou Di
+// Zhu player, 30: the partner game's). Least form for the replay player of game 13. Engine
+// thread only.
 #include "lobby_social/activities/Ex_ActDynamicConf.h"
 #include "services/IUpperWindowFactory.h"
 

@@ -1,7 +1,8 @@
 // The readers of the lobby's web answers fed arbitrary answers. Input: one byte choosing the
-// reader (the web message type it serves, taken modulo the number of readers), then the
-// answer bytes. A reader never reads outside the answer, and every text it accepts is
-// terminated inside its field.
+// reader (see Choice), then the answer bytes. A reader never reads outside the answer, and
+// every text it accepts is terminated inside its field. The payment server's order answer (a
+// text) is read here too.
+#include "lobby/logic/QuamVacOrder.h"
 #include "lobby/logic/QuamWebMsg.h"
 
 #include <cstdint>
@@ -110,6 +111,25 @@ bool ReadAnswer(unsigned choice, const char* data, int length) {
             for (const LeagueInfo& l : leagues) CheckText(l.szClubImgUrl);
             return true;
         }
+        case 16: {
+            AppVersionRes res;
+            if (!ReadAppVersionRes(data, length, &res)) return false;
+            CheckText(res.szLastVersion), CheckText(res.szMinVersion), CheckText(res.szMessage), CheckText(res.szUrl);
+            return true;
+        }
+        case 17: {
+            CheckInfullRes res;
+            return ReadCheckInfullRes(data, length, &res);
+        }
+        case 18: {
+            VacOrderAnswer order;
+            bool accepted = ReadVacOrderAnswer(data, length, &order);
+            CheckText(order.szText), CheckText(order.szAppID), CheckText(order.szNonceStr), CheckText(order.szPackage);
+            CheckText(order.szPartnerID), CheckText(order.szPrepayID), CheckText(order.szSign), CheckText(order.szTimestamp);
+            if (accepted != (order.bVerdict && order.iVerdict == 0)) std::abort();
+            return accepted;
+        }
+        case 15:
         default: {
             LobbyClubInfo club;
             std::vector<ClubRoomInfo> rooms;
@@ -121,6 +141,9 @@ bool ReadAnswer(unsigned choice, const char* data, int length) {
     }
 }
 
+// Bytes below 0xE0 choose readers 0-15 (modulo 16); from 0xE0 on the later readers 16-18.
+unsigned Choice(uint8_t first) { return first < 0xE0 ? first % 16u : 16u + (first - 0xE0u) % 3u; }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -128,6 +151,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string answer(reinterpret_cast<const char*>(data) + 1, size - 1);
     // The exact allocation of the received bytes, so a read past them is seen.
     std::vector<char> exact(answer.begin(), answer.end());
-    ReadAnswer(data[0] % 16u, exact.empty() ? nullptr : exact.data(), static_cast<int>(exact.size()));
+    ReadAnswer(Choice(data[0]), exact.empty() ? nullptr : exact.data(), static_cast<int>(exact.size()));
     return 0;
 }

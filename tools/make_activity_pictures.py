@@ -5,7 +5,8 @@ the sprite sheets the windows load (.plist and .png) and the picture files they 
 writes):
 
 - mjlb_yueka_res, mjlb_yueka_bg.png, mjlb_yueka_left_num.png: the month-card window;
-- yulkqp_lobby2: the rolling-notice bar and its icon;
+- yulkqp_lobby2: the rolling-notice bar and its icon (the sheet is written by
+  make_lobby_window_sheets.py, with the new-player guide's frames);
 - yulkmj_hd_fenxiang_hbfk, yulkmj_hd_hdfxx.jpg, yulkmj_hd_ptfxx.jpg, yulkmj_hd_hbsz.png,
   mjlb_icon.png: share pictures (head frame, units, amount pictures, default head, the share
   window's buttons, the two backgrounds, the amount digits "0123456789." in 43-pixel cells,
@@ -153,6 +154,14 @@ def framed(name, size, caption):
     return name, plate(size, colour(name), caption)
 
 
+def notice_frames():
+    """The rolling-notice bar and its icon, frames of the sheet yulkqp_lobby2."""
+    return [
+        ("drebmj_dt_gg.png", plate((580, 40), (30, 40, 70), alpha=220)),
+        ("drebmj_dt_ggicon.png", plate((40, 32), (230, 170, 40), "!")),
+    ]
+
+
 def main():
     write_sheet("mjlb_yueka_res", [
         framed("mjlb_yueka_btn_get.png", (220, 72), "BUY CARD"),
@@ -163,10 +172,8 @@ def main():
     write_file("mjlb_yueka_bg.png", plate((800, 480), (120, 70, 160), "MONTH CARD"))
     write_file("mjlb_yueka_left_num.png", strip("0123456789", (24, 34), (255, 230, 120)))
 
-    write_sheet("yulkqp_lobby2", [
-        ("drebmj_dt_gg.png", plate((580, 40), (30, 40, 70), alpha=220)),
-        ("drebmj_dt_ggicon.png", plate((40, 32), (230, 170, 40), "!")),
-    ])
+    # yulkqp_lobby2 also holds the new-player guide's frames: tools/make_lobby_window_sheets.py
+    # writes the sheet with notice_frames().
 
     write_sheet("yulkmj_hd_fenxiang_hbfk", [
         ("yulkmj_hd_txk.png", plate((108, 108), (240, 200, 80), ring=0.12)),

@@ -20,6 +20,12 @@ SHEET = "CardLayer1"
 SHEET_WIDTH = 1024
 
 CARD = (140, 190)  # the layout's single-card size
+# The small face-up card of the shown-card blocks: the blocks lay such cards 20 to 30 apart,
+# eleven to a line, in frames about 250 wide, so only the card's left strip shows; the number
+# and suit sit there (the layouts' g_ptCardNum2 and g_ptCardTypeSmall2, at half size), and a
+# joker's word is written down that strip (its picture centred at (11, 22)).
+SHOWN_CARD = (40, 56)
+SHOWN_JOKER = (18, 36)
 
 
 def frame_list():
@@ -29,9 +35,9 @@ def frame_list():
         frames.append((name, size))
 
     for name in ("cardback.png", "card28.png", "card13.png", "card14.png", "new_card_bg.png",
-                 "show_card_bg.png", "p_shadow.png", "gold_card_focus.png", "fs_card_ani_0.png",
-                 "fs_card_ani_1.png"):
+                 "p_shadow.png", "gold_card_focus.png", "fs_card_ani_0.png", "fs_card_ani_1.png"):
         add(name, CARD)
+    add("show_card_bg.png", SHOWN_CARD)
     add("flycard.png", (100, 136))
     # Number faces by colour (row mod 2) and index; indexes 13 and 14 are the joker slots of
     # rows 1..3, which the wire can name too.
@@ -43,7 +49,7 @@ def frame_list():
     for big in (0, 1, 2, 3, 10, 11, 12):
         add("new_card_type_%d.png" % big, (90, 110))
     for joker in (13, 14):
-        add("show_cards_%d.png" % joker, (100, 150))
+        add("show_cards_%d.png" % joker, SHOWN_JOKER)
     for index in list(range(15)) + [28]:
         add("CJCard%d.png" % index, (40, 40))
     add("srddz_landower.png", (48, 48))
@@ -144,7 +150,9 @@ def drawn_frames():
         return c
 
     frames["new_card_bg.png"] = card()
-    frames["show_card_bg.png"] = card()
+    shown_card = Canvas(*SHOWN_CARD)
+    shown_card.rounded((252, 252, 248), 5, 255, (120, 120, 130))
+    frames["show_card_bg.png"] = shown_card
     back = card((60, 90, 170))
     for k in range(-CARD[1], CARD[0], 14):
         for y in range(6, CARD[1] - 6):
@@ -176,9 +184,9 @@ def drawn_frames():
         c.text("JOKER", colour, 4, cy=70)
         c.text(label, colour, 6, cy=130)
         frames["card%d.png" % joker] = c
-        shown = Canvas(100, 150)
-        shown.text("JOKER", colour, 3, cy=50)
-        shown.text(label, colour, 5, cy=100)
+        shown = Canvas(*SHOWN_JOKER)
+        shown.text("J", colour, 2, cy=9, shadow=False)
+        shown.text("K", colour, 2, cy=26, shadow=False)
         frames["show_cards_%d.png" % joker] = shown
     for colour in range(2):
         for index in range(15):

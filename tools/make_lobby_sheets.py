@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pictures of the lobby into assets/: the sheets of the loading and login screens
-(quamLoading), of the main lobby (quamLobby), the room-card digits (quamCommon), the small
+(quamLoading), of the main lobby (quamLobby), the room-card digits and the battle records
+(quamCommon), the small
 sheets the lobby loads besides (wait_ani, quamRes960 with the bulletin window's frames,
 quamIosCheck, yulkqp_common), the loading and lobby backgrounds (PNGs under the .jpg names the screens ask for; the engine
 decodes by content) and the loading percentage strip.
@@ -356,6 +357,21 @@ LOBBY = {
 }
 
 COMMON = {"quam_card_num_%d.png" % d: (lambda d=d: digit(d)) for d in range(10)}
+# The battle records and the replay-code window (the rounds' dotted line is a batch of this
+# sheet, so its dash lives here too).
+COMMON.update({
+    "drebmj_dt_bg01.png": lambda: plain(700, 160, (250, 238, 210), radius=24, border=4),
+    "drebmj_zj_tltle.png": lambda: caption(200, 56, "战绩", (150, 80, 30), size=40, outline=None),
+    "yulkmj_zj_btn_gktr1.png": lambda: round_icon(48, "码", (200, 120, 40)),
+    "yulkmj_zj_btn_gktr.png": lambda: button(170, 60, "看回放", (60, 150, 90), 28),
+    "drebmj_zj_bg.png": lambda: plain(60, 60, (255, 248, 230), radius=14, border=2),
+    "drebmj_zj_bg2.png": lambda: plain(60, 60, (255, 248, 230), radius=14, border=2),
+    "drebmj_zj_xh.png": lambda: round_icon(22, "", (211, 185, 74)),
+    "drebmj_zj_fg.png": lambda: plain(3, 24, (200, 170, 120), radius=0, border=0),
+    "yulkmj_zj_btn_fx.png": lambda: button(80, 46, "分享", (60, 130, 200), 24),
+    "yulkmj_zj_btn_hk.png": lambda: button(80, 46, "回看", (220, 130, 40), 24),
+    "quam_cursor.png": lambda: plain(3, 36, (40, 40, 40), radius=0, border=0),
+})
 
 
 def join_digit(d):

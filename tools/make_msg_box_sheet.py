@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Writes the message-box sprite sheet: assets/msg-box.png and assets/msg-box.plist.
 
-The pictures are flat colours with a darker border, packed in rows into one texture; the
+The pictures are flat colours with a darker border (the button captions their word in the
+pixel font), packed in rows into one texture; the
 plist is a format-2 sheet naming every frame the message boxes and their buttons use.
 Run it from anywhere; the output is deterministic, so re-running changes nothing.
 """
 import os
 import struct
+import sys
 import zlib
 
 ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 SHEET_WIDTH = 512
 
 # (frame name, width, height, fill colour RGBA)
@@ -28,6 +31,17 @@ FRAMES = [
     ("msg-box-bianjiao.png", 40, 40, (150, 100, 40, 255)),      # corner piece (bottom right)
 ]
 BORDER = 2
+# The caption pictures carry their word (pixel font, white on clear), so the buttons they
+# label read in screenshots.
+CAPTIONS = {
+    "msg-confirm.png": "OK",
+    "msg-cancel.png": "CANCEL",
+    "msg-get.png": "GET",
+    "msg-change.png": "CHANGE",
+    "ddz_msg_buy.png": "BUY",
+}
+# Buttons drawn with their mark over the fill.
+MARKS = {"msg-cancel-x.png": "X"}
 
 
 def chunk(kind, data):
@@ -54,9 +68,25 @@ def pack(frames):
     return placed, y + row_height
 
 
+def caption(rows, x0, y0, w, h, word, over=False):
+    """`word` in white on the frame at (x0, y0): on clear pixels, or `over` what is drawn."""
+    from pixel_art import Canvas  # noqa: E402  (tools/ is on the path when run from there)
+    c = Canvas(w, h)
+    c.text(word, (255, 255, 255))
+    for y in range(h):
+        for x in range(w):
+            px = c.px[(y * w + x) * 4:(y * w + x + 1) * 4]
+            if over and px[3] == 0:
+                continue
+            rows[y0 + y][(x0 + x) * 4:(x0 + x + 1) * 4] = px
+
+
 def draw(placed, height):
     rows = [bytearray(SHEET_WIDTH * 4) for _ in range(height)]
-    for _, x0, y0, w, h, (r, g, b, a) in placed:
+    for name, x0, y0, w, h, (r, g, b, a) in placed:
+        if name in CAPTIONS:
+            caption(rows, x0, y0, w, h, CAPTIONS[name])
+            continue
         edge = (r * 2 // 3, g * 2 // 3, b * 2 // 3, a)
         for y in range(h):
             for x in range(w):
@@ -64,6 +94,8 @@ def draw(placed, height):
                 px = (r, g, b, a) if inner else edge
                 o = (x0 + x) * 4
                 rows[y0 + y][o:o + 4] = bytes(px)
+        if name in MARKS:
+            caption(rows, x0, y0, w, h, MARKS[name], over=True)
     return rows
 
 

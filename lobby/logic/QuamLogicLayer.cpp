@@ -54,11 +54,6 @@ std::vector<QuamSpreadLogInfo> QuamLogicLayer::m_vcUserSpreadLog;
 std::vector<int> QuamLogicLayer::m_vcShowGamID;
 
 namespace {
-// The version record m_LobbyInfo.pAppVersionInfo points at; kept for the process.
-std::unique_ptr<QuamAppVersionInfo> g_upAppVersionInfo;
-}  // namespace
-
-namespace {
 
 // The signed part (bytes 32.. and the signing text) must fit the web interface's 1,024 bytes.
 const int kScratchSize = 1024;
@@ -880,6 +875,9 @@ void QuamLogicLayer::CallBackAsyncHttpRes(char* data, int iLen, char* url, int i
                 HandleUserLoginSecondRes(data, iLen);
             }
             break;
+        case TXMSG_APP_VERSION:
+            HandleAppVersionRes(data, iLen, failed);
+            break;
         case TXMSG_GAME_CONFIG:
             if (!failed) HandleGameConfigRes(data, iLen);
             break;
@@ -1082,28 +1080,6 @@ void QuamLogicLayer::ScheduleReturnToLoginLayer(float delay) {
 void QuamLogicLayer::ReturnToLoginLayer(float) {
     unschedule(engine::scheduleSelector(&QuamLogicLayer::ReturnToLoginLayer));
     ReturnToLoginNow();
-}
-
-int QuamLogicLayer::JudgeUpdateGameRes() { return 0; }
-
-void QuamLogicLayer::AsyncCheckAppVersion() {
-    g_upAppVersionInfo = std::make_unique<QuamAppVersionInfo>();
-    std::memset(g_upAppVersionInfo.get(), 0, sizeof(QuamAppVersionInfo));
-    m_LobbyInfo.pAppVersionInfo = g_upAppVersionInfo.get();
-}
-
-QuamAppVersionInfo* QuamLogicLayer::MakeAppVersionInfo() {
-    if (!m_LobbyInfo.pAppVersionInfo || m_LobbyInfo.pAppVersionInfo != g_upAppVersionInfo.get()) {
-        g_upAppVersionInfo = std::make_unique<QuamAppVersionInfo>();
-        std::memset(g_upAppVersionInfo.get(), 0, sizeof(QuamAppVersionInfo));
-        m_LobbyInfo.pAppVersionInfo = g_upAppVersionInfo.get();
-    }
-    return m_LobbyInfo.pAppVersionInfo;
-}
-
-void QuamLogicLayer::FreeAppVersionInfo() {
-    m_LobbyInfo.pAppVersionInfo = nullptr;
-    g_upAppVersionInfo.reset();
 }
 
 bool QuamLogicLayer::IfShowDDZ() {

@@ -146,16 +146,34 @@ public:
     static bool IfShowDDZ();
 
     // --- App and resource update --------------------------------------------------------------
-    // Starts a resource update when one is due; 1 when started. Least form: no update is
-    // ever due (0), so the lobby does not wait for one.
+    // Starts a resource update when one is due: not in store-review mode, with a network, and
+    // when none completed in the last 599 s ("quam_last_update_res" of the local store). The
+    // downloader compares "files.dat" of the update folder with the writable folder and
+    // fetches what changed; the listener's CallBackVerAllDownRt reports the end (0 and null,
+    // or the downloader's error and the file). 1 when started, else 0.
     int JudgeUpdateGameRes();
-    // Sends the app version check with a new version record (state 0). Least form: makes
-    // the record and sends nothing yet, so the check stays unanswered.
+    // Sends the app version check (type 34) with a new version record (state 0); its answer
+    // sets the state (QuamAppVersionState): 1 on any failure or a short answer; else 2, or 3
+    // when the client is older than the minimum, or older than the latest with update level
+    // 2; 4 for level 1.
     void AsyncCheckAppVersion();
+    // Starts the download of the version record's package into szSDResPath (one redirect
+    // followed); 0 when one is already running, else 1. Progress and the end reach the
+    // listener (CallBackUpdateInstallStatus, CallBackUpdateInstallResult: 0, or 3 with the
+    // downloader's error). Only an http(s) address is fetched (else 3 with HTTP_RT_NO_HTTP),
+    // and only a whole package goes to the device's installer (InstattPpp), the only place
+    // it is handed to (else 3 with HTTP_RT_BODY_ERROR).
+    int UpdateAndInstallGame();
     // The version record (m_LobbyInfo.pAppVersionInfo), made zeroed when there is none.
     static QuamAppVersionInfo* MakeAppVersionInfo();
     // Frees the version record and clears the pointer (an optional update declined).
     static void FreeAppVersionInfo();
+
+    // The downloader's reports (resource update and package download).
+    void CallBackDownloadProcessSize(char* file, int done, int total, int filesDone, int fileCount) override;
+    void CallBackDownloadFileDone(char* file, int filesDone, int fileCount) override;
+    void CallBackDownloadError(char* file, int iError) override;
+    void CallBackVerAllDownOK(char* file) override;
 
     // --- Back to the login screen ---------------------------------------------------------------
     // Logs the user out, re-loads the stored login values, takes the room list off the stage
@@ -190,6 +208,7 @@ public:
     int m_iProxyTried = 0;     // entries given in this round
     int m_iSpreadAskPage = 0;  // referral page asked for last
     bool bResUpdateRunning = false;
+    int m_iPackageSize = 0;  // the package's size as its answer announced it (0: unknown)
 
 private:
     QuamLogicLayer();
@@ -226,6 +245,10 @@ private:
     void HandleSpreadNextUsersRes(const char* data, int length);
     int HandleActInfoRes(const char* data, int length);
     void HandleShareResultRes(const char* data, int length);
+    void HandleAppVersionRes(const char* data, int length, bool failed);
+    int UpdateAndInstallGameInner();
+    // The package download ended: the flag cleared, the listener told.
+    void EndPackageDownload(int result, int code);
     void NotifyLoginRt(bool ok, bool noticeDone);
     // A lobby message for the player: logged, and shown over the lobby view when it is on the
     // stage, in the shared box or (inGameBox) in an in-game box of its own.

@@ -270,6 +270,26 @@ bool ReadTwoValueRes(const char* data, int length, TwoValueRes* out) {
     return r.Ok();
 }
 
+bool ReadAppVersionRes(const char* data, int length, AppVersionRes* out) {
+    ByteReader r(data, length);
+    std::memset(out, 0, sizeof *out);
+    if (!r.Has(0, QUAM_APP_VERSION_RES_MIN)) return false;
+    ReadTextField(r, 4, 12, out->szLastVersion);
+    ReadTextField(r, 16, 12, out->szMinVersion);
+    out->iUpdateLevel = r.ReadI32(28);
+    ReadTextField(r, 32, 300, out->szMessage);
+    if (r.Has(QUAM_APP_VERSION_RES_MIN, 1)) ReadTextField(r, QUAM_APP_VERSION_RES_MIN, length - QUAM_APP_VERSION_RES_MIN, out->szUrl);
+    return r.Ok();
+}
+
+bool ReadCheckInfullRes(const char* data, int length, CheckInfullRes* out) {
+    ByteReader r(data, length);
+    out->iMoney = r.ReadI32(4);
+    out->iRoomCards = r.ReadI32(8);
+    out->iPurchases = r.ReadI32(12);
+    return r.Ok();
+}
+
 bool ReadSpreadLogRes(const char* data, int length, std::vector<QuamSpreadLogInfo>* out) {
     ByteReader r(data, length);
     return ReadRecordList(r, 4, 40, ReadRawRecord<QuamSpreadLogInfo>, out, nullptr);

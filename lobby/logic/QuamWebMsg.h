@@ -135,6 +135,29 @@ struct RandRegRes {
 };
 bool ReadRandRegRes(const char* data, int length, RandRegRes* out);
 
+// App version check (34): latest version text[12] at 4, minimum version text[12] at 16,
+// update level i32 at 28, message text[300] at 32, the package address from 332 (a text that
+// ends the answer, read as far as it arrived; empty when nothing follows the message). The
+// answer must reach 332 bytes.
+enum { QUAM_APP_VERSION_RES_MIN = 332 };
+struct AppVersionRes {
+    char szLastVersion[12];
+    char szMinVersion[12];
+    int iUpdateLevel;
+    char szMessage[300];
+    char szUrl[212];
+};
+bool ReadAppVersionRes(const char* data, int length, AppVersionRes* out);
+
+// Booking check after a purchase (49): money, room cards and the number of purchases at 4,
+// 8 and 12; the answer must reach 16 bytes.
+struct CheckInfullRes {
+    int iMoney;
+    int iRoomCards;
+    int iPurchases;
+};
+bool ReadCheckInfullRes(const char* data, int length, CheckInfullRes* out);
+
 // Two i32 at 4 and 8: activity (82: activity value, novice flag), share result (84: cards
 // awarded, new room-card count), free room cards (48: cards awarded, new count), referral
 // cards (14: state, cards gained).

@@ -776,7 +776,8 @@ void GameLobbyLayer::CallBackRoomCardChanged(engine::Ref*) {
     if (m_pUserInfoLayer) m_pUserInfoLayer->RefreshRoomCardNum(QuamLogicLayer::m_UserInfo.iRoomCardNum);
 }
 
-void GameLobbyLayer::CallBackCommonVacRt(int failed, int) {
+void GameLobbyLayer::CallBackCommonVacRt(int failed, int value) {
+    engine::log("GameLobbyLayer::CallBackCommonVacRt failed[%d] value[%d]", failed, value);
     if (failed == 0) CallBackRoomCardChanged();
 }
 

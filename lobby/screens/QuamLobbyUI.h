@@ -1,7 +1,12 @@
 #pragma once
 // Small helpers of the lobby screens: the window size of the lobby layout, sprites and
-// nine-slices of sheet frames, "Arial" labels, and the start-up options. Engine thread only.
+// nine-slices of sheet frames, "Arial" labels, the modal dialogs' dimming and opening, and the
+// start-up options. Engine thread only.
+#include <cstdint>
+
+#include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "framework/ui/BasePT.h"
@@ -49,6 +54,21 @@ inline ZorvLableText* AddLabel(engine::Node* parent, const char* text, float siz
     label->setPosition(at);
     if (parent) parent->addChild(label);
     return label;
+}
+
+// The modal dialogs' dimming: a black layer of `opacity`, scaled by 2 so that it covers the
+// window wherever the dialog stands, added to `window`.
+inline engine::LayerColor* AddShade(engine::Node* window, uint8_t opacity = 150) {
+    engine::LayerColor* shade = engine::LayerColor::create(engine::Color4B(0, 0, 0, opacity));
+    shade->setScale(2.0f);
+    window->addChild(shade);
+    return shade;
+}
+
+// The modal dialogs' opening: `panel` grows from 0.75 to its size in 0.15 s.
+inline void PopIn(engine::Node* panel) {
+    panel->setScale(0.75f);
+    panel->runAction(engine::ScaleTo::create(0.15f, 1.0f));
 }
 
 // Start-up option `n` of the application scene's start-up record (GameScene::m_stQuamGlobalSet):

@@ -1,5 +1,7 @@
 #include "support/LobbyWebServer.h"
 
+#include <algorithm>
+
 #include "framework/store/BaseGlobal.h"
 
 #include <chrono>
@@ -89,7 +91,13 @@ LobbyWebServer::LobbyWebServer(const std::string& bodySign, const std::string& h
 LobbyWebServer::~LobbyWebServer() {
     m_bStop = true;
     if (m_thread.joinable()) m_thread.join();
+    for (int client : m_vcHeldClients) loopback::Close(client);
     loopback::Close(m_iListen);
+}
+
+void LobbyWebServer::Hold(int type) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_vcHeldTypes.push_back(type);
 }
 
 std::string LobbyWebServer::Url(const std::string& path) const {
@@ -196,6 +204,11 @@ bool LobbyWebServer::ParseRequest(const std::string& head, const std::string& bo
         signedBody = HexDecode(target.substr(query + 3));
     } else if (method == "POST") {
         signedBody = body;
+    } else if (method == "GET") {
+        size_t mark = target.find('?');
+        request->iType = LOBBY_PLAIN_GET;
+        request->strQuery = mark == std::string::npos ? std::string() : target.substr(mark + 1);
+        return true;
     } else {
         return false;
     }
@@ -229,17 +242,21 @@ void LobbyWebServer::Serve(int client) {
     }
     LobbyWebRequest request;
     Reply reply{"400 Bad Request", std::string()};
+    bool held = false;
     if (ParseRequest(head, input.substr(headEnd + 4, bodyLength), &request)) {
         reply = NextReply(request.iType);
         if (reply.status.empty()) reply = HandlerReply(request);
         std::lock_guard<std::mutex> lock(m_mutex);
         ++m_mapCount[request.iType];
         if (m_bKeepRequests) {
-            m_vcArrival.push_back(request.iType);
+            if (request.iType != LOBBY_PLAIN_GET) m_vcArrival.push_back(request.iType);
             m_requests.push_back(request);
         }
+        held = std::find(m_vcHeldTypes.begin(), m_vcHeldTypes.end(), request.iType) != m_vcHeldTypes.end();
+        if (held) m_vcHeldClients.push_back(client);
     }
     m_arrived.notify_all();
+    if (held) return;
 
     std::string body;
     if (reply.status == "200 OK")

@@ -4,7 +4,9 @@
 // strips and checks the body signature (MD5 of the record and the 16-character body signing
 // text, appended as 32 hex digits), checks the signed head (MD5 of bytes 32.. and the
 // 18-character head signing text at bytes 0..31), and answers by the web message type at
-// offset 32: with the next answer queued for that type, else the type's default answer. An
+// offset 32: with the next answer queued for that type, else the type's default answer. A
+// plain GET without a record (the suggestion form's, say) is recorded as type
+// LOBBY_PLAIN_GET with its query and answered like a type of its own. An
 // answer goes back in the request's mode: raw bytes for a POST, hex text for a hex GET. A
 // type with nothing to answer gets "404 Not Found". Every connection is closed after its
 // answer ("Connection: close").
@@ -27,11 +29,15 @@
 #include <thread>
 #include <vector>
 
+// The type under which plain GETs (no record) are recorded and answered.
+enum { LOBBY_PLAIN_GET = -1 };
+
 // One request as the server saw it.
 struct LobbyWebRequest {
-    int iType = 0;           // i32 at offset 32 of the record
+    int iType = 0;           // i32 at offset 32 of the record; LOBBY_PLAIN_GET without one
     std::string strRecord;   // the lobby's record, without the body signature
     std::string strPath;     // the request path, without its query
+    std::string strQuery;    // the query of a plain GET (after "?"), as sent
     bool bHexMode = false;   // arrived as a hex GET
     bool bBodySignOk = false;
     bool bHeadSignOk = false;
@@ -78,11 +84,14 @@ public:
     void AnswerStatus(int type, const std::string& status);
     // The answer of `type` while its queue is empty.
     void SetDefault(int type, const std::string& bytes);
+    // Requests of `type` are recorded but never answered: their connections stay open until
+    // the server ends (a web interface that does not answer in time).
+    void Hold(int type);
     // The next request of `type` (in arrival order; other types are kept).
     bool WaitRequest(int type, LobbyWebRequest* request, int timeoutMs = loopback::WAIT_MS);
     // Requests of `type` that arrived so far.
     int Count(int type);
-    // The types of every request so far, in arrival order.
+    // The types of every record request so far (plain GETs left out), in arrival order.
     std::vector<int> Arrivals();
     // The handler of requests without a queued answer (none at first).
     void SetHandler(Handler handler);
@@ -112,6 +121,8 @@ private:
     std::condition_variable m_arrived;
     std::map<int, std::deque<Reply>> m_mapQueued;
     std::map<int, std::string> m_mapDefault;
+    std::vector<int> m_vcHeldTypes;
+    std::vector<int> m_vcHeldClients;  // sockets of held requests, closed at the end
     std::deque<LobbyWebRequest> m_requests;
     std::map<int, int> m_mapCount;
     std::vector<int> m_vcArrival;

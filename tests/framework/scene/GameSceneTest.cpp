@@ -16,6 +16,7 @@
 #include "lobby_social/clubs/MJLB_ClubLogicLayer.h"
 #include "mahjong/view/DREBMJ_GameView.h"
 #include "partner/view/SRGameView.h"
+#include "services/IReplayPlayer.h"
 #include "services/IUpperWindowFactory.h"
 
 #include <gtest/gtest.h>
@@ -224,7 +225,8 @@ TEST_F(GameSceneTest, CommandLineSlotIsTheApplicationsToFillAndEmptyHere) {
 }
 
 // The lobby opens the club windows through the factory the scene registers, without naming
-// lobby_social, and the partner game's replay player (games 13 and 21 have none yet).
+// lobby_social, and the replay players of the Dou Di Zhu and partner games (21 and 30; game
+// 13 has none yet).
 TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {
     IUpperWindowFactory::Register(nullptr);
     RunScene();
@@ -236,7 +238,11 @@ TEST_F(GameSceneTest, TheSceneRegistersTheFactoryOfTheClubWindows) {
     EXPECT_NE(dynamic_cast<MJLB_ClubLogicLayer*>(entry), nullptr);
     EXPECT_EQ(club->getReferenceCount(), 1u);
     EXPECT_TRUE(engine::AutoreleasePool::instance().contains(club));
-    for (int gameId : {13, 21}) EXPECT_EQ(factory->ShareReplayView(gameId), nullptr) << gameId;
+    EXPECT_EQ(factory->ShareReplayView(13), nullptr);
+    IReplayPlayer* ddz = factory->ShareReplayView(21);
+    ASSERT_NE(ddz, nullptr);
+    EXPECT_EQ(factory->ShareReplayView(21), ddz) << "one player per process";
+    ddz->GetReplayLayer()->release();
     IReplayPlayer* partner = factory->ShareReplayView(30);
     ASSERT_NE(partner, nullptr);
     EXPECT_EQ(factory->ShareReplayView(30), partner) << "one player for the process";

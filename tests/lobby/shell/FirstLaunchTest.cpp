@@ -1,5 +1,8 @@
 // A player's first launch end to end: the loading under the logo screen with the web types in
 // their order, the login screen, the messaging-app login and the main lobby.
+#include <chrono>
+#include <thread>
+
 #include "lobby/shell/ShellTestEnv.h"
 
 #include "lobby/logic/QuamWebMsg.h"
@@ -21,13 +24,46 @@ std::vector<int> Without(const std::vector<int>& arrivals, std::initializer_list
     return out;
 }
 
-TEST_F(ShellTest, FirstLaunchLoadsInOrderWaitsAtNinetyForTheGuardAndLogsInToTheLobby) {
+// The version answer of a client at the latest version (1.06): no update.
+std::string NoUpdateAnswer() {
+    return LobbyAnswer().I32(0).Text("V1.06", 12).Text("V1.00", 12).I32(0).Text("", 300).Text("", 212).Bytes();
+}
+
+TEST_F(ShellTest, AnUnansweredVersionCheckHoldsTheBarAtNinetyUntilTheGuard) {
+    web.Hold(TXMSG_APP_VERSION);
+    StartLobby();
+    ASSERT_NE(Logo(), nullptr);
+    ASSERT_TRUE(StepUntil([&] { return web.Count(TXMSG_APP_VERSION) > 0; }, 3.0f))
+        << "the version check goes out while loading";
+    // The resource update's version file is missing on this server: the failure comes back
+    // in real time on the downloader's thread, and frames of next to no time hand it over,
+    // so a busy machine cannot move it past the guard.
+    for (int i = 0; i < 500 && !Lobby()->m_bEnterUpdateResOK; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        engine::stepFrames(1, 0.0001f);
+    }
+    Step(2.0f);
+    EXPECT_EQ(Logo()->m_iProNum, 90);
+    LogCapture log;
+    Step(12.5f);
+    ASSERT_NE(Logo(), nullptr);
+    EXPECT_EQ(Logo()->m_iProNum, 90) << "still waiting before 15 s";
+    EXPECT_FALSE(log.contains("ScheduleFirstLoadTime"));
+    ASSERT_TRUE(LoadToLogin());
+    EXPECT_TRUE(log.contains("ScheduleFirstLoadTime m_bCheckUpdateAppResOK = false"));
+    EXPECT_FALSE(log.contains("ScheduleFirstLoadTime m_bEnterUpdateResOK = false"))
+        << "the resource update ended at once (its version file is missing on this server)";
+}
+
+TEST_F(ShellTest, FirstLaunchLoadsInOrderAndLogsInToTheLobby) {
+    web.SetDefault(TXMSG_APP_VERSION, NoUpdateAnswer());
     StartLobby();
     ASSERT_NE(Logo(), nullptr) << "no table visited: the lobby loads under its logo screen";
     ASSERT_TRUE(web.WaitRequest(TXMSG_CLIENT_START, nullptr)) << "the logic object reports the start";
 
     // The server configuration goes out while the loading is at step 25.
     int before = 0;
+    LogCapture log;
     ASSERT_TRUE(StepUntil(
         [&] {
             if (web.Count(TXMSG_SERVER_CONF) > 0) return true;
@@ -39,25 +75,20 @@ TEST_F(ShellTest, FirstLaunchLoadsInOrderWaitsAtNinetyForTheGuardAndLogsInToTheL
     EXPECT_EQ(Logo()->m_iProNum, 30);
 
     ASSERT_TRUE(StepUntil([&] { return web.Count(TXMSG_TOP_ROLL_BULL) > 0; }, 2.0f));
-    EXPECT_EQ(Without(web.Arrivals(), {TXMSG_RECORD_GAME_STATE}),
+    // The version check is asynchronous: it may arrive before or after the proxy list.
+    EXPECT_EQ(Without(web.Arrivals(), {TXMSG_RECORD_GAME_STATE, TXMSG_APP_VERSION}),
               (std::vector<int>{TXMSG_CLIENT_START, TXMSG_SERVER_CONF, TXMSG_PROXY_LIST, TXMSG_GAME_CONFIG,
                                 TXMSG_TOP_ROLL_BULL}));
+    EXPECT_EQ(web.Count(TXMSG_APP_VERSION), 1);
     EXPECT_EQ(web.Count(TXMSG_USER_LOGIN), 0) << "no stored open id: no login request while loading";
 
-    // No version answer comes (the check is not built yet): the bar waits at 90 % until the
-    // 15 s guard opens the gates.
-    Step(2.0f);
-    EXPECT_EQ(Logo()->m_iProNum, 90);
+    // The version check answered (no update) and no resource update was due: the loading
+    // ends without waiting for its 15 s guard.
+    ASSERT_TRUE(LoadToLogin());
+    EXPECT_EQ(QuamLogicLayer::m_LobbyInfo.pAppVersionInfo->iState, APP_VERSION_NO_UPDATE);
+    EXPECT_FALSE(log.contains("ScheduleFirstLoadTime"));
     const std::string date = readFile(writable() + "login_date.conf");
     EXPECT_EQ(date.compare(0, 34, "[login_info]\r\nlast_login_date = 20"), 0) << date;
-    LogCapture log;
-    Step(12.5f);
-    ASSERT_NE(Logo(), nullptr);
-    EXPECT_EQ(Logo()->m_iProNum, 90) << "still waiting before 15 s";
-    EXPECT_FALSE(log.contains("ScheduleFirstLoadTime"));
-    ASSERT_TRUE(LoadToLogin());
-    EXPECT_TRUE(log.contains("ScheduleFirstLoadTime m_bCheckUpdateAppResOK = false"));
-    EXPECT_FALSE(log.contains("ScheduleFirstLoadTime m_bEnterUpdateResOK = false")) << "no resource update was due";
     EXPECT_NE(FindButton(Login(), "quam_login_btn.png"), nullptr) << "the configuration was read: the messaging-app button";
     EXPECT_EQ(FindButton(Login(), "quam_login_btn_check.png"), nullptr);
     EXPECT_GT(Screenshot("lobby_login"), 20) << "the login screen is drawn";

@@ -88,26 +88,33 @@ protected:
     ScriptedWindows windows;
 };
 
-TEST_F(LobbyTablesTest, BackKeyClosesTheFirstOpenWindowOfItsOrderThenAsksToChangeTheAccount) {
+TEST_F(LobbyTablesTest, BackKeyLeavesTheModalServiceAndRuleWindowsAndAsksToChangeTheAccountWithoutOne) {
     ASSERT_TRUE(LoginToLobby());
-    // Opened by their buttons, in an order other than the key's. (The modal windows switch
-    // the lobby's keypad off while they are up: see the next test.)
-    TapButton(Lobby()->m_pBottomBtnLayer.get(), "drebmj_dt_help.png");
-    TapButton(Lobby()->m_pTopBtnLayer.get(), "quam_lob_kefu.png");
-    Step(0.1f);
-    struct Window {
+    // The service window and the rule browser are modal: the lobby's keypad is off while one
+    // is up, so the key leaves it; its close button closes it.
+    struct Modal {
         const char* name;
-        std::function<bool()> shown;
+        engine::Node* bar;
+        const char* button;
+        std::function<ZorvGameLayer*()> window;  // null when none exists
+        bool shown() const { return window() && window()->isRunning(); }
     };
-    const Window order[] = {
-        {"service window", [] { return QuamKeFuLayer::IsShown(); }},
-        {"rule browser", [] { return QuamRuleLayer::IsShown(); }},
+    const Modal modals[] = {
+        {"service window", Lobby()->m_pTopBtnLayer.get(), "quam_lob_kefu.png", [] { return QuamKeFuLayer::Existing(); }},
+        {"rule browser", Lobby()->m_pBottomBtnLayer.get(), "drebmj_dt_help.png",
+         [] { return QuamRuleLayer::Existing(); }},
     };
-    for (const Window& w : order) ASSERT_TRUE(w.shown()) << w.name;
-    for (std::size_t i = 0; i < std::size(order); ++i) {
+    for (const Modal& m : modals) {
+        SCOPED_TRACE(m.name);
+        TapButton(m.bar, m.button);
+        Step(0.2f);
+        ASSERT_TRUE(m.shown());
         PressBack();
-        EXPECT_FALSE(order[i].shown()) << order[i].name << " closes at press " << i + 1;
-        for (std::size_t j = i + 1; j < std::size(order); ++j) EXPECT_TRUE(order[j].shown()) << order[j].name;
+        EXPECT_TRUE(m.shown()) << "the keypad is off";
+        EXPECT_EQ(ShownBox(), nullptr);
+        TapButton(m.window(), "msg-cancel-x.png");
+        Step(0.1f);
+        EXPECT_FALSE(m.shown()) << "closed by its button";
     }
     EXPECT_EQ(ShownBox(), nullptr);
     PressBack();
@@ -129,8 +136,6 @@ TEST_F(LobbyTablesTest, BackKeyWaitsUnderTheModalSocialWindowsAndWorksAgainOnceT
     web.SetDefault(TXMSG_SERVER_CONF, LobbyServerConfAnswer(kSwitchAddAccount));
     ASSERT_TRUE(LoginToLobby());
     GameLobbyLayer* lobby = Lobby();
-    TapButton(lobby->m_pBottomBtnLayer.get(), "drebmj_dt_help.png");
-    ASSERT_TRUE(QuamRuleLayer::IsShown());
     struct Window {
         const char* name;
         engine::Node* bar;
@@ -152,13 +157,13 @@ TEST_F(LobbyTablesTest, BackKeyWaitsUnderTheModalSocialWindowsAndWorksAgainOnceT
         ASSERT_NE(w.shown(), nullptr);
         PressBack();
         EXPECT_NE(w.shown(), nullptr) << "the lobby's keypad is off under the window";
-        EXPECT_TRUE(QuamRuleLayer::IsShown());
+        EXPECT_EQ(ShownBox(), nullptr);
         TapButton(w.shown(), "msg-cancel-x.png");
         Step(0.1f);
         EXPECT_EQ(w.shown(), nullptr);
     }
     PressBack();
-    EXPECT_FALSE(QuamRuleLayer::IsShown()) << "the keypad is back once the last window closed";
+    EXPECT_EQ(BoxText(), QuamLobbyText::GetText(18)) << "the keypad is back once the last window closed";
 }
 
 TEST_F(LobbyTablesTest, BackKeyAsksTheRunningReplayPlayerToExit) {

@@ -132,7 +132,8 @@ TEST_F(PopUpChainTest, OfferComesLastAndItsBuyButtonStartsTheMonthCardPurchase) 
     TapButton(MonthCard(), "mjlb_yueka_btn_get.png");
     Step(0.3f);
     EXPECT_TRUE(log.contains(",vacType[1]"));
-    EXPECT_EQ(YULKMJ_CommonVac::GetInstance()->m_iLastVacID, 21);
+    ASSERT_NE(YULKMJ_CommonVac::GetInstance()->m_pVacInfo, nullptr);
+    EXPECT_EQ(YULKMJ_CommonVac::GetInstance()->m_pVacInfo->iVacID, 21);
     EXPECT_EQ(Shown(), Names{}) << "the window closes and the order ends with it";
 }
 

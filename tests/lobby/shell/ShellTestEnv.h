@@ -27,6 +27,7 @@
 #include "lobby/screens/QuamBottomBtnLayer.h"
 #include "framework/scene/RoomListLayer.h"
 #include "support/LobbyShellScript.h"
+#include "support/FindNode.h"
 
 #include <gtest/gtest.h>
 
@@ -47,16 +48,7 @@ using storetest::LogCapture;
 using storetest::readFile;
 using storetest::writeFile;
 
-// The first node of type T under `root` (depth first), or null.
-template <class T>
-T* Find(engine::Node* root) {
-    if (!root) return nullptr;
-    if (auto* hit = dynamic_cast<T*>(root)) return hit;
-    for (engine::Node* child : root->getChildren()) {
-        if (T* hit = Find<T>(child)) return hit;
-    }
-    return nullptr;
-}
+using testsupport::Find;
 
 // The visible ZorvButton under `root` whose normal picture shows `frame`, or null.
 inline ZorvButton* FindButton(engine::Node* root, const std::string& frame) {
@@ -122,10 +114,10 @@ protected:
     // view is on the stage.
     GameScene* StartLobby() {
         scene = engine::createNode<GameScene>();
-        OsApiCommon::shareOsApiCommon(&device);
+        OsApiCommon::shareOsApiCommon(service ? service : &device);
         if (factory) IUpperWindowFactory::Register(factory);
         engine::Director::instance().runWithScene(scene);
-        device.m_strUserData = "1";
+        (service ? service : &device)->m_strUserData = "1";
         StepUntil([] { return GameLobbyLayer::shareGameLobbyLayer() != nullptr; }, 1.0f);
         return scene;
     }
@@ -235,6 +227,7 @@ protected:
 
     LobbyWebServer web{kBodySign, kHeadSign};
     LobbyDeviceStandIn device;
+    OsApiCommon* service = nullptr;  // registered instead of the stand-in when set (the Android bridge)
     IUpperWindowFactory* factory = nullptr;  // registered instead of the application's when set
     GameScene* scene = nullptr;
 };
