@@ -7,8 +7,6 @@
 #include "engine/ContentScale.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/IntervalActions.h"
-#include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Scene.h"
@@ -47,9 +45,6 @@ const char kSheetTwo[] = "mjlb_club_ui2.plist";
 namespace {
 
 const float kDefaultPictureWidth = 96;
-const uint8_t kCoverOpacity = 150;
-const float kStartScale = 0.75f;
-const float kScaleTime = 0.15f;
 
 // The head-picture cache runs only on the stage.
 LobbyThirdUserImg* RunningPictureCache() {
@@ -146,18 +141,6 @@ engine::Node* AddWindowFrame(ZorvGameLayer* window, engine::MenuSelector close, 
     }
     AddButton(window, "mjlb_bg_close.png", nullptr, window, close, engine::Point(31, h - 31), 6);
     return placed[3];
-}
-
-void AddCover(engine::Node* layer) {
-    engine::LayerColor* cover = engine::LayerColor::create(engine::Color4B(0, 0, 0, kCoverOpacity));
-    cover->setScale(2);
-    layer->addChild(cover, -1);
-}
-
-void PopIn(engine::Node* window) {
-    if (!window) return;
-    window->setScale(kStartScale);
-    window->runAction(engine::ScaleTo::create(kScaleTime, 1));
 }
 
 ZorvLableText* AddLabel(engine::Node* parent, const std::string& text, float size, const engine::Point& at,

@@ -1,7 +1,7 @@
 #pragma once
 // What the club windows, dialogs and list items share: the notifications they post and
 // observe, the room list they run under, the shared message box (the waiting notice "http_enter_tip"
-// as layout 3, texts as layout 1), the pop-in of the dialogs, labels, the club texts used as
+// as layout 3, texts as layout 1), labels, the club texts used as
 // formats, the deferred removal of list items, and the club or player picture inside a frame.
 // Engine thread only.
 #include <cstddef>
@@ -96,11 +96,6 @@ OneInstance<T>* OneInstance<T>::s_pBase = nullptr;
 // the left and right panels, the bottom pictures, the title and the close button calling
 // `close` on the window. Returns the bottom bar ("mjlb_club_bg_bar.png", z-order `barZ`).
 engine::Node* AddWindowFrame(ZorvGameLayer* window, engine::MenuSelector close, int barZ);
-
-// The dialogs' cover (black, alpha 150, scaled 2) on `layer`; `window` scales from 0.75 to 1
-// in 0.15 s.
-void AddCover(engine::Node* layer);
-void PopIn(engine::Node* window);
 
 // A label of `size` points (divided by the content scale) at `at`.
 ZorvLableText* AddLabel(engine::Node* parent, const std::string& text, float size, const engine::Point& at,

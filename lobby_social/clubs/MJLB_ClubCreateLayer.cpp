@@ -47,7 +47,7 @@ void MJLB_ClubCreateLayer::onEnter() {
     AddPlist(mjlbclub::kSheetOne);
     AddPlist(mjlbclub::kSheetTwo);
     AddPlist("msg-box.plist");
-    mjlbclub::AddCover(this);
+    quamui::AddShade(this);
     engine::Sprite* background =
         quamui::AddFrame(this, "mjlb_club_bg.png", engine::Point(quamui::WinWidth() / 2, quamui::WinHeight() / 2));
     if (!background) {
@@ -87,7 +87,7 @@ void MJLB_ClubCreateLayer::onEnter() {
         button->setPosition(centre.x, centre.y + kButtonY);
         background->addChild(button, 2);
     }
-    mjlbclub::PopIn(background);
+    quamui::PopIn(background);
     setTouchEnabled(true);
 }
 

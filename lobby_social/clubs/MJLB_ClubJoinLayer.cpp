@@ -45,7 +45,7 @@ void MJLB_ClubJoinLayer::onEnter() {
     ZorvGameLayer::onEnter();
     AddPlist(mjlbclub::kSheetOne);
     AddPlist(mjlbclub::kSheetTwo);
-    mjlbclub::AddCover(this);
+    quamui::AddShade(this);
     engine::Sprite* background = quamui::AddFrame(this, "mjlb_club_bg.png",
                                                   engine::Point(quamui::WinWidth() / 2, quamui::WinHeight() / 2));
     if (!background) {
@@ -83,7 +83,7 @@ void MJLB_ClubJoinLayer::onEnter() {
     m_szCode[0] = 0;
     m_iCodeLen = 0;
     m_iClubID = 0;
-    mjlbclub::PopIn(background);
+    quamui::PopIn(background);
     setTouchEnabled(true);
 }
 

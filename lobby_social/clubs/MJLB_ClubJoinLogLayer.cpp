@@ -35,7 +35,7 @@ void MJLB_ClubJoinLogLayer::onEnter() {
     Set(this);
     AddPlist(mjlbclub::kSheetOne);
     AddPlist(mjlbclub::kSheetTwo);
-    mjlbclub::AddCover(this);
+    quamui::AddShade(this);
     engine::Sprite* background =
         quamui::AddFrame(this, "mjlb_club_bg.png", engine::Point(quamui::WinWidth() / 2, quamui::WinHeight() / 2));
     if (!background) {
@@ -77,7 +77,7 @@ void MJLB_ClubJoinLogLayer::onEnter() {
                                 mjlbclub::kNoticeAgreeYaoQing, nullptr);
     centreOfNotices.addObserver(this, engine::notificationSelector(&MJLB_ClubJoinLogLayer::CallBackDealOverInviteInfo),
                                 mjlbclub::kNoticeDealOverInviteInfo, nullptr);
-    mjlbclub::PopIn(background);
+    quamui::PopIn(background);
     setTouchEnabled(true);
 }
 

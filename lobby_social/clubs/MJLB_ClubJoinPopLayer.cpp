@@ -39,7 +39,7 @@ void MJLB_ClubJoinPopLayer::onEnter() {
     AddPlist(mjlbclub::kSheetOne);
     AddPlist(mjlbclub::kSheetTwo);
     AddPlist("msg-box.plist");
-    mjlbclub::AddCover(this);
+    quamui::AddShade(this);
     engine::Node* box = quamui::AddScale9(this, "msg-box-bg-1.png", engine::Rect(), kBoxSize,
                                           engine::Point(quamui::WinWidth() / 2, quamui::WinHeight() / 2));
     if (!box) {
@@ -82,7 +82,7 @@ void MJLB_ClubJoinPopLayer::onEnter() {
               engine::Point(centre.x - 110, centre.y - 110), 3);
     mjlbclub::AddButton(box, "msg-cancel-x.png", nullptr, this, engine::menuSelector(&MJLB_ClubJoinPopLayer::OnBtnNoJoin),
               engine::Point(size.width - 24, size.height - 33), 3);
-    mjlbclub::PopIn(box);
+    quamui::PopIn(box);
     setTouchEnabled(true);
 }
 
