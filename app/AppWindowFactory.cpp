@@ -5,6 +5,7 @@
 #include "ddz/replay/SanRen_ReplayView.h"
 #include "framework/store/BoundedCopy.h"
 #include "lobby_social/activities/LobbyButtonEffects.h"
+#include "lobby_social/activities/QuamActLink.h"
 #include "lobby_social/activities/QuamBullListLayer.h"
 #include "lobby_social/activities/QuamMonthVipLayer.h"
 #include "lobby_social/activities/QuamPopActLayer.h"
@@ -135,6 +136,12 @@ void AppWindowFactory::RunConfiguredShare(int id, const std::string& url, int ki
 }
 
 void AppWindowFactory::RunGameShare(int gameId, int confPos, int extra) { WxShareConf::WXShareTG(gameId, confPos, extra); }
+
+void AppWindowFactory::GetActivityRecords(std::vector<ActDynamicData>& out) {
+    out = Ex_ActDynamicConfManage::sharedActDynManage()->m_vcActDynamicData;
+}
+
+void AppWindowFactory::OpenActivityLink(const char* link, bool browser) { OpenUserQueryLink(link, browser); }
 
 engine::Node* AppWindowFactory::CreateLobbyButtonEffect(LobbyButtonEffect kind) {
     if (kind == LOBBY_EFFECT_CREATE_ROOM) return engine::createNode<drebmj_AniCRBgParticle>();

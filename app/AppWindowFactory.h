@@ -40,6 +40,8 @@ public:
     int RunActivityAction(ZorvGameLayer* activity) override;
     void StartActivityDownload(ZorvGameLayer* activity) override;
     void ShowActivityButton(ZorvGameLayer* activity) override;
+    void GetActivityRecords(std::vector<ActDynamicData>& out) override;
+    void OpenActivityLink(const char* link, bool browser) override;
 
     bool HasActiveActivity(long long now) override;
     bool HasShareConf(int id) override;

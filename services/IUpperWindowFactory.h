@@ -7,8 +7,10 @@
 // this factory instead of naming the module the window lives in; the application (app/)
 // registers the one implementation when its scene is built. Engine thread only.
 #include <string>
+#include <vector>
 
 #include "engine/RefPtr.h"
+#include "services/ActDynamicData.h"
 
 namespace engine {
 class Node;
@@ -93,6 +95,12 @@ public:
     virtual int RunActivityAction(ZorvGameLayer* activity) = 0;
     virtual void StartActivityDownload(ZorvGameLayer* activity) = 0;
     virtual void ShowActivityButton(ZorvGameLayer* activity) = 0;
+    // The records of the last read of the activity configuration, in file order (the tables'
+    // activity buttons choose from them); none by default.
+    virtual void GetActivityRecords(std::vector<ActDynamicData>& out) { out.clear(); }
+    // Opens an activity's `link` with the user's query, in the system browser (`browser`) or
+    // the in-app web view, as the lobby's activities do; nothing by default.
+    virtual void OpenActivityLink(const char* link, bool browser) { (void)link, (void)browser; }
 
     // --- Shares asked for by the lobby's web pages (share configuration, activities) -------------
     // Whether the activity configuration has an active activity (state 1) whose window (seconds

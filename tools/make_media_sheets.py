@@ -140,7 +140,7 @@ def flower(frame):
 
 def flower_effect(frame):
     c = Canvas(120, 120)
-    r = 20 + 18 * frame
+    r = 20 + 18 * frame if frame < 3 else 56 - 8 * (frame - 3)  # opens, then closes again
     for petal in range(10):
         a = 2 * math.pi * (petal / 10 + frame * 0.03)
         c.ellipse(60 + r * math.cos(a), 60 + r * math.sin(a), 7, 7, (240, 110, 150, 255))
@@ -165,7 +165,7 @@ def egg(part):
 
 def egg_splash(frame):
     c = Canvas(120, 90)
-    r = 12 + 8 * frame
+    r = 12 + 8 * frame if frame < 6 else 52 - 3 * (frame - 5)  # spreads, then settles
     c.ellipse(60, 50, r + 10, r * 0.6 + 6, (250, 250, 240, 255))
     c.ellipse(60, 50, 12, 9, (250, 200, 40, 255))
     return c
@@ -201,13 +201,14 @@ def write_sheet(name, pictures):
 
 def face_sheets():
     pictures = {"dzpk_ani_face_flower_1.png": flower(0), "dzpk_ani_face_flower_2.png": flower(1)}
-    for i in range(3):
+    # The card tables play frames 0..2 and 0..5, the mahjong table 0..5 and 0..15.
+    for i in range(6):
         pictures["dzpk_face_flower_effect_1_%d.png" % i] = flower_effect(i)
     write_sheet("yulkqp_aniFaceFlower", pictures)
 
     pictures = {"dzpk_ani_face_egg.png": egg("whole"), "dzpk_ani_face_egg_left.png": egg("left"),
                 "dzpk_ani_face_egg_right.png": egg("right")}
-    for i in range(6):
+    for i in range(16):
         pictures["dzpk_face_egg_effect_%d.png" % i] = egg_splash(i)
     write_sheet("yulkqp_aniFaceEgg", pictures)
 

@@ -1,5 +1,6 @@
 #include "widgets/YULKQP_AniFace.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -84,8 +85,8 @@ void YULKQP_AniFaceFlower::ShowFaceFlower(engine::Point start, engine::Point end
 
 void YULKQP_AniFaceFlower::CallBackMoveEnd() {
     const engine::Point landed = m_pFly ? m_pFly->getPositionInPixels() : m_ptEnd;
-    engine::Sprite* bloom = AddSprite(this, "dzpk_face_flower_effect_1_0.png", landed);
-    bloom->runAction(engine::Sequence::create(FrameAnimation("dzpk_face_flower_effect_1_%d.png", 0, 2, 0.2f),
+    engine::Sprite* bloom = AddSprite(this, "dzpk_face_flower_effect_1_0.png", landed + m_Look.ptFlowerBloom);
+    bloom->runAction(engine::Sequence::create(FrameAnimation("dzpk_face_flower_effect_1_%d.png", 0, m_Look.iFlowerLastFrame, 0.2f),
                                               engine::RemoveSelf::create()));
     engine::Sprite* flower = AddSprite(this, "dzpk_ani_face_flower_2.png", m_ptEnd);
     flower->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::Blink::create(0.5f, 1),
@@ -110,10 +111,10 @@ YULKQP_AniFaceEgg* YULKQP_AniFaceEgg::create() { return engine::createNode<YULKQ
 void YULKQP_AniFaceEgg::ShowFaceEgg(engine::Point start, engine::Point end) {
     AddPlist("yulkqp_aniFaceEgg.plist");
     m_ptStart = start;
-    m_ptEnd = end;
+    m_ptEnd = {end.x, end.y - m_Look.fEggAimBelow};
     YULKQP_CommonSound::shareGameSound()->PlayFaceSound(SOUND_EGG);
     m_pFly = AddSprite(this, "dzpk_ani_face_egg.png", start);
-    m_pFly->runAction(engine::Sequence::create(Flight(2, end, true), Call(this, &YULKQP_AniFaceEgg::CallBackMoveEnd)));
+    m_pFly->runAction(engine::Sequence::create(Flight(2, m_ptEnd, true), Call(this, &YULKQP_AniFaceEgg::CallBackMoveEnd)));
 }
 
 void YULKQP_AniFaceEgg::CallBackMoveEnd() {
@@ -135,8 +136,8 @@ void YULKQP_AniFaceEgg::CallBackMoveEnd() {
         Call(this, &YULKQP_AniFaceEgg::CallBackAniEnd), engine::RemoveSelf::create()));
     // The splash is cut off when the layer goes with the left half.
     const engine::Point egg = m_pFly ? m_pFly->getPositionInPixels() : m_ptEnd;
-    engine::Sprite* splash = AddSprite(this, "dzpk_face_egg_effect_0.png", {egg.x, egg.y - 20});
-    splash->runAction(engine::Sequence::create(FrameAnimation("dzpk_face_egg_effect_%d.png", 0, 5, 1.0f / 6),
+    engine::Sprite* splash = AddSprite(this, "dzpk_face_egg_effect_0.png", {egg.x, egg.y - m_Look.fEggSplashBelow});
+    splash->runAction(engine::Sequence::create(FrameAnimation("dzpk_face_egg_effect_%d.png", 0, m_Look.iEggLastFrame, m_Look.fEggFrameSeconds),
                                                engine::RemoveSelf::create()));
 }
 
@@ -201,16 +202,24 @@ void YULKQP_AniFaceMoney::ShowFaceMoney(engine::Point start, engine::Point end) 
         m_pMoney[i] = coin;
         // The coin is at the drop point when the second spawn starts: a second move there
         // (absolute, as the engine's moves are) would pull it back from its landing slide.
-        coin->runAction(engine::Sequence::create(
+        void* number = reinterpret_cast<void*>(static_cast<intptr_t>(i));
+        auto landing = [this, number]() {
+            return engine::CallFuncND::create(this, engine::callfuncNDSelector(&YULKQP_AniFaceMoney::CallBackMoveEnd), number);
+        };
+        std::vector<engine::FiniteTimeAction*> steps = {
             engine::DelayTime::create(i * 0.125f), engine::Show::create(),
             engine::Spawn::create(engine::MoveTo::create(0.2f, Points(m_ptDrop)), engine::RotateTo::create(0.2f, 0)),
-            engine::Spawn::create(engine::ScaleTo::create(0.3f, 1.0f), engine::RotateTo::create(0.3f, 30),
-                                  Call(this, &YULKQP_AniFaceMoney::CallBackMoveEnd))));
+            engine::Spawn::create(engine::ScaleTo::create(0.3f, 1.0f), engine::RotateTo::create(0.3f, 30), landing())};
+        if (m_Look.bCoinLandsTwice) steps.push_back(landing());
+        coin->runAction(engine::Sequence::createWithVector(steps));
     }
 }
 
-void YULKQP_AniFaceMoney::CallBackMoveEnd() {
-    if (m_iLanded < COIN_COUNT - 1) ++m_iLanded;
+void YULKQP_AniFaceMoney::CallBackMoveEnd(engine::Node*, void* data) {
+    const intptr_t number = reinterpret_cast<intptr_t>(data);
+    if (number < 0 || number >= COIN_COUNT) return;
+    const int landed = static_cast<int>(number);
+    if (landed > m_iLanded) m_iLanded = landed;
     if (!m_pBurst) {
         m_pBurst = AddSprite(this, "baodian.png", {m_ptDrop.x, m_ptDrop.y + 15}, -1);
         m_pBurst->setScale(0.6f);
@@ -224,17 +233,17 @@ void YULKQP_AniFaceMoney::CallBackMoveEnd() {
                               engine::RotateBy::create(0.2f, 60)),
         engine::Hide::create(), engine::RemoveSelf::create()));
 
-    engine::Sprite* coin = m_pMoney[m_iLanded];
+    engine::Sprite* coin = m_pMoney[landed];
     if (!coin) return;
-    engine::FiniteTimeAction* slide = engine::Spawn::create(engine::MoveBy::create(0.1f, Points(m_ptMoney[m_iLanded])),
-                                                            engine::RotateTo::create(0.1f, m_fRotate[m_iLanded]));
-    if (m_iLanded == COIN_COUNT - 1) {
+    engine::FiniteTimeAction* slide = engine::Spawn::create(engine::MoveBy::create(0.1f, Points(m_ptMoney[landed])),
+                                                            engine::RotateTo::create(0.1f, m_fRotate[landed]));
+    if (landed == COIN_COUNT - 1) {
         coin->runAction(engine::Sequence::create(slide, engine::DelayTime::create(1.0f),
                                                  Call(this, &YULKQP_AniFaceMoney::CallBackAniEnd)));
     } else {
         coin->runAction(slide);
     }
-    if (m_iLanded <= 3) YULKQP_CommonSound::shareGameSound()->PlayFaceSound(SOUND_COIN);
+    if (landed <= 3) YULKQP_CommonSound::shareGameSound()->PlayFaceSound(SOUND_COIN);
 }
 
 void YULKQP_AniFaceMoney::CallBackAniEnd() {

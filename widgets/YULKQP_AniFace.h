@@ -16,6 +16,18 @@
 #include "engine/Types.h"
 #include "framework/ui/ZorvGameLayer.h"
 
+// What differs between the tables' throws: the card tables' look is the default; the mahjong
+// table's effects (mahjong/ui/MJ_AniFace.h) set their own.
+struct YULKQP_FaceLook {
+    int iFlowerLastFrame = 2;           // the bloom plays "dzpk_face_flower_effect_1_%d.png" 0..this
+    engine::Point ptFlowerBloom;        // where the bloom plays, from the flower's landing point
+    float fEggAimBelow = 0;             // the egg lands this far below the given end point
+    int iEggLastFrame = 5;              // the splash plays "dzpk_face_egg_effect_%d.png" 0..this
+    float fEggFrameSeconds = 1.0f / 6;  // each splash frame
+    float fEggSplashBelow = 20;         // the splash plays this far below the egg
+    bool bCoinLandsTwice = false;       // each coin's landing step runs when it arrives and again 0.3 s later
+};
+
 class YULKQP_AniFaceFlower : public ZorvGameLayer {
 public:
     static YULKQP_AniFaceFlower* create();
@@ -27,6 +39,7 @@ public:
 
     engine::RefPtr<engine::Sprite> m_pFly;
     engine::Point m_ptStart, m_ptEnd;
+    YULKQP_FaceLook m_Look;
 };
 
 class YULKQP_AniFaceEgg : public ZorvGameLayer {
@@ -41,6 +54,7 @@ public:
 
     engine::RefPtr<engine::Sprite> m_pFly;
     engine::Point m_ptStart, m_ptEnd;
+    YULKQP_FaceLook m_Look;
 };
 
 class YULKQP_AniFaceClap : public ZorvGameLayer {
@@ -53,6 +67,7 @@ public:
     void onExit() override;
 
     engine::RefPtr<engine::Sprite> m_pFly;
+    YULKQP_FaceLook m_Look;  // the clap looks the same on every table
 };
 
 class YULKQP_AniFaceMoney : public ZorvGameLayer {
@@ -64,8 +79,9 @@ public:
     // each flashing the burst and sliding aside as it lands; the first four ring (face sound 3).
     // The effect ends 1 s after the last coin's slide.
     void ShowFaceMoney(engine::Point start, engine::Point end);
-    // Once per arriving coin, in order.
-    void CallBackMoveEnd();
+    // The landing step of the coin numbered by `data` (intptr_t 0..7): once as it arrives
+    // (and, with bCoinLandsTwice, again when its 0.3 s turn ends).
+    void CallBackMoveEnd(engine::Node* coin, void* data);
     void CallBackAniEnd();
     void onExit() override;
 
@@ -73,6 +89,7 @@ public:
     engine::RefPtr<engine::Sprite> m_pMoney[COIN_COUNT];
     engine::Point m_ptStart, m_ptDrop;
     int m_iLanded = -1;  // index of the last coin landed, -1 before the first
+    YULKQP_FaceLook m_Look;
 
     // Where coin i slides after landing, and the rotation it turns to meanwhile.
     static const engine::Point m_ptMoney[COIN_COUNT];

@@ -5,13 +5,16 @@
 // wrapping clock (one last-step time per class, shared by the process); the reveal's step 3
 // plays act sound 13 in the banker's voice, its step 18 and the gang draw's step 12 start a
 // 0.5 s move of the whole layer, after which the animation ends and calls the view
-// (CallBackFanBaoAniEnd, CallBackGangMoEnd). In their least form they show the tile's face
-// (MJSpriteInterface::CreateSelfHandNum) during the steps; the effect frames come with the
-// table animations' own work.
+// (CallBackFanBaoAniEnd, CallBackGangMoEnd). Each shows an effect sprite stepping through its
+// frames ("yulkmj_mpdh%02d.png" of "yulkmj_ani_fanbao.plist", "yulkmj_gkdh%02d.png" of
+// "yulkmj_ani_gangmo.plist") and the tile's face (MJSpriteInterface::CreateSelfHandNum); the
+// closing move fades the whole layer as a cascade (to 160 and 0 for the reveal, to 80 for the
+// gang draw, which also shows the tile's shadow).
 //
 // Ownership: the queue that plays them. Engine thread only.
 #include <string>
 
+#include "engine/Action.h"
 #include "engine/RefPtr.h"
 #include "engine/Sprite.h"
 #include "framework/ui/AniBase.h"
@@ -48,8 +51,15 @@ protected:
     virtual void Step(int step) = 0;
     virtual int CloseStep() const = 0;
     virtual engine::Point MoveTarget() const = 0;
+    // The fade that runs beside the closing move.
+    virtual engine::FiniteTimeAction* CloseFade() const = 0;
+    // The effect sprite at draw order -1, transparent, showing `frame` of `sheet`.
+    void AddEffect(const char* sheet, const char* frame);
+    void ShowEffectFrame(const char* frame);
 
+public:
     engine::RefPtr<engine::Sprite> m_pTile;
+    engine::RefPtr<engine::Sprite> m_pEffect;
 
 private:
     MJ_StepClock& m_Clock;  // the class's
@@ -74,6 +84,7 @@ protected:
     void Step(int step) override;
     int CloseStep() const override { return kCloseStep; }
     engine::Point MoveTarget() const override;
+    engine::FiniteTimeAction* CloseFade() const override;
 };
 
 class MJ_AniGangMo : public MJ_AniSteppedMove {
@@ -96,6 +107,10 @@ protected:
     void Step(int step) override;
     int CloseStep() const override { return kCloseStep; }
     engine::Point MoveTarget() const override;
+    engine::FiniteTimeAction* CloseFade() const override;
+
+public:
+    engine::RefPtr<engine::Sprite> m_pShadow;
 };
 
 }  // namespace fourmj_Zuqhimvelo

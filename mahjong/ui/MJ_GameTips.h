@@ -1,8 +1,7 @@
 #pragma once
-// The discard tip over the own hand, in its least form: a layer of its kind that the view
-// shows and hides (kind 0 is the discard tip); the bubble "yulkmj_yx_tips_bg.png", its text
-// picture and the two places of the view models come with the display bars' own work.
-// Engine thread only.
+// MJ_GameTips: the tip bubble over the own hand ("yulkmj_yx_tips_bg.png"; kind 0, the discard
+// tip, also shows its text picture "yulkmj_yx_tips1.png"). It stands at half the window width,
+// 174 high on the 3D table and 160 on the 2D one. Engine thread only.
 #include "framework/ui/ZorvGameLayer.h"
 
 namespace fourmj_Zuqhimvelo {
@@ -10,7 +9,9 @@ namespace fourmj_Zuqhimvelo {
 class MJ_GameTips : public ZorvGameLayer {
 public:
     explicit MJ_GameTips(int kind) : m_iKind(kind) {}
-    void SwitchViewMode(int model) { (void)model; }
+
+    void onEnter() override;
+    void SwitchViewMode(int model);
 
     int m_iKind;
 };

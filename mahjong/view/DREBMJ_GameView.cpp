@@ -45,6 +45,7 @@
 #include "mahjong/ui/DREBMJ_Result.h"
 #include "mahjong/ui/DREBMJ_WXInvitation.h"
 #include "mahjong/ui/MJ_ActivityUI.h"
+#include "mahjong/ui/MJ_AddWXGZHView.h"
 #include "mahjong/ui/MJ_AniArrow.h"
 #include "mahjong/ui/MJ_BatteryUI.h"
 #include "mahjong/ui/MJ_GameClock.h"
@@ -63,6 +64,7 @@
 #include "mahjong/voice/DREBMJ_VoiceTalkLayer.h"
 #include "mahjong/voice/YULKMJ_VoiceTalkLogic.h"
 #include "mahjong/voice/YULKMJ_YYBtn.h"
+#include "services/GameActAni.h"
 #include "services/WXAddFriendsLayer.h"
 
 #include <cmath>
@@ -85,7 +87,7 @@ const char* const kTableSheets[] = {
     "DrebMJ_HomeView.plist", "drebmj_btn.plist",        "quamCommon.plist",         "msg-box.plist",
     "quamLobby.plist",       "mj_mahjong_tile_new.plist", "mj_dice.plist",          "mj_ani_special_new.plist",
     "mj_sezi_a.plist",       "drebmj_lastresult.plist", "yulkmj_startnow_layer.plist", "yulkmj_chat.plist",
-    "yulkqp_common.plist",   "yulkqp_GameChatUi.plist",
+    "yulkqp_common.plist",   "yulkqp_GameChatUi.plist", "yulkmj_table_bars.plist",
 };
 const char* const k2DSheet = "2d_game_ui.plist";
 const char* const kWxJiaWoNotice = "CALL_BACK_WX_JIAWO_BTN";
@@ -335,6 +337,9 @@ void DREBMJ_GameView::BuildTableWidgets() {
     m_pActivityUI->retain();
     AddToView(m_pActivityUI, Z_TOP_LABEL);
     m_pActivityUI->setVisible(false);
+    m_pAddWXGZHView = MJ_AddWXGZHView::CreateView();
+    m_pAddWXGZHView->retain();
+    AddToView(m_pAddWXGZHView, Z_TOP_LABEL);
     m_pVoiceTalkLogic = new YULKMJ_VoiceTalkLogic();
     AddToView(m_pVoiceTalkLogic, 0);
     if (data->m_bChatOn) {
@@ -436,6 +441,7 @@ void DREBMJ_GameView::ReleaseAllWidgets() {
     DropWidget(m_pStartNowLayer);
     DropWidget(m_pHuFanLayer);
     DropWidget(m_pActivityUI);
+    DropWidget(m_pAddWXGZHView);
     DropWidget(m_pBatteryUI);
     DropWidget(m_pVoiceTalkLayer);
     DropWidget(m_pYYBtn);
@@ -934,6 +940,7 @@ void DREBMJ_GameView::CallBackChangeViewModel(int model, int) {
     PlaceTalkBtn();
     ShareDREBMJ_WXInvitation()->SwitchViewMode(model);
     if (m_pActivityUI) m_pActivityUI->SwitchViewMode(model);
+    if (m_pAddWXGZHView) m_pAddWXGZHView->SwitchViewMode(model);
     if (m_pHuFanLayer) m_pHuFanLayer->SwitchViewMode(model);
     for (int pos = 0; pos < kSeatSlots; ++pos) {
         if (m_pSendCard[pos]) m_pSendCard[pos]->SwitchViewModel(model);
@@ -958,6 +965,28 @@ void DREBMJ_GameView::CallBackChangeViewModel(int model, int) {
         m_pBankerUI->SwitchViewModel(PT::g_ptOtherPlayerInfoBg[banker] + PT::g_ptBanker[banker]);
     }
 }
+
+// --- rewards -----------------------------------------------------------------------------------
+
+void DREBMJ_GameView::ShowRewardNotice(const char* message, int length, int style) {
+    const int kBody = 12;
+    int show = 0;
+    int amount = 0;
+    if (!message || length < kBody + 8) {
+        engine::log("DREBMJ_GameView::ShowRewardNotice length[%d] too short", length);
+        return;
+    }
+    std::memcpy(&show, message + kBody, sizeof show);
+    std::memcpy(&amount, message + kBody + 4, sizeof amount);
+    if (show != 1 || !m_pAniManage) return;
+    m_pAniManage->ShowAni(new GameActAni(static_cast<ZorvPrizeGuideType>(style), amount, engine::Point()), true, false);
+}
+
+void DREBMJ_GameView::CallBackHandleActiveMoney(char* message, int length) {
+    ShowRewardNotice(message, length, ZorvPrizeGuide_ActiveMoney);
+}
+
+void DREBMJ_GameView::CallBackHandleYBInfoNotice(char* message, int length) { ShowRewardNotice(message, length, ZorvPrizeGuide_YB); }
 
 // --- callbacks whose bodies come with the chat, safety check and share work ----------------
 

@@ -64,6 +64,7 @@ class DREBMJ_Result;
 class DREBMJ_SelfHandCard;
 class DREBMJ_VoiceTalkLayer;
 class MJ_ActivityUI;
+class MJ_AddWXGZHView;
 class MJ_BankerUI;
 class MJ_CheckLayer;
 class MJ_DealCard;
@@ -288,6 +289,11 @@ public:
     // Per frame while another player's refusal holds the queue: its box is still ours.
     void OnCheckDissolveBox(float dt);
 
+    // Rewards (0xFFA3, 0xFFA7): with the notice's i32 at +12 equal to 1, the reward pop-up of
+    // the amount at +16 plays on the base queue and holds the table's messages meanwhile.
+    void CallBackHandleActiveMoney(char* message, int length) override;
+    void CallBackHandleYBInfoNotice(char* message, int length) override;
+
     // ILobbyView: nothing of these reaches the table.
     void CallbackCloseWebView(WebEffectType) override {}
     void CallbackGameEnterForeground() override {}
@@ -404,6 +410,7 @@ public:
     fourmj_Zuqhimvelo::MJ_StartNowLayer* m_pStartNowLayer = nullptr;
     fourmj_Zuqhimvelo::MJ_HuFanLayer* m_pHuFanLayer = nullptr;
     fourmj_Zuqhimvelo::MJ_ActivityUI* m_pActivityUI = nullptr;
+    fourmj_Zuqhimvelo::MJ_AddWXGZHView* m_pAddWXGZHView = nullptr;
     fourmj_Zuqhimvelo::MJ_BatteryUI* m_pBatteryUI = nullptr;
     fourmj_Zuqhimvelo::DREBMJ_VoiceTalkLayer* m_pVoiceTalkLayer = nullptr;
     fourmj_Zuqhimvelo::YULKMJ_YYBtn* m_pYYBtn = nullptr;
@@ -493,6 +500,7 @@ private:
     // Opens the dissolution dialog from the votes of a snapshot.
     void ReopenDissolution(const fourmj_Zuqhimvelo::MJAgainLogin& snapshot);
     void ReleaseDissolveHold();
+    void ShowRewardNotice(const char* message, int length, int style);
     static void RemoveLater(engine::Node* node);
 
     int m_iOwnDelegates = 0;  // bit 0: share delegate set, bit 1: web-view delegate set

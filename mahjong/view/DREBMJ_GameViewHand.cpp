@@ -23,6 +23,7 @@
 #include "mahjong/ui/DREBMJ_NowGameInfo.h"
 #include "mahjong/ui/DREBMJ_WXInvitation.h"
 #include "mahjong/ui/MJ_ActivityUI.h"
+#include "mahjong/ui/MJ_AddWXGZHView.h"
 #include "mahjong/ui/MJ_AniArrow.h"
 #include "mahjong/ui/MJ_AniDice.h"
 #include "mahjong/ui/MJ_AniEmpty.h"
@@ -144,6 +145,7 @@ void DREBMJ_GameView::HandleDealCardServer(char* message, int length) {
     RemoveFromView(ShareDREBMJ_WXInvitation());
     if (m_pActivityUI) m_pActivityUI->setVisible(false);
     if (engine::Node* friends = getChildByTag(TAG_ADD_FRIENDS)) RemoveLater(friends);
+    if (m_pAddWXGZHView) m_pAddWXGZHView->OnGameStart();
 
     if (m_TableItem.iGamesPlayed == 0) {
         // The room's first hand waits for the safety check.

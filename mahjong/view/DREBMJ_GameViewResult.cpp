@@ -30,6 +30,7 @@
 #include "mahjong/ui/DREBMJ_Result.h"
 #include "mahjong/ui/DREBMJ_WXInvitation.h"
 #include "mahjong/ui/MJ_ActivityUI.h"
+#include "mahjong/ui/MJ_AddWXGZHView.h"
 #include "mahjong/ui/MJ_BankerUI.h"
 #include "mahjong/ui/MJ_GameClock.h"
 #include "mahjong/ui/MJ_GameInfo.h"
@@ -490,6 +491,7 @@ void DREBMJ_GameView::AgainLoginWaiting(const MJAgainLogin& snapshot) {
     } else {
         RemoveFromView(ShareDREBMJ_WXInvitation());
         if (m_pActivityUI) m_pActivityUI->setVisible(false);
+        if (m_pAddWXGZHView) m_pAddWXGZHView->OnGameStart();
     }
     if (snapshot.cStartNowSeated != 0) {
         DropWidget(m_pStartNowLayer);

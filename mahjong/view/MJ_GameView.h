@@ -5,10 +5,11 @@
 // Engine thread only.
 #include "engine/Types.h"
 #include "framework/scene/GameViewBase.h"
+#include "mahjong/ui/IMJ_AniSpecialOwner.h"
 
 namespace fourmj_Zuqhimvelo {
 
-class MJ_GameView : public GameViewBase {
+class MJ_GameView : public GameViewBase, public IMJ_AniSpecialOwner {
 public:
     MJ_GameView(GameSceneBase* scene, ZorvLoadingBase* loading) : GameViewBase(scene, loading) {}
 
@@ -23,7 +24,7 @@ public:
     virtual void CallBackResultExit() {}
     virtual void CallBackOnAniEndShowResult(void*) {}
     virtual void CallBackChiPai(int, char*) {}
-    virtual void CallBackAniSpecialEnd(int, int) {}
+    void CallBackAniSpecialEnd(int, int) override {}
     virtual void CallBackHandleFriendCard(char*, int) {}
     virtual void CallBackYBDoubleAniEnd(int*, int) {}
     virtual void CallBackShowAniArrow(engine::Point) {}

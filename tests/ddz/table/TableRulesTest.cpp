@@ -228,6 +228,8 @@ TEST_F(TableRulesTest, PendingRewardShowsBetweenTheEffectsAndTheResult) {
     Pump(65);
     EXPECT_FALSE(view->m_bYBInfoPending);
     Pump(2);
+    EXPECT_NE(view->m_pResultLayer->getParent(), view) << "the reward pop-up plays its 3 s first";
+    Pump(185);
     EXPECT_EQ(view->m_pResultLayer->getParent(), view) << "the reward's end shows the kept result";
 }
 

@@ -97,6 +97,22 @@ protected:
         ASSERT_NE(hand, nullptr);
     }
 
+    // The first deal of the flow scripts: the banker at seat 0, the bao tile shown 5 (bao 22),
+    // the own 13 tiles, dice 3 and 4 then 2 and 5, the second throw from seat 2.
+    static MJDealCardsServer FirstDeal() {
+        MJDealCardsServer deal;
+        deal.cBankerSeat = 0;
+        deal.iShowTile = 5;
+        deal.iBaoTile = 22;
+        for (int tile : {1, 2, 4, 9, 9, 18, 18, 18, 27, 27, 30, 31, 33}) deal.stHandCards.Push(tile);
+        deal.cDice[0] = 3;
+        deal.cDice[1] = 4;
+        deal.cDice[2] = 2;
+        deal.cDice[3] = 5;
+        deal.cSecondSeat = 2;
+        return deal;
+    }
+
     // --- touches ----------------------------------------------------------------------------
     // The own hand's tile `tile` (its last copy), or null.
     SpriteCard* OwnTile(int tile) const {

@@ -28,6 +28,8 @@
 #include "support/ChildrenDump.h"
 #include "support/MJServerScript.h"
 
+#include "engine/UserDefault.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -75,6 +77,8 @@ protected:
         QuamRoomListLayer::m_iCreatPlayerType = 0;
         QuamRoomListLayer::m_iCreatClubID = 0;
         QuamRoomListLayer::m_iRoomCode = 0;
+        // The first-time view choice covers the table for 10 s; its own test asks for it.
+        engine::UserDefault::getInstance()->setBoolForKey("yulkmj_view_select", true);
         scene = RunHookedScene();  // deferred removals happen at the end of the frame
         roomList = new viewbasetest::TestRoomList();
         RoomListLayer::shareRoomListLayer(roomList);

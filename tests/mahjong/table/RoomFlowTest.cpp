@@ -62,20 +62,6 @@ protected:
         Play([&] { return mj.SendDiscard(seat, discard); });
     }
 
-    MJDealCardsServer FirstDeal() const {
-        MJDealCardsServer deal;
-        deal.cBankerSeat = 0;
-        deal.iShowTile = 5;
-        deal.iBaoTile = 22;
-        for (int tile : {1, 2, 4, 9, 9, 18, 18, 18, 27, 27, 30, 31, 33}) deal.stHandCards.Push(tile);
-        deal.cDice[0] = 3;
-        deal.cDice[1] = 4;
-        deal.cDice[2] = 2;
-        deal.cDice[3] = 5;
-        deal.cSecondSeat = 2;
-        return deal;
-    }
-
     void PlayFirstHand();
     void PlaySecondHand();
 };
