@@ -11,6 +11,7 @@
 #include "lobby_social/activities/QuamPopActLayer.h"
 #include "lobby_social/agent/YULKMJ_AgentCreateRoomLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
+#include "lobby_social/clubs/MJLB_ClubLogicLayer.h"
 #include "lobby_social/share/QuamShareLayer.h"
 #include "lobby_social/share/WxShareConf.h"
 #include "partner/replay/YULKTS_ReplayView.h"
