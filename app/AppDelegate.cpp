@@ -11,22 +11,10 @@
 #include "framework/scene/GameViewBase.h"
 #include "framework/store/DeployKeys.h"
 #include "lobby/screens/GameLobbyLayer.h"
-#include "platform/GCloudVoice.h"
 
 extern "C" engine::Application* gamecore_create_application() { return new AppDelegate(); }
 
 namespace {
-
-// The voice service's game id and key of this deployment, for the tables' voice layers.
-void LoadVoiceAppInfo() {
-    char text[128];
-    if (g_strVoiceGameID.empty() && DeployKeys::GetText("voice_sdk", "game_id", text, static_cast<int>(sizeof text))) {
-        g_strVoiceGameID = text;
-    }
-    if (g_strAppKey.empty() && DeployKeys::GetText("voice_sdk", "app_key", text, static_cast<int>(sizeof text))) {
-        g_strAppKey = text;
-    }
-}
 
 GameLobbyLayer* RunningLobbyLayer() {
     GameLobbyLayer* lobby = GameLobbyLayer::shareGameLobbyLayer();
@@ -41,7 +29,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.setAnimationInterval(1.0 / 60);
     engine::FileUtils::getInstance()->setSearchPaths({"./", "yulkts_res", "yulkts_res/sound", "mj_Res", "mj_Res/player",
                                                       "common_res", "common_res/common_sound"});
-    LoadVoiceAppInfo();
+    DeployKeys::LoadVoiceAppInfo();  // the voice service's game id and key
     director.runWithScene(GameScene::create());
     return true;
 }

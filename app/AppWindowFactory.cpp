@@ -11,6 +11,7 @@
 #include "lobby_social/activities/QuamPopActLayer.h"
 #include "lobby_social/agent/YULKMJ_AgentCreateRoomLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
+#include "lobby_social/clubs/MJLB_ClubLogicLayer.h"
 #include "lobby_social/share/QuamShareLayer.h"
 #include "lobby_social/share/WxShareConf.h"
 #include "mahjong/replay/YULKMJ_ReplayView.h"
@@ -119,12 +120,6 @@ void AppWindowFactory::ShowActivityButton(ZorvGameLayer* activity) {
     }
 }
 
-void AppWindowFactory::GetActivityRecords(std::vector<ActDynamicData>& out) {
-    out = Ex_ActDynamicConfManage::sharedActDynManage()->m_vcActDynamicData;
-}
-
-void AppWindowFactory::OpenActivityLink(const char* link, bool browser) { OpenUserQueryLink(link, browser); }
-
 bool AppWindowFactory::HasActiveActivity(long long now) {
     for (const ActDynamicData& data : Ex_ActDynamicConfManage::sharedActDynManage()->m_vcActDynamicData) {
         if (data.iIfActive == 1 && data.iStartTime <= now && now <= data.iEndTime) return true;
@@ -143,6 +138,12 @@ void AppWindowFactory::RunConfiguredShare(int id, const std::string& url, int ki
 }
 
 void AppWindowFactory::RunGameShare(int gameId, int confPos, int extra) { WxShareConf::WXShareTG(gameId, confPos, extra); }
+
+void AppWindowFactory::GetActivityRecords(std::vector<ActDynamicData>& out) {
+    out = Ex_ActDynamicConfManage::sharedActDynManage()->m_vcActDynamicData;
+}
+
+void AppWindowFactory::OpenActivityLink(const char* link, bool browser) { OpenUserQueryLink(link, browser); }
 
 engine::Node* AppWindowFactory::CreateLobbyButtonEffect(LobbyButtonEffect kind) {
     if (kind == LOBBY_EFFECT_CREATE_ROOM) return engine::createNode<drebmj_AniCRBgParticle>();

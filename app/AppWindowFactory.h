@@ -48,6 +48,8 @@ public:
     void RunGameShare(int gameId, int confPos, int extra) override;
 
     engine::Node* CreateLobbyButtonEffect(LobbyButtonEffect kind) override;
+    // The share configuration's game share (WxShareConf::WXShareTG).
+    // Whether an active record of the activity manager's last read holds the wall-clock time.
 
 private:
     // Hands the activity manager's events to the lobby's listener.

@@ -1,9 +1,8 @@
 #include "ddz/cards/SanRenOtherHandCard.h"
 
 #include "ddz/ui/PT.h"
-#include "engine/InstantActions.h"
-#include "engine/IntervalActions.h"
 #include "framework/ui/ZorvLableAscIIEx.h"
+#include "widgets/OtherHandMarks.h"
 
 namespace ns_ddz_Zuqhimvelo {
 
@@ -11,7 +10,6 @@ namespace {
 
 constexpr int kMaxWarnCards = 3;
 constexpr float kAlertTick = 0.3f;
-constexpr int kLabelAlignCentre = 1;
 
 }  // namespace
 
@@ -25,27 +23,10 @@ void SanRenOtherHandCard::onEnter() {
     const engine::Point numAt = indexed ? PT::g_ptLeftCardNum[m_iPosition] : engine::Point();
     const engine::Point handAt = indexed ? PT::g_ptHandCard[m_iPosition] : engine::Point();
 
-    m_pCardNumLabel =
-        ZorvLableAscIIEx::CreateLableAscIIEx("brovddz_other_card_num.png", "0123456789", -4, kLabelAlignCentre);
-    if (m_pCardNumLabel) {
-        m_pCardNumLabel->setPositionInPixels(numAt);
-        addChild(m_pCardNumLabel, 100);
-    }
+    m_pCardNumLabel = AddOtherHandCountLabel(this, numAt);
     if (GetCardCount() == 0) setVisible(false);  // shown once it holds cards
 
-    m_pAlertSprite = CreateFrameSprite("kletddz_kuang_fg.png");
-    m_pAlertSprite->setAnchorPoint(engine::Vec2(0.5f, 0));
-    m_pAlertSprite->setPositionInPixels(handAt + engine::Point(0, -2));
-    m_pAlertSprite->setVisible(false);
-    addChild(m_pAlertSprite, 99);
-    engine::Sprite* blink = CreateFrameSprite("kletddz_kuang_fg.png");
-    const engine::Size size = m_pAlertSprite->getContentSize();
-    blink->setPosition(engine::Point(size.width / 2, size.height / 2 - 0.5f));
-    blink->setScale(1.08f);
-    m_pAlertSprite->addChild(blink);
-    blink->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::Show::create(), engine::DelayTime::create(kAlertTick), engine::Hide::create(),
-        engine::DelayTime::create(kAlertTick))));
+    m_pAlertSprite = AddOtherHandAlert(this, handAt, kAlertTick, 0.5f);
     schedule(engine::scheduleSelector(&SanRenOtherHandCard::OnAlertSpriteTimer), kAlertTick);
 }
 

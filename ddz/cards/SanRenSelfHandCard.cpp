@@ -92,35 +92,6 @@ void SanRenSelfHandCard::MakeButtons() {
     }
 }
 
-ZorvButton* SanRenSelfHandCard::GetButton(int index) const {
-    return index >= 0 && index < BTN_COUNT ? m_pBtn[index] : nullptr;
-}
-
-int SanRenSelfHandCard::BtnIndexOf(engine::Ref* sender) const {
-    for (int i = 0; i < BTN_COUNT; ++i) {
-        if (m_pBtn[i] && m_pBtn[i]->IsButtonObject(sender)) return i;
-    }
-    return -1;
-}
-
-void SanRenSelfHandCard::ShowBtn(int index, bool show) {
-    if (ZorvButton* button = GetButton(index)) button->setVisible(show);
-}
-
-void SanRenSelfHandCard::EnableBtn(int index, bool enable) {
-    if (ZorvButton* button = GetButton(index)) button->SetButtonEnabled(enable);
-}
-
-bool SanRenSelfHandCard::IsBtnShown(int index) const {
-    ZorvButton* button = GetButton(index);
-    return button && button->isVisible();
-}
-
-bool SanRenSelfHandCard::IsBtnEnabled(int index) const {
-    ZorvButton* button = GetButton(index);
-    return button && button->IsButtonEnabled();
-}
-
 // --- stage ---------------------------------------------------------------------------------
 
 void SanRenSelfHandCard::onEnter() {

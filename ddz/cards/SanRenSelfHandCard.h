@@ -13,12 +13,13 @@
 
 #include "ddz/cards/ISanRenCardView.h"
 #include "ddz/cards/SpriteCardManage.h"
+#include "widgets/HandButtonRow.h"
 
 class ZorvButton;
 
 namespace ns_ddz_Zuqhimvelo {
 
-class SanRenSelfHandCard : public SpriteCardManage {
+class SanRenSelfHandCard : public SpriteCardManage, public HandButtonRow<13> {
 public:
     enum {
         BTN_POINT_0 = 0,  // bid buttons 0 (no bid) to 3
@@ -28,6 +29,7 @@ public:
         BTN_SEND = 6,
         BTN_COUNT = 13,  // 7 to 12: three further pairs of choice buttons
     };
+    static_assert(BTN_COUNT == kButtonCount, "the button row holds every button");
     static constexpr int kMaxAutoSend = 3;
 
     // `view` must outlive the hand.
@@ -60,15 +62,12 @@ public:
     void touchesMoved(const engine::TouchList& touches, engine::Event* event) override;
     void touchesEnded(const engine::TouchList& touches, engine::Event* event) override;
 
-    // The button of an index, or null before the hand entered the stage.
-    ZorvButton* GetButton(int index) const;
     // The card spacing of a row of `count` cards for a room `room` pixels wide.
     float ComputeCardGap(int count, float room) const;
 
     // --- fields, in order ---
     ISanRenCardView* m_pGameView;
     int m_iTouchBeginIndex = -1;
-    ZorvButton* m_pBtn[BTN_COUNT] = {};
     int m_iAutoSendCount = 0;
     engine::Sprite* m_pTipsSprite = nullptr;  // nothing in the hand beats the table
     bool m_bBtnActive = false;
@@ -108,11 +107,6 @@ private:
     void CancelTouch();
 
     void MakeButtons();
-    int BtnIndexOf(engine::Ref* sender) const;
-    void ShowBtn(int index, bool show);
-    void EnableBtn(int index, bool enable);
-    bool IsBtnShown(int index) const;
-    bool IsBtnEnabled(int index) const;
 
     int m_iMoveStepCount = 0;
 };

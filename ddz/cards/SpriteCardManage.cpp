@@ -6,7 +6,6 @@
 #include "ddz/rules/CardShape.h"
 #include "ddz/rules/SanRenJudgeCard.h"
 #include "ddz/ui/PT.h"
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 
@@ -28,18 +27,6 @@ void AddFramePart(engine::Sprite* base, const char* frame, const engine::Point& 
 }
 
 }  // namespace
-
-SpriteCardManage::SpriteCardManage() : ZorvGameLayer(nullptr) {}
-
-SpriteCardManage::~SpriteCardManage() {
-    // The sprites belong to the node tree; only the records are ours.
-    for (SpriteCard* card : m_vcCardList) delete card;
-}
-
-engine::Sprite* SpriteCardManage::CreateFrameSprite(const char* frameName) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
-    return sprite ? sprite : engine::Sprite::create();
-}
 
 int SpriteCardManage::CheckCardValue(int number) {
     if (number == kMarkedCardNum) return kMarkedCardValue;
@@ -143,11 +130,7 @@ SpriteCard* SpriteCardManage::AddCard(int number, bool back, bool selected, bool
         if (card->pGoldSprite) card->pGoldSprite->setVisible(false);
     }
     FreshSpecialCardType(false);
-    if (reorder) {
-        ReorderCard();
-    } else {
-        ResetAllCardPosition();
-    }
+    SortOrLayOut(reorder);
     return card;
 }
 
@@ -161,20 +144,6 @@ void SpriteCardManage::SetCardZOrder(int index) {
     }
 }
 
-void SpriteCardManage::SortCardsBy(int (*value)(int number)) {
-    const std::size_t n = m_vcCardList.size();
-    if (n >= 2) {
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            for (std::size_t j = i + 1; j < n; ++j) {
-                if (value(m_vcCardList[i]->iCardNum) < value(m_vcCardList[j]->iCardNum)) {
-                    std::swap(m_vcCardList[i], m_vcCardList[j]);
-                }
-            }
-        }
-    }
-    for (std::size_t i = 0; i < n; ++i) SetCardZOrder(static_cast<int>(i));
-}
-
 void SpriteCardManage::ReorderCard() {
     SortCardsBy(&SpriteCardManage::CheckCardValue);
     ResetAllCardPosition();
@@ -183,8 +152,7 @@ void SpriteCardManage::ReorderCard() {
 void SpriteCardManage::RemoveCardSprites(SpriteCard* card) {
     for (engine::Sprite** sprite : {&card->pCardSprite, &card->pShadowSprite, &card->pCJSprite, &card->pGoldSprite,
                                     &card->pBombShadowSprite, &card->pLandSprite}) {
-        if (*sprite && (*sprite)->getParent() == this) removeChild(*sprite, true);
-        *sprite = nullptr;
+        DropSprite(*sprite);
     }
 }
 
@@ -199,39 +167,8 @@ engine::Point SpriteCardManage::RemoveCard(int number, bool reorder) {
         m_vcCardList.erase(it);
         delete card;
     }
-    if (reorder) {
-        ReorderCard();
-    } else {
-        ResetAllCardPosition();
-    }
+    SortOrLayOut(reorder);
     return where;
-}
-
-void SpriteCardManage::RemoveAllCard() {
-    std::vector<SpriteCard*> cards;
-    cards.swap(m_vcCardList);
-    for (SpriteCard* card : cards) {
-        RemoveCardSprites(card);
-        delete card;
-    }
-    ResetAllCardPosition();
-}
-
-void SpriteCardManage::onExit() {
-    RemoveAllCard();
-    ZorvGameLayer::onExit();
-}
-
-SpriteCard* SpriteCardManage::GetCard(int index) const {
-    if (index < 0 || index >= GetCardCount()) return nullptr;
-    return m_vcCardList[static_cast<std::size_t>(index)];
-}
-
-std::vector<int> SpriteCardManage::GetCardNums() const {
-    std::vector<int> numbers;
-    numbers.reserve(m_vcCardList.size());
-    for (const SpriteCard* card : m_vcCardList) numbers.push_back(card->iCardNum);
-    return numbers;
 }
 
 void SpriteCardManage::ResetAllSelectCard() {
@@ -317,14 +254,6 @@ void SpriteCardManage::ShowLandFarmerSign(int index, int kind, bool on) {
         if (card->pLandSprite->getParent() == this) removeChild(card->pLandSprite, true);
         card->pLandSprite = nullptr;
     }
-}
-
-int64_t SpriteCardManage::NowMs() { return engine::clock().monotonicMs(); }
-
-void SpriteCardManage::PlaceSprite(engine::Sprite* sprite, float x, float y, float scale) {
-    if (!sprite) return;
-    sprite->setScale(scale);
-    sprite->setPositionInPixels(engine::Vec2(x, y));
 }
 
 void SpriteCardManage::PlaceCardOverlays(SpriteCard* card, float x, float y, float scale) {

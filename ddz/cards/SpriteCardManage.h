@@ -16,7 +16,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/Types.h"
-#include "framework/ui/ZorvGameLayer.h"
+#include "widgets/CardRowLayer.h"
 
 namespace ns_ddz_Zuqhimvelo {
 
@@ -42,28 +42,22 @@ struct SpriteCard {
     engine::Sprite* pLandSprite = nullptr;    // landlord sign "srddz_landower.png"
 };
 
-class SpriteCardManage : public ZorvGameLayer {
+class SpriteCardManage : public CardRowLayer<SpriteCard> {
 public:
-    SpriteCardManage();
-    ~SpriteCardManage() override;
-
     // Adds a card (see the .cpp for the pictures made) and re-orders or re-lays the row.
     // Null for a number outside 0..59.
     virtual SpriteCard* AddCard(int number, bool back, bool selected = false, bool reorder = false,
                                 bool marked = false, bool gold = false, bool showStyle = false);
     // Sorts by widget value, highest first (exchange pass), renumbers the z orders, re-lays.
-    virtual void ReorderCard();
+    void ReorderCard() override;
     virtual void FreshSpecialCardType(bool) {}
     virtual void AutoPressBtn() {}
-    virtual void ResetAllCardPosition() {}
 
     // The picture of a card: back, marked card, joker, face; in the show style (a dimmed
     // framed look) when `showStyle`. `card` may be null. Never null: a frame missing from the
     // sheet gives an empty sprite (logged by the engine). Not added to any parent.
     static engine::Sprite* CreateCardSprite(SpriteCard* card, int number, bool back, bool noSmallSuit,
                                             bool noBigPicture, bool showStyle);
-    // A sprite of the named sheet frame, or an empty sprite when the frame is missing.
-    static engine::Sprite* CreateFrameSprite(const char* frameName);
     // The widget value: the face value, 18 for the marked card 28; 0 for a number outside
     // 0..59.
     static int CheckCardValue(int number);
@@ -72,7 +66,6 @@ public:
     // Removes the first card with that number and its sprites; returns its position (the zero
     // point when not found). The row is re-ordered or re-laid either way.
     engine::Point RemoveCard(int number, bool reorder = false);
-    void RemoveAllCard();
     // Deselects every card (a selected marked card first becomes number 28), re-lays.
     void ResetAllSelectCard();
     // A selected marked card becomes number 28, drawn face up.
@@ -84,16 +77,7 @@ public:
     // The landlord sign on card `index`: only for kind 2 (landlord) or more; bad index ignored.
     void ShowLandFarmerSign(int index, int kind, bool on);
 
-    int GetCardCount() const { return static_cast<int>(m_vcCardList.size()); }
-    // The card at `index`, or null.
-    SpriteCard* GetCard(int index) const;
-    // The card numbers in display order.
-    std::vector<int> GetCardNums() const;
-
-    void onExit() override;
-
     // --- fields, in order ---
-    std::vector<SpriteCard*> m_vcCardList;  // display order; owned
     bool m_bHaveShadow = false;             // new cards get a hidden shadow sprite
     bool m_bIsVisible = true;               // off: new pictures and overlays are added hidden
 
@@ -101,27 +85,19 @@ protected:
     // Adds a row of wire bytes (shown, replay and small rows): at most 20, sorted ascending,
     // empty bytes skipped, bytes that name no card refused (logged). Returns the cards added.
     int AddCardBytes(const char* bytes, int count, bool selected, bool showStyle, const char* who);
-    // Sorts the list by `value` highest first with the exchange pass of the rules' sort, then
-    // renumbers the z orders (ReorderCard and the straight reorder of the played rows).
-    void SortCardsBy(int (*value)(int number));
-    // Gives card `index` the z order index + 100 and re-orders all its sprites to it.
-    void SetCardZOrder(int index);
+    void SetCardZOrder(int index) override;
     // Adds the nine-slice frame of a shown block ("kletddz_kuang_tp.png"): `size` points,
     // anchored at its top-left corner at pixel position `at`. Null when the frame is missing.
     engine::Scale9Sprite* AddBlockFrame(const engine::Size& size, const engine::Point& at);
     // Shows or hides the row; hiding also empties it.
     void ShowBlock(bool show);
-    // Places a sprite at a pixel position with a scale; nothing for null.
-    static void PlaceSprite(engine::Sprite* sprite, float x, float y, float scale);
     // The card's overlays (mark, gold, bomb shadow, landlord sign) at a card position.
     void PlaceCardOverlays(SpriteCard* card, float x, float y, float scale);
     // The frame name of the mark overlay of a card number.
     static void MakeCJFrameName(char* out, int size, int number);
-    // Milliseconds of the engine's clock: the step gates of the animated rows.
-    static int64_t NowMs();
 
 private:
-    void RemoveCardSprites(SpriteCard* card);
+    void RemoveCardSprites(SpriteCard* card) override;
     void AddCardChild(SpriteCard* card, engine::Sprite* sprite);
 };
 

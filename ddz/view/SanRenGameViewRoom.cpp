@@ -24,13 +24,13 @@
 #include "ddz/ui/SanRenTopUI.h"
 #include "ddz/view/SanRenGameView.h"
 #include "ddz/voice/KLETDDZ_VoiceTalkLayer.h"
-#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "framework/scene/GameSceneBase.h"
 #include "framework/store/BoundedCopy.h"
 #include "framework/store/ConfFile.h"
+#include "framework/store/InviteLink.h"
 #include "framework/ui/AniManage.h"
 #include "framework/ui/BasePT.h"
 #include "framework/ui/GameMsgBox.h"
@@ -344,16 +344,8 @@ void SanRenGameView::OnBtnYQFriend(engine::Ref*) {
     char title[256];
     FormatInts(title, static_cast<int>(sizeof title), titleFormat, m_iRoomID, m_iTotalGames);
 
-    char link[512];
-    const std::string actConf = engine::FileUtils::getInstance()->getWritablePath() + "actDynConf.conf";
-    GetConfValue(link, "http_yaoqing_url", actConf.c_str(), "GAME_CONFIG", "", static_cast<int>(sizeof link));
-    if (link[0] == '\0') {
-        char section[64];
-        GetConfValue(section, "use_section", "agent.txt", "agent_info", "release", static_cast<int>(sizeof section));
-        GetConfValue(link, "wx_invitation_url", "server.conf", section, "", static_cast<int>(sizeof link));
-    }
     char url[640];
-    std::snprintf(url, sizeof url, "%sbindType=%d&invite=%d", link, 1, m_iRoomID);
+    RoomInviteUrl(url, static_cast<int>(sizeof url), m_iRoomID);
     if (device) {
         device->GameShare(2, "EMPTY", title, description, url, QuamLogicLayer::m_LobbyInfo.szWebInterfaceUrl,
                           "emptyKeyUrl", nullptr, 0, "yulkmj_game_invitation");

@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "framework/store/ConfFile.h"
 #include "framework/store/BoundedCopy.h"
+#include "platform/GCloudVoice.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -76,4 +77,14 @@ bool DeployKeys::GetHttpDnsDesKey(char* out, int outSize) { return GetFixedText(
 
 bool DeployKeys::GetWebHeadSignText(char* out, int outSize) {
     return GetFixedText(kWebSignSection, "head_sign_text", 18, out, outSize);
+}
+
+void DeployKeys::LoadVoiceAppInfo() {
+    char text[128];
+    if (g_strVoiceGameID.empty() && GetText("voice_sdk", "game_id", text, static_cast<int>(sizeof text))) {
+        g_strVoiceGameID = text;
+    }
+    if (g_strAppKey.empty() && GetText("voice_sdk", "app_key", text, static_cast<int>(sizeof text))) {
+        g_strAppKey = text;
+    }
 }

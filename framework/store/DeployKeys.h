@@ -30,6 +30,10 @@ public:
     static bool GetHttpDnsDesKey(char* out, int outSize);
     // Signing text (18 characters) mixed into the digest of the signed web heads.
     static bool GetWebHeadSignText(char* out, int outSize);
+    // Fills the voice service's game id and key (g_strVoiceGameID, g_strAppKey) from section
+    // "voice_sdk" where they are still empty; the application does it at launch, a table's
+    // voice layer again before it starts the service.
+    static void LoadVoiceAppInfo();
 
 private:
     // GetText of a value that must have exactly `length` characters.

@@ -68,6 +68,10 @@ void SoundManage::StopAllSound() {
 
 void SoundManage::StopBackgroundMusic() { engine::AudioEngine::getInstance()->stopBackgroundMusic(); }
 
+bool SoundManage::IsBackgroundMusicPlaying() const {
+    return !m_vcMusic.empty() || engine::AudioEngine::getInstance()->isBackgroundMusicPlaying();
+}
+
 void SoundManage::OnCocosSchedulerTimer(float) {
     engine::AudioEngine* audio = engine::AudioEngine::getInstance();
     if (!m_vcSoundFile.empty()) {

@@ -39,6 +39,8 @@ public:
     void StopAllSound();
     // Stops the music; queued music requests stay.
     void StopBackgroundMusic();
+    // Whether music plays or a music request waits in the queue.
+    bool IsBackgroundMusicPlaying() const;
 
     // The tick: plays the oldest queued effect, then the oldest queued music request.
     void OnCocosSchedulerTimer(float dt);

@@ -1,17 +1,26 @@
 #pragma once
-// DREBMJ_DissolutionLayer: the room dissolution vote of the mahjong table, in its least form:
-// one instance at a time (ShareDREBMJ_DissolutionLayer makes it, GetPointer returns it or
-// null; it is cleared when the layer is destroyed or leaves the stage). It keeps who asked,
-// every seat's vote (1 agreed, 2 refused), the seconds left (counting down every 1 s to 0)
-// and whether its buttons show; agreeing or refusing sends 0xA031 (2 or 3) for the own seat
-// and hides the buttons. While it is on the stage the table view blocks the own hand's touches.
-// The panel, the names and marks and the two buttons come with the vote dialogs' own work.
+// DREBMJ_DissolutionLayer: the room dissolution vote of the mahjong table. One instance at a
+// time (ShareDREBMJ_DissolutionLayer makes it, GetDissolutionLayer returns it or null; it is
+// cleared when the layer is destroyed or leaves the stage). A dimmed panel with the title,
+// who asked (game text line 9 with the name cut to width 12), one box per seat with its
+// nickname and vote mark (waiting, agreed, refused), the seconds left (line 3, counting down
+// every 1 s to 0) and the agree and refuse buttons; answering sends 0xA031 (2 agree,
+// 3 refuse) for the own seat and hides the buttons. While it is on the stage the table view
+// blocks the own hand's touches. The marks and labels are built on entering the stage from
+// the votes kept so far, so the table may set them before adding the layer.
 // Engine thread only.
 #include <string>
 
+#include "engine/Types.h"
 #include "framework/ui/ZorvGameLayer.h"
 
 class DREBMJ_GameView;
+class ZorvButton;
+class ZorvLableText;
+
+namespace engine {
+class Sprite;
+}
 
 namespace fourmj_Zuqhimvelo {
 
@@ -32,6 +41,8 @@ public:
     // The own answers: 2 agree, 3 refuse.
     void OnBtnAgree(engine::Ref* sender);
     void OnBtnRefuse(engine::Ref* sender);
+    // Either button (agree or refuse by the sender); anything else does nothing.
+    void onBtn(engine::Ref* sender);
 
     void onEnter() override;
     void onExit() override;
@@ -45,6 +56,16 @@ public:
 
 private:
     void Answer(int kind);
+    void ShowMark(int seat);
+    void ShowTime();
+    void ShowApplicant();
+
+    ZorvButton* m_pBtn[2] = {};  // children while on the stage
+    ZorvLableText* m_pApplicant = nullptr;
+    ZorvLableText* m_pTime = nullptr;
+    ZorvLableText* m_pName[kSeats] = {};
+    engine::Sprite* m_pMark[kSeats] = {};
+    engine::Point m_ptBox[kSeats];
 };
 
 // The vote layer, created when there is none (autoreleased: the table adds it).

@@ -1,16 +1,12 @@
 #pragma once
-// What the safety check asks of the table view (in slot order): the location group and the
-// IP group (each non-zero when it found one), the check's end (the deal goes on) and the
-// moment its warnings were shown (the detail panels update their warning marks).
+// What the mahjong safety check asks of the table view: the shared check's callback
+// (widgets/SafetyCheckLayer.h), in slot order: the location group and the IP group (each
+// non-zero when it found one), the check's end (the deal goes on) and the moment its warnings
+// were shown (the detail panels update their warning marks).
+#include "widgets/SafetyCheckLayer.h"
+
 namespace fourmj_Zuqhimvelo {
 
-class IMJ_CheckCallback {
-public:
-    virtual ~IMJ_CheckCallback() = default;
-    virtual int CheckUserDisSmall() { return 0; }
-    virtual int CheckUserIPSame() { return 0; }
-    virtual void CallBackCheckOver() {}
-    virtual void CallBackCheckShowPlayerInfo() {}
-};
+using IMJ_CheckCallback = ::ISafetyCheckCallback;
 
 }  // namespace fourmj_Zuqhimvelo

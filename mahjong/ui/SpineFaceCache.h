@@ -1,8 +1,13 @@
 #pragma once
-// The process-wide cache of the skeleton data of the chat faces, by name, in its least form:
-// it holds nothing yet and makes no face (the face animations and their data come with the
-// in-table chat's own work), so a seat panel asked for a face shows none and clearing the
-// cache, as the table does when it leaves, has nothing to drop. Engine thread only.
+// SpineFaceCache: the process-wide cache of the chat faces' skeleton data by name (the files
+// "<name>.atlas" and "<name>.json"), shared by the chat window and the seat panels. The first
+// request of a name reads both files; a name whose files are missing or refused is
+// remembered as such (logged once: "SpineFaceCache: Error reading atlas file %s." or
+// "SpineFaceCache: json error[%s]") and gives no face until the cache is cleared, which the
+// table view does when it leaves. Engine thread only.
+#include <map>
+#include <string>
+
 namespace engine {
 class SkeletonAnimation;
 }
@@ -11,12 +16,25 @@ namespace fourmj_Zuqhimvelo {
 
 class SpineFaceCache {
 public:
-    // A new, autoreleased animated node of the skeleton data `name`; null (least form).
-    static engine::SkeletonAnimation* CreateFace(const char* name) {
-        (void)name;
-        return nullptr;
-    }
-    static void Clear() {}
+    static SpineFaceCache* GetInstance();
+
+    // Whether the skeleton data of `name` is usable (read on first use).
+    bool getSkeletonData(const char* name);
+    // Drops every remembered name.
+    void ClearCache();
+
+    // A new, autoreleased animated node of the skeleton data `name`; null when it has none.
+    static engine::SkeletonAnimation* CreateFace(const char* name);
+    static void Clear() { GetInstance()->ClearCache(); }
+
+    // The face animations of the skeleton "majiangbiaoqing" by face number 0..7; "" for any
+    // other number.
+    static const char* FaceName(int face);
+    static const char* const kFaceData;  // "majiangbiaoqing"
+
+private:
+    bool InitSkeletonData(const std::string& name);
+    std::map<std::string, bool> m_mapData;
 };
 
 }  // namespace fourmj_Zuqhimvelo

@@ -883,8 +883,6 @@ void DREBMJ_GameView::OnBtnStartNow(engine::Ref*) {
     SendTableMsg(req);
 }
 
-void DREBMJ_GameView::OnBtnTalk(engine::Ref*) {}
-
 void DREBMJ_GameView::HandleAllGameStart(char* message, int length) {
     MJAllGameStart start;
     if (!ParseTableMsg(message, length, &start)) return;
@@ -988,21 +986,7 @@ void DREBMJ_GameView::CallBackHandleActiveMoney(char* message, int length) {
 
 void DREBMJ_GameView::CallBackHandleYBInfoNotice(char* message, int length) { ShowRewardNotice(message, length, ZorvPrizeGuide_YB); }
 
-// --- callbacks whose bodies come with the chat, safety check and share work ----------------
-
-void DREBMJ_GameView::CallOnFaceBtn(int, int) {}
-
-void DREBMJ_GameView::SendShareLogReq(int, int, const char*) {}
-
-void DREBMJ_GameView::CallbackWebReturnParam(const char*) {}
-
-int DREBMJ_GameView::CheckUserDisSmall() { return 0; }
-
-int DREBMJ_GameView::CheckUserIPSame() { return 0; }
-
-void DREBMJ_GameView::CallBackCheckShowPlayerInfo() {}
-
-void DREBMJ_GameView::CallBackKickOutServerNotice(int) {}
+// --- the follow-account guide ------------------------------------------------------------------
 
 void DREBMJ_GameView::CallBackWXJiaWoBtn(engine::Ref* object) {
     if (getChildByTag(TAG_ADD_FRIENDS)) return;

@@ -17,8 +17,9 @@
 // server's echo only confirming it), claim offers, claim and win notices with their banners
 // and the winning-tiles notice. DREBMJ_GameViewResult.cpp holds what comes between and after
 // hands: the hand result, the next hand, the votes, the score record written into the local
-// replay store, the room end and the reconnect snapshot. The chat, voice, urge, thrown-item,
-// kick-out and share handlers are slots whose bodies come with their own work.
+// replay store, the room end and the reconnect snapshot. DREBMJ_GameViewSocial.cpp holds the
+// chat, urges, thrown items, voice, rewards and the safety check's answers, and the table's
+// life: background and foreground, a lost connection, kick-outs, share and web-view returns.
 //
 // Holds (GameViewBase::m_iLockMainMsgCount), raised and lowered in pairs: the deal from 0xA05B
 // to the deal animation's end; a flying discard until it lands; the banners of another seat's
@@ -129,11 +130,12 @@ public:
         Z_VOICE_LAYER = 401,
         Z_ANI_QUEUE = 1000,
         Z_LAST_RESULT = 3000,
+        Z_CHAT = 3001,
         Z_DISSOLUTION = 3002,
         Z_START_NOW = 3003,
         Z_VIEW_GUIDANCE = 3004,
     };
-    enum { TAG_ADD_FRIENDS = 10, TAG_CHAT = 11, TAG_VERSION = 13 };
+    enum { TAG_ADD_FRIENDS = 10, TAG_CHAT = 11, TAG_VERSION = 13, TAG_FOLLOW_TIPS = 14 };
     // Banner and sound ids of PlayAnimationSound.
     enum {
         ANI_CHI = 0,
@@ -191,7 +193,12 @@ public:
     int CheckUserIPSame() override;
     void CallBackCheckOver() override;
     void CallBackCheckShowPlayerInfo() override;
+    // A framework code as a game text line (3 -> 6, 4 -> 7, 8 -> 8, 9, 11, 21, 22 -> 0,
+    // 12 -> 9, 13 -> 10, 19 -> 11, 20 -> 12, 23 -> 13, 32 -> 20, 1000 -> 16, 1001 -> 17,
+    // others 15) in a box (layout 5) whose buttons return to the lobby; the framework never
+    // calls it.
     virtual void CallBackKickOutServerNotice(int code);
+    static int KickOutTextLine(int code);
     virtual void CallBackOtherPlayerDisconnect(int) {}
     virtual void CallBackPlayerNetDelay(int, bool) {}
     virtual void CallBackOtherPlayerLoginAgain(int) {}
@@ -202,7 +209,27 @@ public:
     virtual void CallBackWXJiaWoBtn(engine::Ref* object);
     virtual void CallBackGameResultServer(char*, int) {}
     virtual void CallBackSetGameClock(int position, int seconds, bool flag);
-    using GameViewBase::CallBackKickOutServerNotice;
+    // A kick-out record (code 0): its text; kind 1 (and others) a box closing after 20 s that
+    // returns to the lobby, kind 2 a box without time limit that leaves the player at the
+    // table; before the view shows, the box belongs to the room list (10 s). Code 125: the
+    // base text "authen_error_125" behind the table server (or proxy) address, 8 s, to the
+    // lobby; 1000, 1001, 1002 and others: new game text 13, 14, 14, 12, 10 s, to the lobby.
+    void CallBackKickOutServerNotice(int code, CommonClientRes* notice) override;
+    // Closes the shared message box (a lost-connection box, a background tip).
+    void CallBackAuthenResOK() override;
+    // Background (a waiting room-card room keeps its connection; a finished room drops it;
+    // otherwise the table is taken down and rebuilt on return from a fresh authentication
+    // and the server's snapshot) and foreground.
+    void CallBackGameEnterBackGround() override;
+    void CallBackGameEnterForeGround() override;
+    // The network test found the connection lost: both sockets closed, the queue emptied and
+    // a box (new game text 85, closing after 3 s) whose buttons reconnect.
+    void CallBackNetDelayTime() override;
+    void OnTimeReconnect(engine::Ref* sender);
+    // The table's widgets taken down / the own widgets made again (hold 0, authentication).
+    void RemoveMJContent();
+    void AddMJContent();
+    void AgainLoginConnectMsg();
 
     // --- the tile widgets' callbacks --------------------------------------------------------
     // The chi chooser chose: kind 0 sends a pass, kind 1 a chi with the two tile indices of
@@ -320,12 +347,19 @@ public:
     void HandleStartNowMsg(char* message, int length);                   // 0xA035
     void HandleZhanJiMsg(char* message, int length);                     // 0xA036
     void HandleAgainlogin(char* message, int length);                    // 0xA060
-    // The chat (its own work).
-    void HandleTextChatMsg(char*, int) {}  // 0xA066
+    // Social messages (DREBMJ_GameViewSocial.cpp). A chat item (ignored while chat is off):
+    // filed in the history (at most 64 lines, the oldest dropped), shown at the sender's seat
+    // for 2 s (kind 1 the voice mark and the quick phrase's sound, kind 2 the face, others the
+    // text) and handed to the open chat window.
+    void HandleTextChatMsg(char* message, int length);  // 0xA066
     // First pass.
-    void HandlePlayerVoiceDate(char*, int) {}  // 0xA064
-    void HandlePlayerUrgeCard(char*, int) {}   // 0xA062
-    void HandleFaceChatMsg(char*, int) {}      // 0xA049
+    // Another seat's voice message is downloaded and played (not the own one).
+    void HandlePlayerVoiceDate(char* message, int length);  // 0xA064
+    // An urge phrase n (taken mod 8, never negative) becomes quick phrase 0 (n 0, 1), 5 (6, 7)
+    // or n - 1, handled as a chat item of the sender.
+    void HandlePlayerUrgeCard(char* message, int length);   // 0xA062
+    // A thrown item flies from the thrower's panel to the target's (both seats known).
+    void HandleFaceChatMsg(char* message, int length);      // 0xA049
 
     // --- requests ---------------------------------------------------------------------------
     void SendSitReq(int roomCode);
@@ -367,7 +401,22 @@ public:
     // The first time the player ever sits: the view-choice guidance.
     void JudgeShowViewSelect();
     void OnBtnStartNow(engine::Ref* sender);
+    // Opens the chat window (z 3001, tag 11) unless it is open; the own tiles are lowered and
+    // the winning-tiles panel hidden.
     void OnBtnTalk(engine::Ref* sender);
+
+    // --- chat, voice and marks (DREBMJ_GameViewSocial.cpp) ------------------------------------
+    // An own chat item: shown and filed like a received one (before it is sent).
+    void CallBackTextChatMsg(const fourmj_Zuqhimvelo::MJTextChatMsg* msg);
+    // Sends an urge phrase (0xA061).
+    void CallBackSendUrgeCard(int phrase);
+    // The music while a voice message records or plays: false lowers the stored volumes to at
+    // most 0.2, true restores them (default 0.4) and restarts the table music when none plays.
+    void PlayBGMusic(bool restore);
+    // The marks of the seat's panel (seat -1 with false: every panel's voice mark off).
+    void ShowVoiceFlag(int seat, bool on, float seconds);
+    void ShowTextChat(int seat, const char* text, bool on, float seconds);
+    void ShowFaceChat(int seat, int face, bool on, float seconds);
     void OnUpdateClockLabel(float dt);
 
     // --- records and state ------------------------------------------------------------------
@@ -390,6 +439,8 @@ public:
     // Set while the dissolution vote or the room result covers the table: the own hand takes
     // no touches.
     bool m_bBlockTouch = false;
+    // The table went down for the background (it is rebuilt on return).
+    bool m_bBackground = false;
     unsigned m_uLastTouchTime = 0;
     bool m_bTouchSeen = false;
 
@@ -502,6 +553,23 @@ private:
     void ReleaseDissolveHold();
     void ShowRewardNotice(const char* message, int length, int style);
     static void RemoveLater(engine::Node* node);
+
+    // Social and lifecycle steps (DREBMJ_GameViewSocial.cpp).
+    // The safety check's group of the other positions whose records match in pairs (left and
+    // right, with top when it matches left too; else left and top; else right and top): their
+    // detail panels get `flag`, their head pictures and text line `textLine` go to the check.
+    int AddCheckGroup(bool (*pair)(const fourmj_Zuqhimvelo::MJPlayerNode&, const fourmj_Zuqhimvelo::MJPlayerNode&),
+                      bool fourmj_Zuqhimvelo::MJ_OtherDetailInfo::*flag, int textLine);
+    static bool SameIP(const fourmj_Zuqhimvelo::MJPlayerNode& a, const fourmj_Zuqhimvelo::MJPlayerNode& b);
+    static bool TooClose(const fourmj_Zuqhimvelo::MJPlayerNode& a, const fourmj_Zuqhimvelo::MJPlayerNode& b);
+    static void CloseSharedBox();
+    // A kick-out box of layout `type`: the view's while it shows (buttons to the lobby when
+    // `toLobby`), else the room list's.
+    void ShowKickBox(const char* text, int type, bool toLobby, float seconds);
+    // The thrown item `kind` flying between two points of the view; null for other kinds.
+    ZorvGameLayer* CreateThrownItem(int kind, const engine::Point& from, const engine::Point& to);
+    ZorvGameLayer* CreateFollowTips(const char* tips);
+    void ShareLinkFromWebView();
 
     int m_iOwnDelegates = 0;  // bit 0: share delegate set, bit 1: web-view delegate set
 };

@@ -611,13 +611,9 @@ void DREBMJ_GameView::AgainLoginInHand(const MJAgainLogin& snapshot) {
     if (engine::Node* friends = getChildByTag(TAG_ADD_FRIENDS)) RemoveLater(friends);
 }
 
-// --- head pictures and the show-off picture ---------------------------------------------------
+// --- head pictures ---------------------------------------------------------------------------
 
 void DREBMJ_GameView::CallBackOtherHeadDownLoad(int position, int ok, const char* path) {
     if (ValidPos(position) && m_pOtherDetailInfo[position]) m_pOtherDetailInfo[position]->CallGetThirdImg(ok, path);
 }
 
-void DREBMJ_GameView::CallBackShowJueShaView(const std::vector<int>& tiles, const std::vector<CPGType>& melds, const char* picture) {
-    engine::log("DREBMJ_GameView::CallBackShowJueShaView tiles[%d] melds[%d] picture[%s]", static_cast<int>(tiles.size()),
-                static_cast<int>(melds.size()), picture ? picture : "");
-}

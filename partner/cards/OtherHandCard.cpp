@@ -1,8 +1,7 @@
 #include "partner/cards/OtherHandCard.h"
 
-#include "engine/InstantActions.h"
-#include "engine/IntervalActions.h"
 #include "framework/ui/ZorvLableAscIIEx.h"
+#include "widgets/OtherHandMarks.h"
 #include "partner/ui/PT.h"
 #include "partner/view/SRGameView.h"
 
@@ -12,7 +11,6 @@ namespace {
 
 constexpr float kAlertTick = 0.3f;
 constexpr int kVisibleBacks = 2;
-constexpr int kLabelAlignCentre = 1;
 
 bool IsPosition(int position) { return position >= 0 && position < 4; }
 
@@ -24,26 +22,9 @@ void OtherHandCard::onEnter() {
     SpriteCardManage::onEnter();
     const engine::Point numAt = IsPosition(m_iPosition) ? PT::g_ptLeftCardNum[m_iPosition] : engine::Point();
     const engine::Point handAt = IsPosition(m_iPosition) ? PT::g_ptHandCard[m_iPosition] : engine::Point();
-    m_pCardNumLabel =
-        ZorvLableAscIIEx::CreateLableAscIIEx("brovddz_other_card_num.png", "0123456789", -4, kLabelAlignCentre);
-    if (m_pCardNumLabel) {
-        m_pCardNumLabel->setPositionInPixels(numAt);
-        m_pCardNumLabel->setVisible(false);
-        addChild(m_pCardNumLabel, 100);
-    }
-    m_pAlertSprite = CreateFrameSprite("kletddz_kuang_fg.png");
-    m_pAlertSprite->setAnchorPoint(engine::Vec2(0.5f, 0));
-    m_pAlertSprite->setPositionInPixels(handAt + engine::Point(0, -2));
-    m_pAlertSprite->setVisible(false);
-    addChild(m_pAlertSprite, 99);
-    engine::Sprite* blink = CreateFrameSprite("kletddz_kuang_fg.png");
-    const engine::Size size = m_pAlertSprite->getContentSize();
-    blink->setPosition(engine::Point(size.width / 2, size.height / 2));
-    blink->setScale(1.08f);
-    m_pAlertSprite->addChild(blink);
-    blink->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::Show::create(), engine::DelayTime::create(kAlertTick), engine::Hide::create(),
-        engine::DelayTime::create(kAlertTick))));
+    m_pCardNumLabel = AddOtherHandCountLabel(this, numAt);
+    if (m_pCardNumLabel) m_pCardNumLabel->setVisible(false);
+    m_pAlertSprite = AddOtherHandAlert(this, handAt, kAlertTick, 0);
     schedule(engine::scheduleSelector(&OtherHandCard::OnAlertTimer), kAlertTick);
     ResetAllCardPosition();
 }

@@ -107,35 +107,6 @@ void SRSelfHandCard::MakeButtons() {
     }
 }
 
-ZorvButton* SRSelfHandCard::GetButton(int index) const {
-    return index >= 0 && index < BTN_COUNT ? m_pBtn[index] : nullptr;
-}
-
-int SRSelfHandCard::BtnIndexOf(engine::Ref* sender) const {
-    for (int i = 0; i < BTN_COUNT; ++i) {
-        if (m_pBtn[i] && m_pBtn[i]->IsButtonObject(sender)) return i;
-    }
-    return -1;
-}
-
-void SRSelfHandCard::ShowBtn(int index, bool show) {
-    if (ZorvButton* button = GetButton(index)) button->setVisible(show);
-}
-
-void SRSelfHandCard::EnableBtn(int index, bool enable) {
-    if (ZorvButton* button = GetButton(index)) button->SetButtonEnabled(enable);
-}
-
-bool SRSelfHandCard::IsBtnShown(int index) const {
-    ZorvButton* button = GetButton(index);
-    return button && button->isVisible();
-}
-
-bool SRSelfHandCard::IsBtnEnabled(int index) const {
-    ZorvButton* button = GetButton(index);
-    return button && button->IsButtonEnabled();
-}
-
 bool SRSelfHandCard::IsCannotSendShown() const { return m_pCannotSend && m_pCannotSend->isVisible(); }
 
 // --- stage -----------------------------------------------------------------------------

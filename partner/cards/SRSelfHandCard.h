@@ -15,6 +15,7 @@
 #include "partner/cards/SpriteCardManage.h"
 #include "partner/rules/CardShape.h"
 #include "partner/rules/YULKTSClueCard.h"
+#include "widgets/HandButtonRow.h"
 
 class ZorvButton;
 
@@ -22,9 +23,10 @@ namespace ns_yulkts_Zuqhimvelo {
 
 class SRGameView;
 
-class SRSelfHandCard : public SpriteCardManage {
+class SRSelfHandCard : public SpriteCardManage, public HandButtonRow<6> {
 public:
     enum Button { BTN_ALONE = 0, BTN_CALL = 1, BTN_CONFIRM = 2, BTN_PASS = 3, BTN_HINT = 4, BTN_SEND = 5, BTN_COUNT = 6 };
+    static_assert(BTN_COUNT == kButtonCount, "the button row holds every button");
     static constexpr int kMaxGap = 90;
     static constexpr int kMinGap = 26;
     static constexpr int kCapacity = 33;
@@ -91,9 +93,6 @@ public:
     void touchesEnded(const engine::TouchList& touches, engine::Event* event) override;
 
     // --- for the view and the tests ---------------------------------------------------------
-    ZorvButton* GetButton(int index) const;
-    bool IsBtnShown(int index) const;
-    bool IsBtnEnabled(int index) const;
     bool IsCannotSendShown() const;
     bool IsClosing() const { return m_bClosing; }
     // The gap of a hand of `count` cards for a room `room` pixels wide.
@@ -104,7 +103,6 @@ public:
     // --- fields, in order ---
     SRGameView* m_pGameView;
     int m_iTouchBeginIndex = -1;
-    ZorvButton* m_pBtn[BTN_COUNT] = {};           // children while on the stage
     engine::Sprite* m_pCannotSend = nullptr;      // "brovddz_tips_cardsmallwron.png"
     int m_iAutoSendCount = 0;
     bool m_bAutoPress = false;
@@ -127,9 +125,6 @@ public:
 
 private:
     void MakeButtons();
-    void ShowBtn(int index, bool show);
-    void EnableBtn(int index, bool enable);
-    int BtnIndexOf(engine::Ref* sender) const;
     void SendDeclare(int value);
     void SendPlay(bool play);
     void OnAutoQuitTimer(float dt);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "partner/rules/SRJudgeCard.h"
 #include "partner/ui/PT.h"
@@ -30,12 +29,6 @@ void SpecialFrameName(char* out, std::size_t size, int number) {
 
 }  // namespace
 
-SpriteCardManage::SpriteCardManage() : ZorvGameLayer(nullptr) {}
-
-SpriteCardManage::~SpriteCardManage() {
-    for (SpriteCard* card : m_vcCardList) delete card;
-}
-
 bool SpriteCardManage::IsCardNumValid(int number) {
     return number == kSpecialCard || SRJudgeCard::IsCardInDecks(number);
 }
@@ -54,11 +47,6 @@ int SpriteCardManage::CheckCardValue(int number) {
 int SpriteCardManage::ConvertValueToNum(int value) {
     static const int kNumbers[16] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 1, kSmallJoker, kBigJoker, kSpecialCard};
     return value >= 3 && value <= 18 ? kNumbers[value - 3] : 0;
-}
-
-engine::Sprite* SpriteCardManage::CreateFrameSprite(const char* frameName) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName);
-    return sprite ? sprite : engine::Sprite::create();
 }
 
 engine::Sprite* SpriteCardManage::CreateCardSprite(int number, bool back, bool special, bool small) {
@@ -141,11 +129,7 @@ SpriteCard* SpriteCardManage::AddCard(int number, bool back, bool selected, bool
     if (focus) AddCompanion(card, card->pFocusSprite, "gold_card_focus.png");
     m_vcCardList.push_back(card);
     FreshSpecialCardType(false);
-    if (sort) {
-        ReorderCard();
-    } else {
-        ResetAllCardPosition();
-    }
+    SortOrLayOut(sort);
     return card;
 }
 
@@ -159,24 +143,14 @@ void SpriteCardManage::SetCardZOrder(int index) {
 }
 
 void SpriteCardManage::ReorderCard() {
-    // The exchange pass: every later card that belongs before the card at i moves there at once.
-    const std::size_t n = m_vcCardList.size();
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        for (std::size_t j = i + 1; j < n; ++j) {
-            if (CheckCardValue(m_vcCardList[j]->iCardNum) > CheckCardValue(m_vcCardList[i]->iCardNum)) {
-                std::swap(m_vcCardList[i], m_vcCardList[j]);
-            }
-        }
-    }
-    for (std::size_t i = 0; i < n; ++i) SetCardZOrder(static_cast<int>(i));
+    SortCardsBy(&SpriteCardManage::CheckCardValue);
     ResetAllCardPosition();
 }
 
 void SpriteCardManage::RemoveCardSprites(SpriteCard* card) {
     for (engine::Sprite** sprite : {&card->pCardSprite, &card->pShadowSprite, &card->pSpecialSprite,
                                     &card->pFocusSprite, &card->pBombSprite, &card->pSideSprite}) {
-        if (*sprite && (*sprite)->getParent() == this) removeChild(*sprite, true);
-        *sprite = nullptr;
+        DropSprite(*sprite);
     }
 }
 
@@ -189,11 +163,7 @@ engine::Point SpriteCardManage::RemoveCard(SpriteCard* target, bool sort) {
         m_vcCardList.erase(it);
         delete target;
     }
-    if (sort) {
-        ReorderCard();
-    } else {
-        ResetAllCardPosition();
-    }
+    SortOrLayOut(sort);
     return where;
 }
 
@@ -201,37 +171,6 @@ engine::Point SpriteCardManage::RemoveCard(int number, bool sort) {
     auto it = std::find_if(m_vcCardList.begin(), m_vcCardList.end(),
                            [number](const SpriteCard* card) { return card->iCardNum == number; });
     return RemoveCard(it == m_vcCardList.end() ? nullptr : *it, sort);
-}
-
-void SpriteCardManage::RemoveAllCard() {
-    std::vector<SpriteCard*> cards;
-    cards.swap(m_vcCardList);
-    for (SpriteCard* card : cards) {
-        RemoveCardSprites(card);
-        delete card;
-    }
-    ResetAllCardPosition();
-}
-
-void SpriteCardManage::onExit() {
-    RemoveAllCard();
-    ZorvGameLayer::onExit();
-}
-
-SpriteCard* SpriteCardManage::GetCard(int index) const {
-    return index >= 0 && index < GetCardCount() ? m_vcCardList[static_cast<std::size_t>(index)] : nullptr;
-}
-
-std::vector<int> SpriteCardManage::GetCardNums() const {
-    std::vector<int> numbers;
-    numbers.reserve(m_vcCardList.size());
-    for (const SpriteCard* card : m_vcCardList) numbers.push_back(card->iCardNum);
-    return numbers;
-}
-
-bool SpriteCardManage::ContainCard(int number) const {
-    return std::any_of(m_vcCardList.begin(), m_vcCardList.end(),
-                       [number](const SpriteCard* card) { return card->iCardNum == number; });
 }
 
 void SpriteCardManage::ResetAllSelectCard() {
@@ -314,12 +253,6 @@ void SpriteCardManage::ShowLandFarmerSign(int index, int kind, bool on) {
     card->pSideSprite = nullptr;
 }
 
-void SpriteCardManage::PlaceSprite(engine::Sprite* sprite, float x, float y, float scale) {
-    if (!sprite) return;
-    sprite->setScale(scale);
-    sprite->setPositionInPixels(engine::Vec2(x, y));
-}
-
 void SpriteCardManage::PlaceCard(SpriteCard* card, float x, float y, float scale) {
     card->fX = x;
     card->fY = y;
@@ -331,7 +264,5 @@ void SpriteCardManage::PlaceCard(SpriteCard* card, float x, float y, float scale
     PlaceSprite(card->pBombSprite, x, y, scale);
     PlaceSprite(card->pSideSprite, x, y, scale);
 }
-
-int64_t SpriteCardManage::NowMs() { return engine::clock().monotonicMs(); }
 
 }  // namespace ns_yulkts_Zuqhimvelo

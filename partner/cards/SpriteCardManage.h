@@ -16,7 +16,7 @@
 
 #include "engine/Sprite.h"
 #include "engine/Types.h"
-#include "framework/ui/ZorvGameLayer.h"
+#include "widgets/CardRowLayer.h"
 
 namespace ns_yulkts_Zuqhimvelo {
 
@@ -44,12 +44,9 @@ struct SpriteCard {
     engine::Sprite* pSideSprite = nullptr;     // side sign
 };
 
-class SpriteCardManage : public ZorvGameLayer {
+class SpriteCardManage : public CardRowLayer<SpriteCard> {
 public:
     static constexpr int kSpecialCard = 28;
-
-    SpriteCardManage();
-    ~SpriteCardManage() override;
 
     // --- virtual operations, in slot order ----------------------------------------------
     // Adds a card (z 100 plus the count; special when asked or for number 28), then
@@ -58,16 +55,14 @@ public:
     virtual SpriteCard* AddCard(int number, bool back, bool selected = false, bool sort = false,
                                 bool special = false, bool focus = false, bool small = false);
     // Exchange sort by display order, highest first; z orders 100, 101, ... in the new order.
-    virtual void ReorderCard();
+    void ReorderCard() override;
     virtual void FreshSpecialCardType(bool) {}
     virtual void AutoPressBtn() {}
-    virtual void ResetAllCardPosition() {}
 
     // Removes the first card of that number with its sprites; the point where it lay (0, 0
     // when none matched). Then ReorderCard or ResetAllCardPosition.
     engine::Point RemoveCard(int number, bool sort = false);
     engine::Point RemoveCard(SpriteCard* card, bool sort = false);
-    void RemoveAllCard();
     // Deselects every card (a selected special card turns into 28 first) and lays out.
     void ResetAllSelectCard();
     // A selected card with the special flag becomes number 28, redrawn face up.
@@ -80,7 +75,6 @@ public:
     void ShowGoldCard(int index, bool on);
     // Shows (creating when missing) the shadow and / or the special overlay of one card.
     void AddCardShadowOrCJSprite(int index, bool shadow, bool special);
-    bool ContainCard(int number) const;
     // A number for an order value 3..18 (0 outside).
     static int ConvertValueToNum(int value);
     // A "p_shadow.png" highlight at opacity 153 over the card.
@@ -91,34 +85,23 @@ public:
     // --- pictures ---------------------------------------------------------------------------
     // The picture of a card (never null: a frame missing from the sheet gives an empty sprite).
     static engine::Sprite* CreateCardSprite(int number, bool back, bool special, bool small);
-    static engine::Sprite* CreateFrameSprite(const char* frameName);
     // Display order: ace 14, two 15, three..king 3..13, small joker 16 (the special card 18),
     // big joker 17; 0 for a number naming no card.
     static int CheckCardValue(int number);
     static bool IsCardNumValid(int number);
 
-    int GetCardCount() const { return static_cast<int>(m_vcCardList.size()); }
-    SpriteCard* GetCard(int index) const;
-    std::vector<int> GetCardNums() const;
-
-    void onExit() override;
-
     // --- fields, in order ---
-    std::vector<SpriteCard*> m_vcCardList;  // display order; owned
     bool m_bIsVisible = true;               // off: new cards are added hidden
 
 protected:
     // Places the card and its companions at a pixel point with a scale.
     void PlaceCard(SpriteCard* card, float x, float y, float scale);
-    static void PlaceSprite(engine::Sprite* sprite, float x, float y, float scale);
     // Re-gives card `index` the z order index + 100, with its companions.
-    void SetCardZOrder(int index);
-    // Milliseconds of the engine's clock: the step gates of the animated rows.
-    static int64_t NowMs();
+    void SetCardZOrder(int index) override;
 
 private:
     void AddCompanion(SpriteCard* card, engine::Sprite*& slot, const char* frame);
-    void RemoveCardSprites(SpriteCard* card);
+    void RemoveCardSprites(SpriteCard* card) override;
 };
 
 }  // namespace ns_yulkts_Zuqhimvelo

@@ -7,7 +7,6 @@
 #include <map>
 
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/GLView.h"
 #include "engine/IntervalActions.h"
 #include "engine/Log.h"
@@ -20,6 +19,7 @@
 #include "framework/store/BaseGlobal.h"
 #include "framework/store/BoundedCopy.h"
 #include "framework/store/ConfFile.h"
+#include "framework/store/InviteLink.h"
 #include "framework/ui/AniManage.h"
 #include "framework/ui/BasePT.h"
 #include "framework/ui/GameLogicLayer.h"
@@ -631,16 +631,8 @@ void SRGameView::OnBtnYQFriend(engine::Ref*) {
     } else {
         CopyBounded(text, static_cast<int>(sizeof text), format);
     }
-    char link[512];
-    const std::string actConf = engine::FileUtils::getInstance()->getWritablePath() + "actDynConf.conf";
-    GetConfValue(link, "http_yaoqing_url", actConf.c_str(), "GAME_CONFIG", "", static_cast<int>(sizeof link));
-    if (link[0] == '\0') {
-        char section[64];
-        GetConfValue(section, "use_section", "agent.txt", "agent_info", "release", static_cast<int>(sizeof section));
-        GetConfValue(link, "wx_invitation_url", "server.conf", section, "", static_cast<int>(sizeof link));
-    }
     char url[640];
-    std::snprintf(url, sizeof url, "%sbindType=%d&invite=%d", link, 1, m_TableItem.iRoomCode);
+    RoomInviteUrl(url, static_cast<int>(sizeof url), m_TableItem.iRoomCode);
     if (OsApiBase* device = dynamic_cast<OsApiBase*>(GameSceneBase::shareOsApiBase())) {
         device->GameShare(2, "EMPTY", YULKTS_GameText::GetText(kTextInviteTitle), text, url,
                           QuamLogicLayer::m_LobbyInfo.szWxAppID, "", nullptr, 0, "");

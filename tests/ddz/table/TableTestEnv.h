@@ -21,6 +21,7 @@
 #include "lobby/rooms/QuamRoomListLayer.h"
 #include "support/ChildrenDump.h"
 #include "support/TableDrawn.h"
+#include "support/TableViewTestEnv.h"
 #include "support/DdzServerScript.h"
 #include "widgets/LobbyThirdUserImg.h"
 
@@ -71,14 +72,7 @@ class TableTest : public spinetest::SpineTest {
 protected:
     void SetUp() override {
         SpineTest::SetUp();
-        GameViewBase::m_iLockMainMsgCount = 0;
-        GameViewBase::m_iLockMainMsgTime = 0;
-        std::memset(&QuamLogicLayer::m_UserInfo, 0, sizeof QuamLogicLayer::m_UserInfo);
-        std::memset(&QuamLogicLayer::m_GPSInfo, 0, sizeof QuamLogicLayer::m_GPSInfo);
-        QuamRoomListLayer::m_iIfCreateRoom = 0;
-        QuamRoomListLayer::m_iCreatRuleType = 0;
-        QuamRoomListLayer::m_iCreatClubID = 0;
-        QuamRoomListLayer::m_iRoomCode = 0;
+        tableviewtest::ResetTableGlobals();
         SanRenDealCard::SetRandSeed(7);
         scene = RunHookedScene();  // deferred removals happen at the end of the frame
         roomList = new viewbasetest::TestRoomList();
@@ -97,40 +91,18 @@ protected:
 
     // Frames of engine time (the view is on the stage: the director updates it).
     void Pump(int frames = 1) { engine::stepFrames(frames); }
-    bool Held() const { return GameViewBase::m_iLockMainMsgCount > 0 || GameViewBase::m_iLockMainMsgTime > 0; }
+    static bool Held() { return tableviewtest::MessagesHeld(); }
     // Frames until every queued message was handled and nothing holds the queue (at most
     // `maxSeconds` of engine time); the frames it took.
     int Settle(float maxSeconds = 30) {
-        const int limit = static_cast<int>(maxSeconds * 60);
-        int frames = 0;
-        do {
-            Pump();
-            ++frames;
-        } while ((view->QueueSize() > 0 || Held()) && frames < limit);
-        return frames;
+        return tableviewtest::SettleView(view, maxSeconds);
     }
 
     // A view aimed at the table servers, connected and authenticated on both sockets and on
     // the stage; the table is built.
     void Connect() {
-        ASSERT_TRUE(table.IsListening());
-        GameGlobalInfo& g = GameViewBase::m_GlobalInfo;
-        g.iUserID = kOwnUser;
-        g.iNoLoginMode = 0;
-        g.iGameID = 21;
-        std::snprintf(g.szServerIP, sizeof g.szServerIP, "127.0.0.1");
-        g.wServerPort = static_cast<uint16_t>(table.MainPort());
         view = new TestTableView();
-        view->IniMainSocketAuthen();
-        ASSERT_TRUE(view->IsMainSocketConnect());
-        ASSERT_TRUE(table.main->Accept());
-        ASSERT_TRUE(table.mainScript->ExpectAuthen(nullptr));
-        ASSERT_TRUE(table.mainScript->SendAuthenRes(0, kOwnUser));
-        scene->addChild(view);
-        Pump();
-        ASSERT_TRUE(view->AllSocketConnected());
-        ASSERT_TRUE(table.all->Accept());
-        ASSERT_TRUE(table.allScript->ExpectAuthen(nullptr));
+        tableviewtest::ConnectView(table, scene, view, kOwnUser, 21);
     }
 
     // The next request of the view (heartbeats skipped), its bytes into *bytes.

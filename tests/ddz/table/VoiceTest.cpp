@@ -72,7 +72,7 @@ protected:
     }
 
     KLETDDZ_VoiceTalkLayer* Voice() const { return view->m_pVoiceLayer.get(); }
-    engine::Vec2 IconPoint() const { return CentreOf(Voice()->m_pSpeakIcon); }
+    engine::Vec2 IconPoint() const { return CentreOf(Voice()->m_pTalkIcon); }
     static float Music() { return SoundManage::shareSoundManage()->m_fMusicVolume; }
     static std::string Writable(const char* name) { return engine::FileUtils::getInstance()->getWritablePath() + name; }
     std::string OverlayText() const { return Voice()->m_pRecordLabel ? Voice()->m_pRecordLabel->m_szText : ""; }
@@ -107,8 +107,8 @@ TEST_F(VoiceTest, TwoSecondHoldSendsTheUploadedFileIdAndRestoresTheMusicLater) {
     ASSERT_NE(Voice(), nullptr);
     ASSERT_NE(Voice()->m_pVoiceEngine, nullptr) << "the room number and the service's keys were there";
     EXPECT_EQ(std::string(Voice()->m_szRoomNum), "21345678");
-    EXPECT_EQ(Voice()->m_pSpeakIcon->getPosition(),
-              engine::Vec2(1280 - 70, 256 - Voice()->m_pSpeakIcon->getContentSize().height / 2));
+    EXPECT_EQ(Voice()->m_pTalkIcon->getPosition(),
+              engine::Vec2(1280 - 70, 256 - Voice()->m_pTalkIcon->getContentSize().height / 2));
 
     Press();
     EXPECT_NE(Voice()->m_pRecordPanel, nullptr);
@@ -291,7 +291,7 @@ TEST_F(VoiceTest, WithoutAVoiceEngineTheOverlayShowsButNothingIsSent) {
     gcloud_voice::SetVoiceLibraryLoaded(false);
     ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable());
     EXPECT_EQ(Voice()->m_pVoiceEngine, nullptr);
-    EXPECT_NE(Voice()->m_pSpeakIcon, nullptr);
+    EXPECT_NE(Voice()->m_pTalkIcon, nullptr);
     Press();
     EXPECT_NE(Voice()->m_pRecordPanel, nullptr);
     engine::stepSeconds(16);

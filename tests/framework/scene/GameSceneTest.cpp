@@ -13,6 +13,7 @@
 #include "services/IReplayPlayer.h"
 #include "lobby/screens/GameLobbyLogoLayer.h"
 #include "lobby_social/clubs/MJLB_ClubLayer.h"
+#include "lobby_social/clubs/MJLB_ClubLogicLayer.h"
 #include "mahjong/view/DREBMJ_GameView.h"
 #include "partner/view/SRGameView.h"
 #include "services/IReplayPlayer.h"

@@ -69,7 +69,9 @@ protected:
     // table information (room 345678 of `games` games, the own player its owner), the four
     // players, the sit result with its ready request, the four ready notices and the room's
     // start.
-    void SeatRoom(int games = 2, unsigned char freeRoom = 0, int roomValue = 0) {
+    // `adjust` may change each player's record before it is sent.
+    void SeatRoom(int games = 2, unsigned char freeRoom = 0, int roomValue = 0,
+                  const std::function<void(ClientPlayerInfo&)>& adjust = nullptr) {
         ASSERT_NO_FATAL_FAILURE(Connect());
         QuamRoomListLayer::m_iIfCreateRoom = 1;
         Deliver([&] { return mj.SendGameInfo(1); });
@@ -87,6 +89,9 @@ protected:
             ClientPlayerInfo player = MJServerScript::Player(kFlowUsers[seat], seat, names[seat], 0);
             player.cRoomOwner = seat == 1 ? 1 : 0;
             player.cVoiceSex = static_cast<unsigned char>(seat);
+            // Each player on an address of its own: the safety check finds all well.
+            std::snprintf(player.szIP, sizeof player.szIP, "10.0.0.%d", seat + 1);
+            if (adjust) adjust(player);
             Deliver([&] { return mj.SendPlayer(player); });
         }
         Deliver([&] { return mj.SendSitDown(0, 1); });

@@ -27,6 +27,7 @@
 #include "mahjong/view/DREBMJ_GameView.h"
 #include "support/ChildrenDump.h"
 #include "support/MJServerScript.h"
+#include "support/TableViewTestEnv.h"
 
 #include "engine/UserDefault.h"
 
@@ -45,16 +46,7 @@ using namespace fourmj_Zuqhimvelo;
 constexpr int kOwnUser = 70001;
 
 // The application scene's part the table view reaches: its returns to the lobby.
-class QuitScene : public GameSceneBase {
-public:
-    ZorvLoadingBase* CreateInstanceLoading() override { return nullptr; }
-    RoomListLayer* CreateInstanceRoomListLayer(int) override { return nullptr; }
-    GameViewBase* CreateInstanceGameView(ZorvLoadingBase*, int) override { return nullptr; }
-    int CallBackLoadResource(ZorvGameLayer*, int, int step) override { return step; }
-    void CallBackResetGameAuthenVersion(int, int) override {}
-    void QuitGameView(bool showRoomList) override { quits.push_back(showRoomList); }
-    std::vector<bool> quits;
-};
+using QuitScene = tableviewtest::QuitRecordingScene;
 
 // The view with its queue and sockets visible to the tests.
 class TestTableView : public DREBMJ_GameView {
@@ -68,15 +60,7 @@ class MJTableTest : public spinetest::SpineTest {
 protected:
     void SetUp() override {
         SpineTest::SetUp();
-        GameViewBase::m_iLockMainMsgCount = 0;
-        GameViewBase::m_iLockMainMsgTime = 0;
-        std::memset(&QuamLogicLayer::m_UserInfo, 0, sizeof QuamLogicLayer::m_UserInfo);
-        std::memset(&QuamLogicLayer::m_GPSInfo, 0, sizeof QuamLogicLayer::m_GPSInfo);
-        QuamRoomListLayer::m_iIfCreateRoom = 0;
-        QuamRoomListLayer::m_iCreatRuleType = 0;
-        QuamRoomListLayer::m_iCreatPlayerType = 0;
-        QuamRoomListLayer::m_iCreatClubID = 0;
-        QuamRoomListLayer::m_iRoomCode = 0;
+        tableviewtest::ResetTableGlobals();
         // The first-time view choice covers the table for 10 s; its own test asks for it.
         engine::UserDefault::getInstance()->setBoolForKey("yulkmj_view_select", true);
         scene = RunHookedScene();  // deferred removals happen at the end of the frame
@@ -99,15 +83,10 @@ protected:
 
     // Frames of engine time (the view is on the stage: the director updates it).
     void Pump(int frames = 1) { engine::stepFrames(frames); }
-    bool Held() const { return GameViewBase::m_iLockMainMsgCount > 0 || GameViewBase::m_iLockMainMsgTime > 0; }
+    static bool Held() { return tableviewtest::MessagesHeld(); }
     // Frames until every queued message was handled (at most `maxSeconds` of engine time).
     void Settle(float maxSeconds = 5) {
-        const int limit = static_cast<int>(maxSeconds * 60);
-        int frames = 0;
-        do {
-            Pump();
-            ++frames;
-        } while ((view->QueueSize() > 0 || Held()) && frames < limit);
+        tableviewtest::SettleView(view, maxSeconds);
     }
     // Sends a message and lets the view take it: the bytes reach the socket on another thread,
     // so frames run until the queue saw it and emptied again (or the time runs out).
@@ -123,24 +102,8 @@ protected:
     // A view aimed at the table servers, connected and authenticated on both sockets and on
     // the stage.
     void Connect() {
-        ASSERT_TRUE(table.IsListening());
-        GameGlobalInfo& g = GameViewBase::m_GlobalInfo;
-        g.iUserID = kOwnUser;
-        g.iNoLoginMode = 0;
-        g.iGameID = 13;
-        std::snprintf(g.szServerIP, sizeof g.szServerIP, "127.0.0.1");
-        g.wServerPort = static_cast<uint16_t>(table.MainPort());
         view = MakeView();
-        view->IniMainSocketAuthen();
-        ASSERT_TRUE(view->IsMainSocketConnect());
-        ASSERT_TRUE(table.main->Accept());
-        ASSERT_TRUE(table.mainScript->ExpectAuthen(nullptr));
-        ASSERT_TRUE(table.mainScript->SendAuthenRes(0, kOwnUser));
-        scene->addChild(view);
-        Pump();
-        ASSERT_TRUE(view->AllSocketConnected());
-        ASSERT_TRUE(table.all->Accept());
-        ASSERT_TRUE(table.allScript->ExpectAuthen(nullptr));
+        tableviewtest::ConnectView(table, scene, view, kOwnUser, 13);
     }
     // The next request of the view (heartbeats skipped; it must be `Rec`), its bytes into
     // *bytes.

@@ -75,8 +75,8 @@ void MJRoomFlowTest::PlayFirstHand() {
     EXPECT_EQ(view->m_TableItem.iTableState, MJ_TABLE_PLAYING);
     EXPECT_EQ(DREBMJ_GameView::m_iGameStatue, 1);
     MJ_CheckLayer* check = view->m_pCheckLayer;
-    EXPECT_EQ(check->m_strText[0], MJ_GameText::GetNewText(65)) << "the room's first hand runs the safety check";
-    ASSERT_TRUE(RunUntil([&] { return check->Step() == MJ_CHECK_OK; }, 6));
+    EXPECT_EQ(check->m_strStatus[0], MJ_GameText::GetNewText(65)) << "the room's first hand runs the safety check";
+    ASSERT_TRUE(RunUntil([&] { return check->m_iNextStage == SafetyCheckLayer::STAGE_CLOSE_AFTER_ALL_CLEAR; }, 6));
     EXPECT_EQ(check->ShownText(), MJ_GameText::GetNewText(68)) << "nobody is too close or on the same IP";
     EXPECT_EQ(view->QueueSize(), 1);
     EXPECT_TRUE(view->m_pBankerUI == nullptr) << "the deal goes on only when the check closes";

@@ -33,6 +33,7 @@
 #include "partner/view/SRGameView.h"
 #include "support/ChildrenDump.h"
 #include "support/TableDrawn.h"
+#include "support/TableViewTestEnv.h"
 #include "support/PartnerServerScript.h"
 #include "partner/PartnerTaps.h"
 
@@ -60,18 +61,8 @@ constexpr int kGames = 8;
 constexpr int kUserOfSeat[4] = {80000, 80001, kOwnUser, 80003};
 const char* const kNameOfSeat[4] = {"东家", "南家", "自己", "北家"};
 
-// The running application scene: it records the view's ways out (QuitGameView(true): to the
-// room list, false: to the lobby).
-class PartnerTestScene : public GameSceneBase {
-public:
-    ZorvLoadingBase* CreateInstanceLoading() override { return nullptr; }
-    RoomListLayer* CreateInstanceRoomListLayer(int) override { return nullptr; }
-    GameViewBase* CreateInstanceGameView(ZorvLoadingBase*, int) override { return nullptr; }
-    int CallBackLoadResource(ZorvGameLayer*, int, int step) override { return step; }
-    void CallBackResetGameAuthenVersion(int, int) override {}
-    void QuitGameView(bool showRoomList) override { quits.push_back(showRoomList); }
-    std::vector<bool> quits;
-};
+// The running application scene: it records the view's ways out.
+using PartnerTestScene = tableviewtest::QuitRecordingScene;
 
 // The view with its queue and sockets visible to the tests.
 class TestPartnerView : public SRGameView {
@@ -86,15 +77,8 @@ class PartnerTableTest : public spinetest::SpineTest {
 protected:
     void SetUp() override {
         SpineTest::SetUp();
-        GameViewBase::m_iLockMainMsgCount = 0;
-        GameViewBase::m_iLockMainMsgTime = 0;
-        std::memset(&QuamLogicLayer::m_UserInfo, 0, sizeof QuamLogicLayer::m_UserInfo);
-        std::memset(&QuamLogicLayer::m_GPSInfo, 0, sizeof QuamLogicLayer::m_GPSInfo);
+        tableviewtest::ResetTableGlobals();
         QuamLogicLayer::m_GameConInfo.clear();
-        QuamRoomListLayer::m_iIfCreateRoom = 0;
-        QuamRoomListLayer::m_iCreatRuleType = 0;
-        QuamRoomListLayer::m_iCreatClubID = 0;
-        QuamRoomListLayer::m_iRoomCode = 0;
         MJLB_LocalReplayManager::DestroyInstance();
         YULKTS_GameText::Clear();
         scene = engine::createNode<PartnerTestScene>();
@@ -114,17 +98,11 @@ protected:
     }
 
     void Pump(int frames = 1) { engine::stepFrames(frames); }
-    static bool Held() { return GameViewBase::m_iLockMainMsgCount > 0 || GameViewBase::m_iLockMainMsgTime > 0; }
+    static bool Held() { return tableviewtest::MessagesHeld(); }
     // Frames until every queued message was handled and nothing holds the queue (at most
     // `maxSeconds` of engine time); the frames it took.
     int Settle(float maxSeconds = 30) {
-        const int limit = static_cast<int>(maxSeconds * 60);
-        int frames = 0;
-        do {
-            Pump();
-            ++frames;
-        } while ((view->QueueSize() > 0 || Held()) && frames < limit);
-        return frames;
+        return tableviewtest::SettleView(view, maxSeconds);
     }
     // Frames until every queued message is handled, holds or not.
     void Drain(int maxFrames = 600) {
@@ -134,24 +112,8 @@ protected:
     // A view aimed at the table servers, connected and authenticated on both sockets and on
     // the stage; the table is built.
     void Connect(int userId = kOwnUser) {
-        ASSERT_TRUE(table.IsListening());
-        GameGlobalInfo& g = GameViewBase::m_GlobalInfo;
-        g.iUserID = userId;
-        g.iNoLoginMode = 0;
-        g.iGameID = SRGameView::kGameID;
-        std::snprintf(g.szServerIP, sizeof g.szServerIP, "127.0.0.1");
-        g.wServerPort = static_cast<uint16_t>(table.MainPort());
         view = new TestPartnerView(scene);
-        view->IniMainSocketAuthen();
-        ASSERT_TRUE(view->IsMainSocketConnect());
-        ASSERT_TRUE(table.main->Accept());
-        ASSERT_TRUE(table.mainScript->ExpectAuthen(nullptr));
-        ASSERT_TRUE(table.mainScript->SendAuthenRes(0, userId));
-        scene->addChild(view);
-        Pump();
-        ASSERT_TRUE(view->AllSocketConnected());
-        ASSERT_TRUE(table.all->Accept());
-        ASSERT_TRUE(table.allScript->ExpectAuthen(nullptr));
+        tableviewtest::ConnectView(table, scene, view, userId, SRGameView::kGameID);
     }
 
     static Player MakePlayer(int seat, int ready = 1) {

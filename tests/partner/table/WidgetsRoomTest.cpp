@@ -7,6 +7,7 @@
 
 #include "engine/Image.h"
 #include "framework/platform/OsApiBase.h"
+#include "framework/scene/GameViewBase.h"
 #include "framework/ui/SoundManage.h"
 #include "framework/ui/ZorvLableAscIIEx.h"
 #include "partner/replay/KletZJData.h"
@@ -496,7 +497,8 @@ TEST_F(VoiceRoomTest, AFailedStartShowsItsCodeInTheRecordingPanelAndTheReleaseSe
     engine::injectTouchBegan(9, at.x, at.y);
     Pump();
     engine::stepSeconds(0.3f);
-    EXPECT_EQ(Voice()->m_iIfSendSound, gcloud_voice::VOICE_ERR_MODE);
+    EXPECT_EQ(Voice()->m_iIfSendSound, KLETDDZ_VoiceTalkLayer::STATE_START_FAILED);
+    EXPECT_EQ(Voice()->m_iStartFailCode, gcloud_voice::VOICE_ERR_MODE);
     EXPECT_EQ(Voice()->RecordText(), "录音失败，错误码：" + std::to_string(gcloud_voice::VOICE_ERR_MODE));
     engine::stepSeconds(2);
     engine::injectTouchEnded(9, at.x, at.y);
@@ -507,6 +509,20 @@ TEST_F(VoiceRoomTest, AFailedStartShowsItsCodeInTheRecordingPanelAndTheReleaseSe
     Voice()->onResume();
     Hold(1.5f);
     EXPECT_TRUE(partner.ExpectUserSound(nullptr)) << "recording works again after the resume";
+}
+
+// A finished download the service cannot play used to show its bubble with no end of playback
+// to hide it again.
+TEST_F(VoiceRoomTest, ADownloadThatCannotPlayShowsNoBubbleAndBringsTheMusicBack) {
+    ASSERT_NO_FATAL_FAILURE(SeatRoomCardTable());
+    ASSERT_NE(Voice()->m_pVoiceEngine, nullptr);
+    GameViewBase::m_GlobalInfo.fMusicVolume = 0.6f;
+    SoundManage::shareSoundManage()->SetVolumeInfo(0, 0);
+    const std::string missing = Writable("voice_date_1.mp3");
+    engine::FileUtils::getInstance()->removeFile(missing);
+    Voice()->OnDownloadFile(gcloud_voice::VOICE_COMPLETE_DOWNLOAD_OK, missing.c_str(), "id");
+    for (int pos = 0; pos < 4; ++pos) EXPECT_FALSE(Voice()->IsBubbleShown(pos)) << pos;
+    EXPECT_FLOAT_EQ(SoundManage::shareSoundManage()->m_fMusicVolume, 0.6f);
 }
 
 TEST_F(VoiceRoomTest, WithoutAVoiceEngineThePanelsStillShowButNothingIsSent) {
