@@ -5,9 +5,11 @@
 
 namespace engine {
 namespace {
+// Never destroyed: worker threads still finishing while the process exits read the time
+// after static destructors have run.
 SystemClock& systemClock() {
-    static SystemClock c;
-    return c;
+    static SystemClock* c = new SystemClock();
+    return *c;
 }
 std::atomic<Clock*> g_clock{nullptr};
 std::atomic<SteppedClock*> g_stepped{nullptr};
