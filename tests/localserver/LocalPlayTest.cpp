@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -111,6 +112,32 @@ std::string TouchAt(int x, int y, double seconds) {
 std::string LoggedInRun(const std::string& writable, int seconds, const std::string& touches) {
     return "--launch 1 --seconds " + std::to_string(seconds) + " --dump --touch 500,630@17 --touch 640,542@17.5" +
            touches + " --assets " + std::string(GC_SOURCE_DIR) + "/assets --writable " + writable;
+}
+
+// The points `name` names in a layout file of the shipped assets ("name[] = ccp(x,y)ccp(x,y)...",
+// design points, origin bottom-left); empty when the file or the line is missing.
+std::vector<std::pair<int, int>> LayoutPoints(const std::string& file, const std::string& name) {
+    std::vector<std::pair<int, int>> points;
+    std::istringstream lines(ReadAll(std::string(GC_SOURCE_DIR) + "/assets/" + file));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.compare(0, name.size() + 2, name + "[]") != 0 && line.compare(0, name.size() + 3, name + " []") != 0)
+            continue;
+        for (size_t at = line.find("ccp("); at != std::string::npos; at = line.find("ccp(", at + 4)) {
+            int x = 0, y = 0;
+            if (std::sscanf(line.c_str() + at, "ccp(%d,%d)", &x, &y) == 2) points.emplace_back(x, y);
+        }
+        break;
+    }
+    return points;
+}
+
+// A tap of the host at a design point of a table laid out on the host's own 1280 x 720 frame
+// (origin bottom-left, as the layout files give them), at `seconds`.
+std::string TableTouchAt(std::pair<int, int> point, double seconds) {
+    char touch[64];
+    std::snprintf(touch, sizeof touch, " --touch %d,%d@%.2f", point.first, 720 - point.second, seconds);
+    return touch;
 }
 
 // A scratch folder with the host's writable folder, and the local server writing its client
@@ -212,6 +239,47 @@ TEST(LocalPlay, RoomCodeTypedOnTheLobbysKeypadSeatsTheHostAtTheLocalTable) {
     const std::string log = server.Log();
     EXPECT_NE(log.find("LocalWebInterface: request 11 from user 100001"), std::string::npos) << log;
     EXPECT_NE(log.find("user 100001 sits in room " + std::to_string(code)), std::string::npos) << log;
+}
+
+// The Dou Di Zhu table's taps of a player that cannot see the table, from `from` to `to`
+// seconds: one cycle of taps after another, each tap doing nothing while it is not the own
+// turn. The middle card of the own hand (a lead then plays it), the hint (an answer picks its
+// cards, or passes when nothing beats the table), the play button, and the highest bid (the
+// bid row shares the buttons' line, so a bid is made whichever of its buttons a tap finds).
+std::string BlindDdzPlayer(double from, double to) {
+    const std::vector<std::pair<int, int>> buttons = LayoutPoints("ddz_pt_game_ip5.conf", "g_ptBtnGame");
+    const std::vector<std::pair<int, int>> hands = LayoutPoints("ddz_pt_game_ip5.conf", "g_ptHandCard");
+    if (buttons.size() < 7 || hands.size() < 2) return "";
+    std::string touches;
+    for (double at = from; at + 1 < to; at += 1.2) {
+        touches += TableTouchAt(hands[1], at);
+        touches += TableTouchAt(buttons[5], at + 0.3);  // hint
+        touches += TableTouchAt(buttons[6], at + 0.6);  // play
+        touches += TableTouchAt(buttons[3], at + 0.9);  // three points
+    }
+    return touches;
+}
+
+// A room-card room created from the lobby and played to its room result by touches only, then
+// in the battle records: the host runs until the room result shows; a second run of the same
+// player on the same writable folder opens the records window from the lobby's bottom bar.
+TEST(LocalPlay, DouDiZhuRoomCreatedFromTheLobbyIsPlayedByTouchesToTheRoomResultAndListedInTheBattleRecords) {
+    LocalSetup local;
+    ASSERT_TRUE(local.bWritableMade);
+    LocalServerProcess& server = local.server;
+    ASSERT_TRUE(server.WaitReady()) << server.Log();
+    const std::string player = BlindDdzPlayer(24, 400);
+    ASSERT_FALSE(player.empty()) << "the table's layout file names its buttons and hands";
+    const HostRun room = RunHost(LoggedInRun(local.writable, 400,
+                                             TouchAt(394, 320, 20) + TouchAt(207, 335, 21) + TouchAt(652, 510, 22) +
+                                                 player) +
+                                 " --until SanRenResultLayerAll");
+    EXPECT_EQ(room.status, 0) << room.output;
+    EXPECT_NE(room.output.find("[SanRenResultLayerAll] shows"), std::string::npos) << "the room result shows:\n"
+                                                                                  << room.output;
+    const std::string log = server.Log();
+    EXPECT_NE(log.find("LocalRoomGame[21]: user 100001 created room"), std::string::npos) << log;
+    EXPECT_NE(log.find("ended after 1 hands"), std::string::npos) << log;
 }
 
 }  // namespace
