@@ -242,20 +242,22 @@ TEST(LocalPlay, RoomCodeTypedOnTheLobbysKeypadSeatsTheHostAtTheLocalTable) {
 }
 
 // The Dou Di Zhu table's taps of a player that cannot see the table, from `from` to `to`
-// seconds: one cycle of taps after another, each tap doing nothing while it is not the own
-// turn. The middle card of the own hand (a lead then plays it), the hint (an answer picks its
-// cards, or passes when nothing beats the table), the play button, and the highest bid (the
-// bid row shares the buttons' line, so a bid is made whichever of its buttons a tap finds).
+// seconds: one cycle of taps after another, each doing nothing while it is not the own turn.
+// A tap beside the buttons puts the selected cards back, so the cycle is ordered: the highest
+// bid (the bid row shares the buttons' line), the hint (an answer takes its cards, or passes
+// when nothing beats the table) and the play button, then for a lead the middle card of the
+// own hand and the play button again.
 std::string BlindDdzPlayer(double from, double to) {
     const std::vector<std::pair<int, int>> buttons = LayoutPoints("ddz_pt_game_ip5.conf", "g_ptBtnGame");
     const std::vector<std::pair<int, int>> hands = LayoutPoints("ddz_pt_game_ip5.conf", "g_ptHandCard");
     if (buttons.size() < 7 || hands.size() < 2) return "";
     std::string touches;
-    for (double at = from; at + 1 < to; at += 1.2) {
-        touches += TableTouchAt(hands[1], at);
-        touches += TableTouchAt(buttons[5], at + 0.3);  // hint
-        touches += TableTouchAt(buttons[6], at + 0.6);  // play
-        touches += TableTouchAt(buttons[3], at + 0.9);  // three points
+    for (double at = from; at + 1.25 < to; at += 1.25) {
+        touches += TableTouchAt(buttons[3], at);          // three points
+        touches += TableTouchAt(buttons[5], at + 0.25);   // hint
+        touches += TableTouchAt(buttons[6], at + 0.5);    // play
+        touches += TableTouchAt(hands[1], at + 0.75);     // the middle card
+        touches += TableTouchAt(buttons[6], at + 1.0);    // play
     }
     return touches;
 }
@@ -277,6 +279,7 @@ TEST(LocalPlay, DouDiZhuRoomCreatedFromTheLobbyIsPlayedByTouchesToTheRoomResultA
     EXPECT_EQ(room.status, 0) << room.output;
     EXPECT_NE(room.output.find("[SanRenResultLayerAll] shows"), std::string::npos) << "the room result shows:\n"
                                                                                   << room.output;
+    EXPECT_EQ(server.Stop(), 0);
     const std::string log = server.Log();
     EXPECT_NE(log.find("LocalRoomGame[21]: user 100001 created room"), std::string::npos) << log;
     EXPECT_NE(log.find("ended after 1 hands"), std::string::npos) << log;
