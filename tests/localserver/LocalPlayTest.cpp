@@ -263,9 +263,9 @@ std::string BlindDdzPlayer(double from, double to) {
 }
 
 // A room-card room created from the lobby and played to its room result by touches only, then
-// in the battle records: the host runs until the room result shows; a second run of the same
-// player on the same writable folder opens the records window from the lobby's bottom bar.
-TEST(LocalPlay, DouDiZhuRoomCreatedFromTheLobbyIsPlayedByTouchesToTheRoomResultAndListedInTheBattleRecords) {
+// in the battle records with a replay the server serves: the host runs until the room result
+// shows; a second run of the same player on the same writable folder opens the records.
+TEST(LocalPlay, DouDiZhuRoomCreatedFromTheLobbyIsPlayedByTouchesToItsResultAndReplayedFromTheBattleRecords) {
     LocalSetup local;
     ASSERT_TRUE(local.bWritableMade);
     LocalServerProcess& server = local.server;
@@ -279,10 +279,26 @@ TEST(LocalPlay, DouDiZhuRoomCreatedFromTheLobbyIsPlayedByTouchesToTheRoomResultA
     EXPECT_EQ(room.status, 0) << room.output;
     EXPECT_NE(room.output.find("[SanRenResultLayerAll] shows"), std::string::npos) << "the room result shows:\n"
                                                                                   << room.output;
+
+    // The same player again (the lobby logs in with what it stored): the records button of
+    // the lobby's bottom bar opens the battle records, which list the room by its number; the
+    // room opens its rounds, and the round's replay button fetches the hand from the server
+    // and plays it.
+    const HostRun records = RunHost("--launch 1 --seconds 30 --dump" + TouchAt(170, 593, 21) + TouchAt(568, 182, 22.5) +
+                                    TouchAt(1022, 240, 23.5) + " --assets " + std::string(GC_SOURCE_DIR) +
+                                    "/assets --writable " + local.writable);
+    EXPECT_EQ(records.status, 0) << records.output;
     EXPECT_EQ(server.Stop(), 0);
     const std::string log = server.Log();
-    EXPECT_NE(log.find("LocalRoomGame[21]: user 100001 created room"), std::string::npos) << log;
-    EXPECT_NE(log.find("ended after 1 hands"), std::string::npos) << log;
+    const size_t created = log.find("LocalRoomGame[21]: user 100001 created room ");
+    ASSERT_NE(created, std::string::npos) << log;
+    const int code = std::atoi(log.c_str() + created + 44);
+    EXPECT_NE(log.find("room " + std::to_string(code) + " ended after 1 hands"), std::string::npos) << log;
+    EXPECT_NE(records.output.find("QuamZhanJiLayer"), std::string::npos) << "the records window shows";
+    EXPECT_NE(records.output.find("text=\"NO." + std::to_string(code) + "\""), std::string::npos)
+        << "the room is listed:\n" << records.output;
+    EXPECT_NE(log.find("LocalWebInterface: request 43 from user 100001"), std::string::npos) << "the replay fetch";
+    EXPECT_NE(records.output.find("SanRen_ReplayView"), std::string::npos) << "the replay plays:\n" << records.output;
 }
 
 }  // namespace
