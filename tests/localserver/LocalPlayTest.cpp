@@ -262,43 +262,74 @@ std::string BlindDdzPlayer(double from, double to) {
     return touches;
 }
 
-// A room-card room created from the lobby and played to its room result by touches only, then
-// in the battle records with a replay the server serves: the host runs until the room result
-// shows; a second run of the same player on the same writable folder opens the records.
-TEST(LocalPlay, DouDiZhuRoomCreatedFromTheLobbyIsPlayedByTouchesToItsResultAndReplayedFromTheBattleRecords) {
+// The Partner table's taps of a player that cannot see the table, ordered as the Dou Di Zhu
+// player's: the banker's play-alone button, the same point again for the confirm box's OK
+// that then covers it (elsewhere it falls beside the buttons), the hint (it also picks a
+// lead), the play button, and the pass button for an answer the hint found none for.
+std::string BlindPartnerPlayer(double from, double to) {
+    const std::vector<std::pair<int, int>> buttons = LayoutPoints("yulkts_pt_game_ip5.conf", "g_ptBtnGame");
+    const std::vector<std::pair<int, int>> choices = LayoutPoints("yulkts_pt_game_ip5.conf", "g_ptShowCardsBtn");
+    if (buttons.size() < 7 || choices.empty()) return "";
+    std::string touches;
+    for (double at = from; at + 1.25 < to; at += 1.25) {
+        touches += TableTouchAt(choices[0], at);         // play alone
+        touches += TableTouchAt(choices[0], at + 0.25);  // the confirm box's OK
+        touches += TableTouchAt(buttons[5], at + 0.5);   // hint
+        touches += TableTouchAt(buttons[6], at + 0.75);  // play
+        touches += TableTouchAt(buttons[4], at + 1.0);   // pass
+    }
+    return touches;
+}
+
+// A room of `gameId` created from the lobby's dialog (its game row tapped at `row`) and
+// played by `player`'s taps until `roomEnd` shows, then in the battle records: a second run
+// of the same player on the same writable folder (the lobby logs in with what it stored)
+// opens the records from the lobby's bottom bar, which list the room by its number; the
+// room opens its rounds, and the first round's replay button fetches the hand from the
+// server and `replayView` plays it (none: the check ends at the list).
+void PlayRoomFromTheLobbyAndReplayIt(int gameId, const std::string& row, const std::string& player,
+                                     const std::string& roomEnd, const std::string& replayView) {
     LocalSetup local;
     ASSERT_TRUE(local.bWritableMade);
     LocalServerProcess& server = local.server;
     ASSERT_TRUE(server.WaitReady()) << server.Log();
-    const std::string player = BlindDdzPlayer(24, 400);
     ASSERT_FALSE(player.empty()) << "the table's layout file names its buttons and hands";
-    const HostRun room = RunHost(LoggedInRun(local.writable, 400,
-                                             TouchAt(394, 320, 20) + TouchAt(207, 335, 21) + TouchAt(652, 510, 22) +
-                                                 player) +
-                                 " --until SanRenResultLayerAll");
+    const HostRun room =
+        RunHost(LoggedInRun(local.writable, 600, TouchAt(394, 320, 20) + row + TouchAt(652, 510, 22) + player) +
+                " --until '" + roomEnd + "'");
     EXPECT_EQ(room.status, 0) << room.output;
-    EXPECT_NE(room.output.find("[SanRenResultLayerAll] shows"), std::string::npos) << "the room result shows:\n"
-                                                                                  << room.output;
+    EXPECT_NE(room.output.find("[" + roomEnd + "] shows"), std::string::npos) << "the room ends:\n" << room.output;
 
-    // The same player again (the lobby logs in with what it stored): the records button of
-    // the lobby's bottom bar opens the battle records, which list the room by its number; the
-    // room opens its rounds, and the round's replay button fetches the hand from the server
-    // and plays it.
-    const HostRun records = RunHost("--launch 1 --seconds 30 --dump" + TouchAt(170, 593, 21) + TouchAt(568, 182, 22.5) +
-                                    TouchAt(1022, 240, 23.5) + " --assets " + std::string(GC_SOURCE_DIR) +
-                                    "/assets --writable " + local.writable);
+    std::string touches = TouchAt(170, 593, 21) + TouchAt(568, 182, 22.5);
+    if (!replayView.empty()) touches += TouchAt(1022, 240, 23.5);
+    const HostRun records = RunHost("--launch 1 --seconds 30 --dump" + touches + " --assets " +
+                                    std::string(GC_SOURCE_DIR) + "/assets --writable " + local.writable);
     EXPECT_EQ(records.status, 0) << records.output;
     EXPECT_EQ(server.Stop(), 0);
     const std::string log = server.Log();
-    const size_t created = log.find("LocalRoomGame[21]: user 100001 created room ");
-    ASSERT_NE(created, std::string::npos) << log;
-    const int code = std::atoi(log.c_str() + created + 44);
+    const std::string created = "LocalRoomGame[" + std::to_string(gameId) + "]: user 100001 created room ";
+    const size_t at = log.find(created);
+    ASSERT_NE(at, std::string::npos) << log;
+    const int code = std::atoi(log.c_str() + at + created.size());
     EXPECT_NE(log.find("room " + std::to_string(code) + " ended after 1 hands"), std::string::npos) << log;
     EXPECT_NE(records.output.find("QuamZhanJiLayer"), std::string::npos) << "the records window shows";
     EXPECT_NE(records.output.find("text=\"NO." + std::to_string(code) + "\""), std::string::npos)
         << "the room is listed:\n" << records.output;
+    if (replayView.empty()) return;
     EXPECT_NE(log.find("LocalWebInterface: request 43 from user 100001"), std::string::npos) << "the replay fetch";
-    EXPECT_NE(records.output.find("SanRen_ReplayView"), std::string::npos) << "the replay plays:\n" << records.output;
+    EXPECT_NE(records.output.find(replayView), std::string::npos) << "the replay plays:\n" << records.output;
+}
+
+// The dialog's rows: mahjong first, then the partner game, then Dou Di Zhu.
+TEST(LocalPlay, DouDiZhuRoomCreatedFromTheLobbyIsPlayedByTouchesToItsResultAndReplayedFromTheBattleRecords) {
+    PlayRoomFromTheLobbyAndReplayIt(21, TouchAt(207, 335, 21), BlindDdzPlayer(24, 600), "SanRenResultLayerAll",
+                                    "SanRen_ReplayView");
+}
+
+// A one-hand partner room ends with the box that takes the player back to the lobby.
+TEST(LocalPlay, PartnerRoomCreatedFromTheLobbyIsPlayedByTouchesToItsResultAndReplayedFromTheBattleRecords) {
+    PlayRoomFromTheLobbyAndReplayIt(30, TouchAt(206, 246, 21), BlindPartnerPlayer(24, 600), "房间已结束",
+                                    "YULKTS_ReplayView");
 }
 
 }  // namespace
