@@ -317,7 +317,7 @@ void PlayRoomFromTheLobbyAndReplayIt(int gameId, const std::string& row, const s
         << "the room is listed:\n" << records.output;
     if (replayView.empty()) return;
     EXPECT_NE(log.find("LocalWebInterface: request 43 from user 100001"), std::string::npos) << "the replay fetch";
-    EXPECT_NE(records.output.find(replayView), std::string::npos) << "the replay plays:\n" << records.output;
+    EXPECT_NE(records.output.find(replayView + " tag="), std::string::npos) << "the replay plays:\n" << records.output;
 }
 
 // The dialog's rows: mahjong first, then the partner game, then Dou Di Zhu.
