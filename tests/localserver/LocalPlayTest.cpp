@@ -132,6 +132,16 @@ std::vector<std::pair<int, int>> LayoutPoints(const std::string& file, const std
     return points;
 }
 
+// The number `name` gives in a layout file of the shipped assets ("name = N"); 0 when missing.
+int LayoutNumber(const std::string& file, const std::string& name) {
+    std::istringstream lines(ReadAll(std::string(GC_SOURCE_DIR) + "/assets/" + file));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.compare(0, name.size() + 1, name + " ") == 0) return std::atoi(line.c_str() + line.find('=') + 1);
+    }
+    return 0;
+}
+
 // A tap of the host at a design point of a table laid out on the host's own 1280 x 720 frame
 // (origin bottom-left, as the layout files give them), at `seconds`.
 std::string TableTouchAt(std::pair<int, int> point, double seconds) {
@@ -281,6 +291,29 @@ std::string BlindPartnerPlayer(double from, double to) {
     return touches;
 }
 
+// The mahjong table's taps of a player that cannot see the table: the hand result's second
+// button (at the room's end it opens the room result; over the table it raises a tile of the
+// hand, which a later tap may play), the drawn tile twice (a tap raises a tile, a tap on the
+// raised tile plays it; with 13 tiles its place is empty), then the claim bar's pass button,
+// which stays in one place however many buttons the bar slides in with (the bar rests 206
+// points left of the window's right edge at height 230, its last button 19 - 138 from there).
+std::string BlindMahjongPlayer(double from, double to) {
+    const int width = LayoutNumber("mj_pt_game_ip5.conf", "g_iWindowWidth");
+    const int height = LayoutNumber("mj_pt_game_ip5.conf", "g_iWindowHeight");
+    if (width != 1280 || height != 720) return "";
+    const std::pair<int, int> second{640 + 176 * 11 / 10, 360 - 270 * 11 / 10};  // the result at 1.1 scale
+    const std::pair<int, int> drawn{1140, 75};
+    const std::pair<int, int> pass{width - 206 + 19 - 138, 230};
+    std::string touches;
+    for (double at = from; at + 1 < to; at += 1) {
+        touches += TableTouchAt(second, at);
+        touches += TableTouchAt(drawn, at + 0.25);
+        touches += TableTouchAt(drawn, at + 0.5);
+        touches += TableTouchAt(pass, at + 0.75);
+    }
+    return touches;
+}
+
 // A room of `gameId` created from the lobby's dialog (its game row tapped at `row`) and
 // played by `player`'s taps until `roomEnd` shows, then in the battle records: a second run
 // of the same player on the same writable folder (the lobby logs in with what it stored)
@@ -330,6 +363,12 @@ TEST(LocalPlay, DouDiZhuRoomCreatedFromTheLobbyIsPlayedByTouchesToItsResultAndRe
 TEST(LocalPlay, PartnerRoomCreatedFromTheLobbyIsPlayedByTouchesToItsResultAndReplayedFromTheBattleRecords) {
     PlayRoomFromTheLobbyAndReplayIt(30, TouchAt(206, 246, 21), BlindPartnerPlayer(24, 600), "房间已结束",
                                     "YULKTS_ReplayView");
+}
+
+// A one-hand mahjong room of four; its replay player is not part of the lobby yet, so the check
+// ends at the records' list.
+TEST(LocalPlay, MahjongRoomCreatedFromTheLobbyIsPlayedByTouchesToItsResultAndListedInTheBattleRecords) {
+    PlayRoomFromTheLobbyAndReplayIt(13, TouchAt(206, 158, 21), BlindMahjongPlayer(24, 600), "DREBMJ_LastResult", "");
 }
 
 }  // namespace
