@@ -189,6 +189,9 @@ TEST(LocalPlay, TheHostLogsInToTheLocalServerThroughItsWritableCopyOfTheConfigur
     EXPECT_EQ(host.status, 0) << host.output;
     EXPECT_NE(host.output.find("QuamLogicLayer"), std::string::npos) << "the lobby ran";
     EXPECT_NE(host.output.find("QuamLobbyMainLayer"), std::string::npos) << "the main lobby shows:\n" << host.output;
+    EXPECT_NE(host.output.find("files.dat] lists 0 files"), std::string::npos)
+        << "the resource update found nothing newer:\n" << host.output;
+    EXPECT_EQ(host.output.find("CallBackDownloadError"), std::string::npos) << host.output;
     EXPECT_EQ(server.Stop(), 0);
     const std::string log = server.Log();
     EXPECT_NE(log.find("LocalWebInterface: request 1 from user 0"), std::string::npos)
