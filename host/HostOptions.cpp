@@ -167,6 +167,12 @@ bool parseHostOptions(int argc, const char* const* argv, HostOptions* o, std::st
                 return false;
             }
             o->screenshots.push_back(shot);
+        } else if (flag == "--until") {
+            if (!value(&o->until)) return false;
+            if (o->until.empty()) {
+                *error = "--until wants a text";
+                return false;
+            }
         } else if (flag == "--writable") {
             if (!value(&o->writable)) return false;
         } else if (flag == "--assets") {
@@ -219,6 +225,8 @@ std::string hostUsage() {
            "  --real-time       pace the frames by the wall clock and use the system clock; without\n"
            "                    it the engine clock is stepped 1/60 s per frame\n"
            "  --dump            print the running scene's tree to standard output at the end\n"
+           "  --until TEXT      end the run early once the running scene's tree (as --dump prints\n"
+           "                    it, looked at twice a second) contains TEXT, say a layer's name\n"
            "  --touch X,Y@S     tap at frame pixel X,Y (origin top-left, y down) at S seconds: pressed\n"
            "                    before the first frame at or after S, released one frame later;\n"
            "                    may be repeated\n"

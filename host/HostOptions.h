@@ -37,6 +37,7 @@ struct HostOptions {
     std::string assets = "assets";
     std::string writable;  // empty: "writable" beside the executable
     std::string scene;     // a test scene shown over the application's (host/TestScenes.h)
+    std::string until;     // non-empty: the run ends once the running scene's tree names it
 };
 
 // Parses argv[1..argc-1]. On a bad command line returns false with a message in *error.

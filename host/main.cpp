@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,8 @@ namespace {
 using namespace host;
 
 constexpr float kFrameTime = 1.0f / 60;
+// How often --until looks at the running scene's tree (the walk is not free).
+constexpr long kUntilFrames = 30;
 
 // The first frame (0-based) that starts at or after `seconds`.
 long frameAt(double seconds) { return static_cast<long>(std::ceil(seconds / kFrameTime - 1e-6)); }
@@ -93,10 +96,16 @@ int run(const HostOptions& o) {
         if (!o.launch.empty()) engine::setLaunchData(o.launch);
         auto start = std::chrono::steady_clock::now();
         long f = 0;
-        for (; f < o.frames && !engine::Director::instance().isEnded(); ++f) {
+        bool reached = false;
+        for (; f < o.frames && !reached && !engine::Director::instance().isEnded(); ++f) {
             injectDue(o, f);
             if (f == 1 && !o.scene.empty()) startTestScene(o.scene);
             engine::stepFrames(1, kFrameTime);
+            if (!o.until.empty() && f % kUntilFrames == kUntilFrames - 1) {
+                engine::Scene* scene = engine::Director::instance().getRunningScene();
+                reached = scene && engine::dumpTree(scene).find(o.until) != std::string::npos;
+                if (reached) engine::log("gamecore-host: [%s] shows at frame %ld", o.until.c_str(), f);
+            }
             saveDue(o, renderer, f, f + 1 == o.frames, &saved);
             if (o.realTime) {
                 std::this_thread::sleep_until(start + std::chrono::duration<double>((f + 1) * kFrameTime));

@@ -51,6 +51,7 @@ TEST(HostExit, UnusableFoldersShortRecordsAndLateEventsExitTwoWithAMessage) {
         {"launch record too short", good + " --launch 15000000", "the record given has 8 characters (too short)"},
         {"touch beyond the run", good + " --touch 10,10@1e300", "--touch at 1e+300 s is beyond the run's 2 frames"},
         {"key beyond the run", good + " --key back@5", "--key at 5 s is beyond the run's 2 frames"},
+        {"nothing to wait for", good + " --until ''", "--until wants a text"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,6 +61,20 @@ TEST(HostExit, UnusableFoldersShortRecordsAndLateEventsExitTwoWithAMessage) {
     }
     Outcome fine = RunHost(good + " --key back@0.01");
     EXPECT_EQ(fine.status, 0) << fine.output;
+}
+
+// --until ends a run at the first look at the tree that finds its text (every half second),
+// and a text that never shows leaves the run its whole length.
+TEST(HostExit, UntilEndsTheRunOnceTheTreeNamesItsText) {
+    mediatest::ScratchDir dir;
+    const std::string run = "--assets " + std::string(GC_SOURCE_DIR) + "/assets --writable " + (dir / "writable") +
+                            " --launch 1 --frames 120 --dump --until ";
+    Outcome found = RunHost(run + "GameScene");
+    EXPECT_EQ(found.status, 0) << found.output;
+    EXPECT_NE(found.output.find("gamecore-host: [GameScene] shows at frame 29"), std::string::npos) << found.output;
+    Outcome missing = RunHost(run + "NoSuchLayerAnywhere");
+    EXPECT_EQ(missing.status, 0) << missing.output;
+    EXPECT_EQ(missing.output.find("shows at frame"), std::string::npos) << missing.output;
 }
 
 }  // namespace

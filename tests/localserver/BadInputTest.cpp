@@ -5,6 +5,8 @@
 #include "LocalServerTestEnv.h"
 
 #include "ddz/view/DdzTableMsg.h"
+#include "mahjong/view/MJTableMsg.h"
+#include "partner/view/PartnerTableMsg.h"
 #include "support/FrameworkServerScript.h"
 #include "support/localserver/LocalGames.h"
 
@@ -103,6 +105,47 @@ TEST_F(BadInputTest, BrokenFramesAndRequestsBeforeTheLoginCloseTheConnectionAfte
     // And the server still serves the next player.
     RawClient next(*server, Port());
     EXPECT_TRUE(next.Authenticate(account));
+}
+
+// Each game's table, not only Dou Di Zhu's, answers an unknown message and a play out of turn
+// with the error answer and keeps serving, and closes after a frame longer than allowed.
+TEST_F(BadInputTest, EveryGamesTableRefusesUnknownAndOutOfTurnRequestsAndOverLongFrames) {
+    const LocalAccount account = server->Lobby().NewAccount(true);
+    fourmj_Zuqhimvelo::MJSendCardReq discard;
+    discard.iTile = 0;
+    ns_yulkts_Zuqhimvelo::SendCardsReq play;
+    play.vcCards = {3};
+    struct Case {
+        int game;
+        std::string outOfTurn;
+    } cases[] = {
+        {localserver::kDdzGameID, ns_ddz_Zuqhimvelo::BuildTableMsg(ns_ddz_Zuqhimvelo::SendCardsReq())},
+        {localserver::kMJGameID, fourmj_Zuqhimvelo::BuildTableMsg(discard)},
+        {localserver::kPartnerGameID, ns_yulkts_Zuqhimvelo::BuildTableMsg(play)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        RawClient client(*server, server->GamePort(c.game));
+        ASSERT_TRUE(client.Authenticate(account));
+        std::string answer;
+        ASSERT_TRUE(client.SendMsg(FrameworkServerScript::Msg(0xA0EE, 16)));
+        ASSERT_TRUE(client.NextAnswer(&answer));
+        EXPECT_EQ(ReadKickOut(answer).kind, 2);
+        EXPECT_EQ(ReadKickOut(answer).text, "无法识别的请求");
+        ASSERT_FALSE(c.outOfTurn.empty());
+        ASSERT_TRUE(client.SendMsg(c.outOfTurn));
+        ASSERT_TRUE(client.NextAnswer(&answer));
+        EXPECT_EQ(ReadKickOut(answer).kind, 2);
+        EXPECT_EQ(ReadKickOut(answer).text, "还没轮到你出牌");
+        ASSERT_TRUE(client.SendBytes(std::string("\x03\0\x20\0", 4) + std::string(100, 'x')));
+        ASSERT_TRUE(client.NextAnswer(&answer));
+        EXPECT_EQ(ReadKickOut(answer).kind, 1) << "the client closes";
+        EXPECT_EQ(ReadKickOut(answer).text, "消息过长，连接已断开");
+        time->Clock().advanceMs(LocalTableServer::kCloseDelayMs);
+        EXPECT_TRUE(client.Closed());
+    }
+    RawClient next(*server, server->GamePort(localserver::kPartnerGameID));
+    EXPECT_TRUE(next.Authenticate(account)) << "still serving";
 }
 
 }  // namespace

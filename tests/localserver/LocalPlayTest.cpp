@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <fstream>
+#include <utility>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -113,6 +114,42 @@ std::string LoggedInRun(const std::string& writable, int seconds, const std::str
            touches + " --assets " + std::string(GC_SOURCE_DIR) + "/assets --writable " + writable;
 }
 
+// The points `name` names in a layout file of the shipped assets ("name[] = ccp(x,y)ccp(x,y)...",
+// design points, origin bottom-left); empty when the file or the line is missing.
+std::vector<std::pair<int, int>> LayoutPoints(const std::string& file, const std::string& name) {
+    std::vector<std::pair<int, int>> points;
+    std::istringstream lines(ReadAll(std::string(GC_SOURCE_DIR) + "/assets/" + file));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.compare(0, name.size() + 2, name + "[]") != 0 && line.compare(0, name.size() + 3, name + " []") != 0)
+            continue;
+        for (size_t at = line.find("ccp("); at != std::string::npos; at = line.find("ccp(", at + 4)) {
+            int x = 0, y = 0;
+            if (std::sscanf(line.c_str() + at, "ccp(%d,%d)", &x, &y) == 2) points.emplace_back(x, y);
+        }
+        break;
+    }
+    return points;
+}
+
+// The number `name` gives in a layout file of the shipped assets ("name = N"); 0 when missing.
+int LayoutNumber(const std::string& file, const std::string& name) {
+    std::istringstream lines(ReadAll(std::string(GC_SOURCE_DIR) + "/assets/" + file));
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.compare(0, name.size() + 1, name + " ") == 0) return std::atoi(line.c_str() + line.find('=') + 1);
+    }
+    return 0;
+}
+
+// A tap of the host at a design point of a table laid out on the host's own 1280 x 720 frame
+// (origin bottom-left, as the layout files give them), at `seconds`.
+std::string TableTouchAt(std::pair<int, int> point, double seconds) {
+    char touch[64];
+    std::snprintf(touch, sizeof touch, " --touch %d,%d@%.2f", point.first, 720 - point.second, seconds);
+    return touch;
+}
+
 // A scratch folder with the host's writable folder, and the local server writing its client
 // configuration there.
 struct LocalSetup {
@@ -152,6 +189,9 @@ TEST(LocalPlay, TheHostLogsInToTheLocalServerThroughItsWritableCopyOfTheConfigur
     EXPECT_EQ(host.status, 0) << host.output;
     EXPECT_NE(host.output.find("QuamLogicLayer"), std::string::npos) << "the lobby ran";
     EXPECT_NE(host.output.find("QuamLobbyMainLayer"), std::string::npos) << "the main lobby shows:\n" << host.output;
+    EXPECT_NE(host.output.find("files.dat] lists 0 files"), std::string::npos)
+        << "the resource update found nothing newer:\n" << host.output;
+    EXPECT_EQ(host.output.find("CallBackDownloadError"), std::string::npos) << host.output;
     EXPECT_EQ(server.Stop(), 0);
     const std::string log = server.Log();
     EXPECT_NE(log.find("LocalWebInterface: request 1 from user 0"), std::string::npos)
@@ -212,6 +252,126 @@ TEST(LocalPlay, RoomCodeTypedOnTheLobbysKeypadSeatsTheHostAtTheLocalTable) {
     const std::string log = server.Log();
     EXPECT_NE(log.find("LocalWebInterface: request 11 from user 100001"), std::string::npos) << log;
     EXPECT_NE(log.find("user 100001 sits in room " + std::to_string(code)), std::string::npos) << log;
+}
+
+// The Dou Di Zhu table's taps of a player that cannot see the table, from `from` to `to`
+// seconds: one cycle of taps after another, each doing nothing while it is not the own turn.
+// A tap beside the buttons puts the selected cards back, so the cycle is ordered: the highest
+// bid (the bid row shares the buttons' line), the hint (an answer takes its cards, or passes
+// when nothing beats the table) and the play button, then for a lead the middle card of the
+// own hand and the play button again.
+std::string BlindDdzPlayer(double from, double to) {
+    const std::vector<std::pair<int, int>> buttons = LayoutPoints("ddz_pt_game_ip5.conf", "g_ptBtnGame");
+    const std::vector<std::pair<int, int>> hands = LayoutPoints("ddz_pt_game_ip5.conf", "g_ptHandCard");
+    if (buttons.size() < 7 || hands.size() < 2) return "";
+    std::string touches;
+    for (double at = from; at + 1.25 < to; at += 1.25) {
+        touches += TableTouchAt(buttons[3], at);          // three points
+        touches += TableTouchAt(buttons[5], at + 0.25);   // hint
+        touches += TableTouchAt(buttons[6], at + 0.5);    // play
+        touches += TableTouchAt(hands[1], at + 0.75);     // the middle card
+        touches += TableTouchAt(buttons[6], at + 1.0);    // play
+    }
+    return touches;
+}
+
+// The Partner table's taps of a player that cannot see the table, ordered as the Dou Di Zhu
+// player's: the banker's play-alone button, the same point again for the confirm box's OK
+// that then covers it (elsewhere it falls beside the buttons), the hint (it also picks a
+// lead), the play button, and the pass button for an answer the hint found none for.
+std::string BlindPartnerPlayer(double from, double to) {
+    const std::vector<std::pair<int, int>> buttons = LayoutPoints("yulkts_pt_game_ip5.conf", "g_ptBtnGame");
+    const std::vector<std::pair<int, int>> choices = LayoutPoints("yulkts_pt_game_ip5.conf", "g_ptShowCardsBtn");
+    if (buttons.size() < 7 || choices.empty()) return "";
+    std::string touches;
+    for (double at = from; at + 1.25 < to; at += 1.25) {
+        touches += TableTouchAt(choices[0], at);         // play alone
+        touches += TableTouchAt(choices[0], at + 0.25);  // the confirm box's OK
+        touches += TableTouchAt(buttons[5], at + 0.5);   // hint
+        touches += TableTouchAt(buttons[6], at + 0.75);  // play
+        touches += TableTouchAt(buttons[4], at + 1.0);   // pass
+    }
+    return touches;
+}
+
+// The mahjong table's taps of a player that cannot see the table: the hand result's second
+// button (at the room's end it opens the room result; over the table it raises a tile of the
+// hand, which a later tap may play), the drawn tile twice (a tap raises a tile, a tap on the
+// raised tile plays it; with 13 tiles its place is empty), then the claim bar's pass button,
+// which stays in one place however many buttons the bar slides in with (the bar rests 206
+// points left of the window's right edge at height 230, its last button 19 - 138 from there).
+std::string BlindMahjongPlayer(double from, double to) {
+    const int width = LayoutNumber("mj_pt_game_ip5.conf", "g_iWindowWidth");
+    const int height = LayoutNumber("mj_pt_game_ip5.conf", "g_iWindowHeight");
+    if (width != 1280 || height != 720) return "";
+    const std::pair<int, int> second{640 + 176 * 11 / 10, 360 - 270 * 11 / 10};  // the result at 1.1 scale
+    const std::pair<int, int> drawn{1140, 75};
+    const std::pair<int, int> pass{width - 206 + 19 - 138, 230};
+    std::string touches;
+    for (double at = from; at + 1 < to; at += 1) {
+        touches += TableTouchAt(second, at);
+        touches += TableTouchAt(drawn, at + 0.25);
+        touches += TableTouchAt(drawn, at + 0.5);
+        touches += TableTouchAt(pass, at + 0.75);
+    }
+    return touches;
+}
+
+// A room of `gameId` created from the lobby's dialog (its game row tapped at `row`) and
+// played by `player`'s taps until `roomEnd` shows, then in the battle records: a second run
+// of the same player on the same writable folder (the lobby logs in with what it stored)
+// opens the records from the lobby's bottom bar, which list the room by its number; the
+// room opens its rounds, and the first round's replay button fetches the hand from the
+// server and `replayView` plays it (none: the check ends at the list).
+void PlayRoomFromTheLobbyAndReplayIt(int gameId, const std::string& row, const std::string& player,
+                                     const std::string& roomEnd, const std::string& replayView) {
+    LocalSetup local;
+    ASSERT_TRUE(local.bWritableMade);
+    LocalServerProcess& server = local.server;
+    ASSERT_TRUE(server.WaitReady()) << server.Log();
+    ASSERT_FALSE(player.empty()) << "the table's layout file names its buttons and hands";
+    const HostRun room =
+        RunHost(LoggedInRun(local.writable, 600, TouchAt(394, 320, 20) + row + TouchAt(652, 510, 22) + player) +
+                " --until '" + roomEnd + "'");
+    EXPECT_EQ(room.status, 0) << room.output;
+    EXPECT_NE(room.output.find("[" + roomEnd + "] shows"), std::string::npos) << "the room ends:\n" << room.output;
+
+    std::string touches = TouchAt(170, 593, 21) + TouchAt(568, 182, 22.5);
+    if (!replayView.empty()) touches += TouchAt(1022, 240, 23.5);
+    const HostRun records = RunHost("--launch 1 --seconds 30 --dump" + touches + " --assets " +
+                                    std::string(GC_SOURCE_DIR) + "/assets --writable " + local.writable);
+    EXPECT_EQ(records.status, 0) << records.output;
+    EXPECT_EQ(server.Stop(), 0);
+    const std::string log = server.Log();
+    const std::string created = "LocalRoomGame[" + std::to_string(gameId) + "]: user 100001 created room ";
+    const size_t at = log.find(created);
+    ASSERT_NE(at, std::string::npos) << log;
+    const int code = std::atoi(log.c_str() + at + created.size());
+    EXPECT_NE(log.find("room " + std::to_string(code) + " ended after 1 hands"), std::string::npos) << log;
+    EXPECT_NE(records.output.find("QuamZhanJiLayer"), std::string::npos) << "the records window shows";
+    EXPECT_NE(records.output.find("text=\"NO." + std::to_string(code) + "\""), std::string::npos)
+        << "the room is listed:\n" << records.output;
+    if (replayView.empty()) return;
+    EXPECT_NE(log.find("LocalWebInterface: request 43 from user 100001"), std::string::npos) << "the replay fetch";
+    EXPECT_NE(records.output.find(replayView + " tag="), std::string::npos) << "the replay plays:\n" << records.output;
+}
+
+// The dialog's rows: mahjong first, then the partner game, then Dou Di Zhu.
+TEST(LocalPlay, DouDiZhuRoomCreatedFromTheLobbyIsPlayedByTouchesToItsResultAndReplayedFromTheBattleRecords) {
+    PlayRoomFromTheLobbyAndReplayIt(21, TouchAt(207, 335, 21), BlindDdzPlayer(24, 600), "SanRenResultLayerAll",
+                                    "SanRen_ReplayView");
+}
+
+// A one-hand partner room ends with the box that takes the player back to the lobby.
+TEST(LocalPlay, PartnerRoomCreatedFromTheLobbyIsPlayedByTouchesToItsResultAndReplayedFromTheBattleRecords) {
+    PlayRoomFromTheLobbyAndReplayIt(30, TouchAt(206, 246, 21), BlindPartnerPlayer(24, 600), "房间已结束",
+                                    "YULKTS_ReplayView");
+}
+
+// A one-hand mahjong room of four; its replay player is not part of the lobby yet, so the check
+// ends at the records' list.
+TEST(LocalPlay, MahjongRoomCreatedFromTheLobbyIsPlayedByTouchesToItsResultAndListedInTheBattleRecords) {
+    PlayRoomFromTheLobbyAndReplayIt(13, TouchAt(206, 158, 21), BlindMahjongPlayer(24, 600), "DREBMJ_LastResult", "");
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ const int kAuthAgain = 90;  // the login screen asks the messaging app again
 const int kReplayAnswerSize = 10240;
 const int kMaxMoney = 1000000000;
 
+// The resource update's version file under the configuration's update address ("/update/").
+const char kUpdateVersionFile[] = "/update/files.dat";
 const char kTextBadSign[] = "请求签名错误";
 const char kTextTokenInvalid[] = "登录已失效，请重新登录";
 const char kTextAuthAgain[] = "请重新授权登录";
@@ -134,6 +136,13 @@ LocalWebInterface::LocalWebInterface(LocalLobby& lobby, const std::vector<GameSe
 
 std::string LocalWebInterface::Answer(const LobbyWebRequest& request) {
     const std::string& record = request.strRecord;
+    if (request.iType == LOBBY_PLAIN_GET && request.strPath == kUpdateVersionFile) {
+        // The resource update's version file: nothing here is newer than the shipped assets,
+        // so the file lists no resources (one empty line: the downloader takes an empty
+        // answer for a failed transfer).
+        engine::log("LocalWebInterface: resource update checked, nothing to update");
+        return "\n";
+    }
     if (!request.bBodySignOk || !request.bHeadSignOk) {
         engine::log("LocalWebInterface: request of type %d refused: bad signature", request.iType);
         return LobbyAnswer::Fail(1, kTextBadSign);
