@@ -131,7 +131,6 @@ private:
     void SelectCardNums(const std::vector<int>& numbers);
     int SelectedCount() const;
     int CountInHand(int number) const;
-    int HitCardIndex(engine::Touch* touch) const;
     void SetDragged(SpriteCard* card, bool dragged);
     void ClearDragged();
 
