@@ -254,26 +254,6 @@ void SanRenSelfHandCard::touchesEnded(const engine::TouchList&, engine::Event*) 
 
 // --- selection -----------------------------------------------------------------------------
 
-std::vector<int> SanRenSelfHandCard::GetSelectedNums() const {
-    std::vector<int> numbers;
-    for (const SpriteCard* card : m_vcCardList) {
-        if (card->bSelected) numbers.push_back(card->iCardNum);
-    }
-    return numbers;
-}
-
-void SanRenSelfHandCard::SelectCardNums(const std::vector<int>& numbers) {
-    for (SpriteCard* card : m_vcCardList) card->bSelected = false;
-    for (int number : numbers) {
-        for (SpriteCard* card : m_vcCardList) {
-            if (!card->bSelected && card->iCardNum == number) {
-                card->bSelected = true;
-                break;
-            }
-        }
-    }
-}
-
 void SanRenSelfHandCard::IntelligentSelectTwoCard(int first, int second) {
     const int from = std::max(0, std::min(first, second));
     const int to = std::min(GetCardCount() - 1, std::max(first, second));

@@ -256,14 +256,6 @@ void SRSelfHandCard::touchesEnded(const engine::TouchList&, engine::Event*) {
 
 // --- selection -------------------------------------------------------------------------
 
-std::vector<int> SRSelfHandCard::GetSelectedNums() const {
-    std::vector<int> numbers;
-    for (const SpriteCard* card : m_vcCardList) {
-        if (card->bSelected) numbers.push_back(card->iCardNum);
-    }
-    return numbers;
-}
-
 int SRSelfHandCard::SelectedCount() const {
     return static_cast<int>(std::count_if(m_vcCardList.begin(), m_vcCardList.end(),
                                           [](const SpriteCard* card) { return card->bSelected; }));
@@ -272,17 +264,6 @@ int SRSelfHandCard::SelectedCount() const {
 int SRSelfHandCard::CountInHand(int number) const {
     return static_cast<int>(std::count_if(m_vcCardList.begin(), m_vcCardList.end(),
                                           [number](const SpriteCard* card) { return card->iCardNum == number; }));
-}
-
-void SRSelfHandCard::SelectCardNums(const std::vector<int>& numbers) {
-    for (SpriteCard* card : m_vcCardList) card->bSelected = false;
-    for (int number : numbers) {
-        for (SpriteCard* card : m_vcCardList) {
-            if (card->bSelected || card->iCardNum != number) continue;
-            card->bSelected = true;
-            break;
-        }
-    }
 }
 
 void SRSelfHandCard::IntelligentSelectCard() {
