@@ -1,10 +1,10 @@
 #pragma once
 // CardRowLayer: what every row of cards on the card tables shares: the list of its card
 // records in display order (owned, deleted when removed), their sprites as children of the
-// row, and the lookups by index. `Card` is a table's card record with an int iCardNum; the
-// table's row class removes a card's sprites (RemoveCardSprites) and lays the list out
-// (ResetAllCardPosition). Positions are pixels, set with the in-pixels setter. Engine thread
-// only.
+// row, the lookups by index and the selection. `Card` is a table's card record with an int
+// iCardNum (and a bool bSelected where the selection is used); the table's row class removes
+// a card's sprites (RemoveCardSprites) and lays the list out (ResetAllCardPosition).
+// Positions are pixels, set with the in-pixels setter. Engine thread only.
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -54,6 +54,15 @@ public:
         ZorvGameLayer::onExit();
     }
 
+    // The numbers of the selected cards (records with a bSelected flag), in display order.
+    std::vector<int> GetSelectedNums() const {
+        std::vector<int> numbers;
+        for (const Card* card : m_vcCardList) {
+            if (card->bSelected) numbers.push_back(card->iCardNum);
+        }
+        return numbers;
+    }
+
     bool ContainCard(int number) const {
         for (const Card* card : m_vcCardList) {
             if (card->iCardNum == number) return true;
@@ -84,6 +93,17 @@ protected:
             }
         }
         for (std::size_t i = 0; i < n; ++i) SetCardZOrder(static_cast<int>(i));
+    }
+    // Deselects every card, then selects, for each number, the first unselected card with it.
+    void SelectCardNums(const std::vector<int>& numbers) {
+        for (Card* card : m_vcCardList) card->bSelected = false;
+        for (int number : numbers) {
+            for (Card* card : m_vcCardList) {
+                if (card->bSelected || card->iCardNum != number) continue;
+                card->bSelected = true;
+                break;
+            }
+        }
     }
     // ReorderCard when `sort`, else ResetAllCardPosition.
     void SortOrLayOut(bool sort) {

@@ -9,11 +9,11 @@
 #include "ddz/ui/PT.h"
 #include "ddz/ui/SR_GameText.h"
 #include "ddz/view/DdzTableMsg.h"
-#include "engine/ContentScale.h"
 #include "engine/Log.h"
 #include "framework/ui/BasePT.h"
 #include "framework/ui/GameMsgBox.h"
 #include "framework/ui/ZorvButton.h"
+#include "widgets/HandDragSelect.h"
 
 namespace ns_ddz_Zuqhimvelo {
 
@@ -186,19 +186,6 @@ void SanRenSelfHandCard::update(float) {
 
 // --- touches -------------------------------------------------------------------------------
 
-int SanRenSelfHandCard::HitCardIndex(engine::Touch* touch) const {
-    const float factor = engine::contentScaleFactor();
-    const engine::Vec2 point = convertTouchToNodeSpace(touch) * factor;
-    for (int i = GetCardCount() - 1; i >= 0; --i) {
-        const engine::Sprite* picture = m_vcCardList[static_cast<std::size_t>(i)]->pCardSprite;
-        if (!picture) continue;
-        const engine::Rect box = picture->boundingBox();
-        const engine::Rect pixels(box.origin * factor, box.size * factor);
-        if (pixels.containsPoint(point)) return i;
-    }
-    return -1;
-}
-
 void SanRenSelfHandCard::SetInSlide(SpriteCard* card, bool inSlide) {
     card->bInSlide = inSlide;
     if (card->pShadowSprite) card->pShadowSprite->setVisible(inSlide);
@@ -209,19 +196,13 @@ void SanRenSelfHandCard::ClearInSlide() {
 }
 
 void SanRenSelfHandCard::touchesBegan(const engine::TouchList& touches, engine::Event*) {
-    if (touches.empty()) return;
-    m_iTouchBeginIndex = HitCardIndex(touches[0]);
-    if (SpriteCard* card = GetCard(m_iTouchBeginIndex)) SetInSlide(card, true);
+    BeginHandDrag(*this, m_vcCardList, touches, m_iTouchBeginIndex,
+                  [this](SpriteCard* card, bool on) { SetInSlide(card, on); });
 }
 
 void SanRenSelfHandCard::touchesMoved(const engine::TouchList& touches, engine::Event*) {
-    if (touches.empty() || m_iTouchBeginIndex < 0) return;
-    const int hit = HitCardIndex(touches[0]);
-    if (hit < 0) return;
-    ClearInSlide();
-    const int from = std::min(m_iTouchBeginIndex, hit);
-    const int to = std::max(m_iTouchBeginIndex, hit);
-    for (int i = from; i <= to; ++i) SetInSlide(m_vcCardList[static_cast<std::size_t>(i)], true);
+    MoveHandDrag(*this, m_vcCardList, touches, m_iTouchBeginIndex,
+                 [this](SpriteCard* card, bool on) { SetInSlide(card, on); });
 }
 
 void SanRenSelfHandCard::touchesEnded(const engine::TouchList&, engine::Event*) {
@@ -272,26 +253,6 @@ void SanRenSelfHandCard::touchesEnded(const engine::TouchList&, engine::Event*) 
 }
 
 // --- selection -----------------------------------------------------------------------------
-
-std::vector<int> SanRenSelfHandCard::GetSelectedNums() const {
-    std::vector<int> numbers;
-    for (const SpriteCard* card : m_vcCardList) {
-        if (card->bSelected) numbers.push_back(card->iCardNum);
-    }
-    return numbers;
-}
-
-void SanRenSelfHandCard::SelectCardNums(const std::vector<int>& numbers) {
-    for (SpriteCard* card : m_vcCardList) card->bSelected = false;
-    for (int number : numbers) {
-        for (SpriteCard* card : m_vcCardList) {
-            if (!card->bSelected && card->iCardNum == number) {
-                card->bSelected = true;
-                break;
-            }
-        }
-    }
-}
 
 void SanRenSelfHandCard::IntelligentSelectTwoCard(int first, int second) {
     const int from = std::max(0, std::min(first, second));

@@ -98,10 +98,6 @@ private:
     void OnQuitToLobby(float dt);
     void IntelligentSelectTwoCard(int first, int second);
     void IntelligentSelectCard();
-    // Deselects every card, then selects, for each number, the first unselected card with it.
-    void SelectCardNums(const std::vector<int>& numbers);
-    std::vector<int> GetSelectedNums() const;
-    int HitCardIndex(engine::Touch* touch) const;
     void SetInSlide(SpriteCard* card, bool inSlide);
     void ClearInSlide();
     void CancelTouch();

@@ -143,12 +143,7 @@ void SRGameView::onEnter() {
     GameViewBase::onEnter();
     setTouchEnabled(true);
     for (const char* sheet : kTableSheets) AddPlist(sheet);
-    if (ZorvGameLayer* lobby = GameSceneBase::m_pLobbyView) {
-        if (lobby->getParent()) lobby->removeFromParentAndCleanup(true);
-    }
-    if (RoomListLayer* roomList = GameSceneBase::m_pRoomList) {
-        if (roomList->getParent()) roomList->removeFromParentAndCleanup(true);
-    }
+    RemoveLobbyAndRoomList();
     if (engine::GLView* glView = engine::Director::instance().getOpenGLView()) {
         glView->setDesignResolutionSize(kDesignWidth, kDesignHeight, engine::ResolutionPolicy::ShowAll);
     }
@@ -174,17 +169,6 @@ void SRGameView::onExit() {
     }
     ReleaseBaseWidgets();
     engine::NotificationCenter::instance().removeObserver(this, kWxJiaWoNotice);
-}
-
-void SRGameView::RemoveFromView(engine::Node* node) {
-    if (node && node->getParent()) node->removeFromParentAndCleanup(true);
-}
-
-void SRGameView::AddToView(engine::Node* node, int zOrder) {
-    if (node && node->getParent() != this) {
-        if (node->getParent()) node->removeFromParentAndCleanup(true);
-        addChild(node, zOrder);
-    }
 }
 
 void SRGameView::ReleaseBaseWidgets() {

@@ -194,16 +194,6 @@ protected:
     int SeatPos(const char* handler, int seat) const;
     // The position of the record with that user id, -1 if none.
     int GetPosByUserID(int userId) const;
-    // Removes a per-position widget from the view (kept in its slot).
-    static void RemoveFromView(engine::Node* node);
-    // Adds `node` to the view unless it is already a child.
-    void AddToView(engine::Node* node, int zOrder);
-    // Drops a widget slot: off the view and released.
-    template <class T>
-    static void DropWidget(engine::RefPtr<T>& slot) {
-        RemoveFromView(slot);
-        slot = nullptr;
-    }
     // Drops every widget slot of this class.
     void ReleaseBaseWidgets();
     // Builds and sends a table request record (nothing when it cannot be built).

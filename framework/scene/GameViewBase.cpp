@@ -674,6 +674,27 @@ void GameViewBase::QuitGameToLobby(engine::Ref*) {
     release();
 }
 
+// --- the table's widgets ----------------------------------------------------------------
+
+void GameViewBase::RemoveLobbyAndRoomList() {
+    if (ZorvGameLayer* lobby = GameSceneBase::m_pLobbyView) {
+        if (lobby->getParent()) lobby->removeFromParentAndCleanup(true);
+    }
+    if (RoomListLayer* roomList = GameSceneBase::m_pRoomList) {
+        if (roomList->getParent()) roomList->removeFromParentAndCleanup(true);
+    }
+}
+
+void GameViewBase::RemoveFromView(engine::Node* node) {
+    if (node && node->getParent()) node->removeFromParentAndCleanup(true);
+}
+
+void GameViewBase::AddToView(engine::Node* node, int zOrder) {
+    if (!node || node->getParent() == this) return;
+    if (node->getParent()) node->removeFromParentAndCleanup(true);
+    addChild(node, zOrder);
+}
+
 void GameViewBase::DebugMessageBox(const char* text) {
     if (m_GlobalInfo.bDebugBox && text) engine::log("DebugMessageBox: %s", text);
 }

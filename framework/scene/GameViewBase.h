@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/RefPtr.h"
 #include "framework/net/INetLogic.h"
 #include "framework/net/TcpClientSock.h"
 #include "framework/scene/GameGlobalInfo.h"
@@ -176,6 +177,20 @@ public:
     static int m_iRoomShowDuiHuanBox;
 
 protected:
+    // --- the table's widgets --------------------------------------------------------------
+    // Takes the lobby and the room list (GameSceneBase's) off the stage: the table replaces them.
+    static void RemoveLobbyAndRoomList();
+    // Takes a widget off its parent (kept in its slot); nothing for null or a node without one.
+    static void RemoveFromView(engine::Node* node);
+    // Adds `node` to the view at `zOrder` unless it is already a child (off another parent first).
+    void AddToView(engine::Node* node, int zOrder);
+    // Drops a widget slot: off the view and released.
+    template <class T>
+    static void DropWidget(engine::RefPtr<T>& slot) {
+        RemoveFromView(slot);
+        slot = nullptr;
+    }
+
     // One queued main-socket message.
     struct NetMsgItem {
         int iLength = 0;

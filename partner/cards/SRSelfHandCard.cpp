@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/ContentScale.h"
 #include "engine/Log.h"
 #include "framework/ui/BasePT.h"
 #include "framework/ui/GameMsgBox.h"
@@ -13,6 +12,7 @@
 #include "partner/ui/YULKTS_GameText.h"
 #include "partner/view/PartnerTableMsg.h"
 #include "partner/view/SRGameView.h"
+#include "widgets/HandDragSelect.h"
 
 namespace ns_yulkts_Zuqhimvelo {
 
@@ -195,18 +195,6 @@ void SRSelfHandCard::update(float) {
 
 // --- touches ---------------------------------------------------------------------------
 
-int SRSelfHandCard::HitCardIndex(engine::Touch* touch) const {
-    const float factor = engine::contentScaleFactor();
-    const engine::Vec2 point = convertTouchToNodeSpace(touch) * factor;
-    for (int i = GetCardCount() - 1; i >= 0; --i) {
-        const engine::Sprite* picture = m_vcCardList[static_cast<std::size_t>(i)]->pCardSprite;
-        if (!picture) continue;
-        const engine::Rect box = picture->boundingBox();
-        if (engine::Rect(box.origin * factor, box.size * factor).containsPoint(point)) return i;
-    }
-    return -1;
-}
-
 void SRSelfHandCard::SetDragged(SpriteCard* card, bool dragged) {
     card->bDragged = dragged;
     if (dragged && !card->pShadowSprite) AddCardShadowOrCJSprite(static_cast<int>(
@@ -219,19 +207,13 @@ void SRSelfHandCard::ClearDragged() {
 }
 
 void SRSelfHandCard::touchesBegan(const engine::TouchList& touches, engine::Event*) {
-    if (touches.empty()) return;
-    m_iTouchBeginIndex = HitCardIndex(touches[0]);
-    if (SpriteCard* card = GetCard(m_iTouchBeginIndex)) SetDragged(card, true);
+    BeginHandDrag(*this, m_vcCardList, touches, m_iTouchBeginIndex,
+                  [this](SpriteCard* card, bool dragged) { SetDragged(card, dragged); });
 }
 
 void SRSelfHandCard::touchesMoved(const engine::TouchList& touches, engine::Event*) {
-    if (touches.empty() || m_iTouchBeginIndex < 0) return;
-    const int hit = HitCardIndex(touches[0]);
-    if (hit < 0) return;
-    ClearDragged();
-    const int from = std::min(m_iTouchBeginIndex, hit);
-    const int to = std::max(m_iTouchBeginIndex, hit);
-    for (int i = from; i <= to; ++i) SetDragged(m_vcCardList[static_cast<std::size_t>(i)], true);
+    MoveHandDrag(*this, m_vcCardList, touches, m_iTouchBeginIndex,
+                 [this](SpriteCard* card, bool dragged) { SetDragged(card, dragged); });
 }
 
 void SRSelfHandCard::touchesEnded(const engine::TouchList&, engine::Event*) {
@@ -274,14 +256,6 @@ void SRSelfHandCard::touchesEnded(const engine::TouchList&, engine::Event*) {
 
 // --- selection -------------------------------------------------------------------------
 
-std::vector<int> SRSelfHandCard::GetSelectedNums() const {
-    std::vector<int> numbers;
-    for (const SpriteCard* card : m_vcCardList) {
-        if (card->bSelected) numbers.push_back(card->iCardNum);
-    }
-    return numbers;
-}
-
 int SRSelfHandCard::SelectedCount() const {
     return static_cast<int>(std::count_if(m_vcCardList.begin(), m_vcCardList.end(),
                                           [](const SpriteCard* card) { return card->bSelected; }));
@@ -290,17 +264,6 @@ int SRSelfHandCard::SelectedCount() const {
 int SRSelfHandCard::CountInHand(int number) const {
     return static_cast<int>(std::count_if(m_vcCardList.begin(), m_vcCardList.end(),
                                           [number](const SpriteCard* card) { return card->iCardNum == number; }));
-}
-
-void SRSelfHandCard::SelectCardNums(const std::vector<int>& numbers) {
-    for (SpriteCard* card : m_vcCardList) card->bSelected = false;
-    for (int number : numbers) {
-        for (SpriteCard* card : m_vcCardList) {
-            if (card->bSelected || card->iCardNum != number) continue;
-            card->bSelected = true;
-            break;
-        }
-    }
 }
 
 void SRSelfHandCard::IntelligentSelectCard() {

@@ -97,7 +97,6 @@ public:
     bool IsClosing() const { return m_bClosing; }
     // The gap of a hand of `count` cards for a room `room` pixels wide.
     static float ComputeCardGap(int count, float room, float cardWidth);
-    std::vector<int> GetSelectedNums() const;
     int AutoSendCount() const { return m_iAutoSendCount; }
 
     // --- fields, in order ---
@@ -128,10 +127,8 @@ private:
     void SendDeclare(int value);
     void SendPlay(bool play);
     void OnAutoQuitTimer(float dt);
-    void SelectCardNums(const std::vector<int>& numbers);
     int SelectedCount() const;
     int CountInHand(int number) const;
-    int HitCardIndex(engine::Touch* touch) const;
     void SetDragged(SpriteCard* card, bool dragged);
     void ClearDragged();
 

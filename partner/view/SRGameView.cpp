@@ -150,12 +150,7 @@ void SRGameView::onEnter() {
     for (const char* sheet : kTableSheets) AddPlist(sheet);
     m_TableItem.Clear(false);
     ResetAllPlayerNode();
-    if (ZorvGameLayer* lobby = GameSceneBase::m_pLobbyView) {
-        if (lobby->getParent()) lobby->removeFromParentAndCleanup(true);
-    }
-    if (RoomListLayer* roomList = GameSceneBase::m_pRoomList) {
-        if (roomList->getParent()) roomList->removeFromParentAndCleanup(true);
-    }
+    RemoveLobbyAndRoomList();
     if (!m_pLoadingLayer) CallBackLoadingEnd();  // no loading layer on this table: build at once
     PlayBGMusic(true);
 }
@@ -170,16 +165,6 @@ void SRGameView::onExit() {
         glView->setDesignResolutionSize(static_cast<float>(BasePT::g_iWindowWidth),
                                         static_cast<float>(BasePT::g_iWindowHeight), engine::ResolutionPolicy::ShowAll);
     }
-}
-
-void SRGameView::RemoveFromView(engine::Node* node) {
-    if (node && node->getParent()) node->removeFromParentAndCleanup(true);
-}
-
-void SRGameView::AddToView(engine::Node* node, int zOrder) {
-    if (!node || node->getParent() == this) return;
-    if (node->getParent()) node->removeFromParentAndCleanup(true);
-    addChild(node, zOrder);
 }
 
 void SRGameView::ReleaseWidgets() {

@@ -244,13 +244,6 @@ private:
     void HandleGameUrgeCard(char* message, int length);
     void HandlePlayerVoiceDate(char* message, int length);
     void ShowKickBox(const char* text, MessageBoxType type, engine::MenuSelector confirm, float delay);
-    void AddToView(engine::Node* node, int zOrder);
-    static void RemoveFromView(engine::Node* node);
-    template <class T>
-    static void DropWidget(engine::RefPtr<T>& slot) {
-        RemoveFromView(slot);
-        slot = nullptr;
-    }
     void ReleaseWidgets();
 
     // --- SRGameViewHand.cpp: one hand ---------------------------------------------------------
