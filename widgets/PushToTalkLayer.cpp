@@ -95,6 +95,29 @@ void PushToTalkLayer::onEnter() {
     ZorvGameLayer::onEnter();
     if (!VoiceOffered()) return;
     if (m_look.sheet) AddPlist(m_look.sheet);
+    if (m_look.talkIcon) AddTalkIcon();
+    if (!WantsVoiceEngine()) return;
+
+    DeployKeys::LoadVoiceAppInfo();
+    m_pVoiceEngine = GetVoiceEngine();
+    if (!m_pVoiceEngine) return;
+    m_pVoiceEngine->SetAppInfo(g_strVoiceGameID.c_str(), g_strAppKey.c_str(), VoiceOpenId());
+    const int rt = m_pVoiceEngine->Init();
+    if (rt != 0) {
+        engine::log("PushToTalkLayer onEnter Init ret = %d", rt);
+        m_pVoiceEngine = nullptr;
+        return;
+    }
+    m_pVoiceEngine->SetNotify(this);
+    m_pVoiceEngine->SetMode(VOICE_MODE_MESSAGES);
+    m_pVoiceEngine->ApplyMessageKey(m_look.keyTimeoutMs);
+    const int length = m_pVoiceEngine->SetMaxMessageLength(kMaxMessageMs);
+    engine::log("PushToTalkLayer onEnter room = %s SetMaxMessageLength ret = %d", m_szRoomNum, length);
+    OnVoiceMoment(MOMENT_READY);
+    schedule(engine::scheduleSelector(&PushToTalkLayer::Update));
+}
+
+void PushToTalkLayer::AddTalkIcon() {
     setTouchMode(engine::TouchMode::OneByOne);
     setSwallowsTouches(true);
     setTouchEnabled(true);
@@ -114,25 +137,6 @@ void PushToTalkLayer::onEnter() {
         }
         m_pBubble[pos]->setVisible(false);
     }
-    if (!WantsVoiceEngine()) return;
-
-    DeployKeys::LoadVoiceAppInfo();
-    m_pVoiceEngine = GetVoiceEngine();
-    if (!m_pVoiceEngine) return;
-    m_pVoiceEngine->SetAppInfo(g_strVoiceGameID.c_str(), g_strAppKey.c_str(), VoiceOpenId());
-    const int rt = m_pVoiceEngine->Init();
-    if (rt != 0) {
-        engine::log("PushToTalkLayer onEnter Init ret = %d", rt);
-        m_pVoiceEngine = nullptr;
-        return;
-    }
-    m_pVoiceEngine->SetNotify(this);
-    m_pVoiceEngine->SetMode(VOICE_MODE_MESSAGES);
-    m_pVoiceEngine->ApplyMessageKey(kKeyTimeoutMs);
-    const int length = m_pVoiceEngine->SetMaxMessageLength(kMaxMessageMs);
-    engine::log("PushToTalkLayer onEnter room = %s SetMaxMessageLength ret = %d", m_szRoomNum, length);
-    OnVoiceMoment(MOMENT_READY);
-    schedule(engine::scheduleSelector(&PushToTalkLayer::Update));
 }
 
 void PushToTalkLayer::onExit() {
@@ -256,12 +260,15 @@ void PushToTalkLayer::touchEnded(engine::Touch*, engine::Event*) {
 
 void PushToTalkLayer::touchCancelled(engine::Touch* touch, engine::Event* event) { touchEnded(touch, event); }
 
-void PushToTalkLayer::NextUpload(engine::Ref*) {
-    if (!m_pVoiceEngine) return;
-    const int rt = m_pVoiceEngine->UploadRecordedFile(OwnFilePath().c_str(), kUploadTimeoutMs);
-    if (rt == 0) return;
-    engine::log("PushToTalkLayer NextUpload ret = %d", rt);
+void PushToTalkLayer::NextUpload(engine::Ref*) { UploadRecording(); }
+
+int PushToTalkLayer::UploadRecording() {
+    if (!m_pVoiceEngine) return 0;
+    const int rt = m_pVoiceEngine->UploadRecordedFile(OwnFilePath().c_str(), m_look.uploadTimeoutMs);
+    if (rt == 0) return 0;
+    engine::log("PushToTalkLayer UploadRecording ret = %d", rt);
     OnVoiceMoment(MOMENT_UPLOAD_REFUSED);
+    return rt;
 }
 
 void PushToTalkLayer::OnUploadFile(int code, const char*, const char* fileID) {
@@ -289,6 +296,7 @@ void PushToTalkLayer::OnDownloadFile(int code, const char* filePath, const char*
         OnVoiceMoment(MOMENT_DOWNLOAD_FAILED);
         return;
     }
+    m_iPlayPosition = PositionOfFile(filePath);
     OnVoiceMoment(MOMENT_PLAY_STARTING);
     HideAllBubbles();
     const int rt = m_pVoiceEngine->PlayRecordedFile(filePath);
@@ -296,17 +304,19 @@ void PushToTalkLayer::OnDownloadFile(int code, const char* filePath, const char*
         // Nothing plays, so no end of playback will bring the volumes back or hide a bubble.
         engine::log("PushToTalkLayer OnDownloadFile PlayRecordedFile ret = %d", rt);
         RestoreVolumes();
+        OnVoiceMoment(MOMENT_PLAY_REFUSED);
         return;
     }
     OnVoiceMoment(MOMENT_PLAYING);
-    const int position = PositionOfFile(filePath);
+    const int position = m_iPlayPosition;
     if (IsPosition(position) && m_pBubble[position]) m_pBubble[position]->setVisible(true);
 }
 
 void PushToTalkLayer::OnPlayRecordedFile(int code, const char* filePath) {
     engine::log("PushToTalkLayer OnPlayRecordedFile code = %d", code);
-    OnVoiceMoment(MOMENT_PLAY_ENDED);
     const int position = PositionOfFile(filePath);
+    m_iPlayPosition = position;
+    OnVoiceMoment(MOMENT_PLAY_ENDED);
     if (IsPosition(position)) SetTimer(TIMER_HIDE_BUBBLE + position, kBubbleAfterPlay, 1);
 }
 

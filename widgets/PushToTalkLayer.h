@@ -12,8 +12,10 @@
 //
 // A table derives from it and gives its look (PushToTalkLook), its texts, the bubbles' points
 // and the sending; it turns its music down or back up at the moments it cares about
-// (OnVoiceMoment). The service reports from its Poll, which the layer calls every frame:
-// everything runs on the engine thread.
+// (OnVoiceMoment). A table with a talk button of its own leaves the icon and the bubbles out
+// (PushToTalkLook::talkIcon) and records, uploads and downloads through the layer's calls; the
+// layer then sets the service up, polls it and plays what arrives. The service reports from
+// its Poll, which the layer calls every frame: everything runs on the engine thread.
 #include <string>
 
 #include "engine/Types.h"
@@ -35,6 +37,9 @@ struct PushToTalkLook {
     const char* recordPanel = "kletddz_yuyin_bg.png";      // the recording overlay's nine-slice frame
     engine::Vec2 barAnchor = engine::Vec2(0.5f, 0.5f);     // the overlay's level bar
     bool inPixels = false;                                 // points placed in pixels (content scale) or not
+    bool talkIcon = true;   // false: no icon, bubbles or touches (the table has its own button)
+    int keyTimeoutMs = 6000;     // the message key's request
+    int uploadTimeoutMs = 6000;  // an upload of the own recording
 };
 
 class PushToTalkLayer : public ZorvGameLayer, public gcloud_voice::IGCloudVoiceNotify {
@@ -70,6 +75,7 @@ public:
         MOMENT_PLAYING,            // ... and plays
         MOMENT_PLAY_ENDED,         // ... and ended
         MOMENT_BUBBLE_HIDDEN,      // its bubble went, 0.8 s after the end
+        MOMENT_PLAY_REFUSED,       // a downloaded message could not play (volumes already restored)
     };
 
     explicit PushToTalkLayer(const PushToTalkLook& look);
@@ -141,13 +147,20 @@ protected:
     // A sheet frame (an empty sprite when missing) placed at `at` on `parent`.
     engine::Sprite* AddFrame(engine::Node* parent, const char* frame, const engine::Point& at, int zOrder = 0);
     void Place(engine::Node* node, const engine::Point& at) const;
+    // The own recording's file: "voice_date.mp3" of the writable folder unless the table names it.
+    virtual std::string OwnFilePath() const;
+    // Uploads the own recording; the service's answer (0 accepted, else MOMENT_UPLOAD_REFUSED).
+    int UploadRecording();
+
+    // The position of the message the last play moment is about (its file's), -1 none.
+    int m_iPlayPosition = -1;
 
 private:
     void Update(float dt);
     void NextRecordedFile(float dt);
     void OnAutoSendSound(float dt);
     void NextUpload(engine::Ref* sender);
-    std::string OwnFilePath() const;
+    void AddTalkIcon();
     engine::Node* AddPanel(const char* frame);
     ZorvLableText* AddLine(engine::Node* panel, const std::string& text);
     void ShowAni();

@@ -612,16 +612,7 @@ void SRGameView::CallBackKickOutServerNotice(int code, CommonClientRes* notice) 
         return;
     }
     if (code == kCodeNoServer) {
-        char reason[256];
-        char key[32];
-        std::snprintf(key, sizeof key, "authen_error_%d", code);
-        GetConfValue(reason, key, "base_txt.conf", "game authen error", "", static_cast<int>(sizeof reason));
-        const GameGlobalInfo& g = m_GlobalInfo;
-        if (g.bUseProxy) {
-            std::snprintf(text, sizeof text, "[%s:%d:%d]%s", g.szProxyIP, g.iProxyPort, g.wServerPort, reason);
-        } else {
-            std::snprintf(text, sizeof text, "[%s:%d]%s", g.szServerIP, g.wServerPort, reason);
-        }
+        NoServerKickText(text, static_cast<int>(sizeof text));
         ShowKickBox(text, toLobby, kErrorClose, false);
     } else if (code == kCodeMainLost) {
         if (!m_bNetTestDone) {

@@ -175,6 +175,19 @@ void GameViewBase::AddAllWinNum(int n) { m_GlobalInfo.iAllWinNum += n; }
 
 void GameViewBase::LockMainMsg() { ++m_iLockMainMsgCount; }
 
+void GameViewBase::NoServerKickText(char* out, int outSize) {
+    if (!out || outSize <= 0) return;
+    char reason[256];
+    GetConfValue(reason, "authen_error_125", "base_txt.conf", "game authen error", "", static_cast<int>(sizeof reason));
+    const GameGlobalInfo& g = m_GlobalInfo;
+    const std::size_t size = static_cast<std::size_t>(outSize);
+    if (g.bUseProxy) {
+        std::snprintf(out, size, "[%s:%d:%d]%s", g.szProxyIP, g.iProxyPort, g.wServerPort, reason);
+    } else {
+        std::snprintf(out, size, "[%s:%d]%s", g.szServerIP, g.wServerPort, reason);
+    }
+}
+
 void GameViewBase::UnLockMainMsg() { --m_iLockMainMsgCount; }
 
 void GameViewBase::LockMainMsgTimer(unsigned ms) {

@@ -72,6 +72,10 @@ public:
     static void LockMainMsgTimer(unsigned ms);
     static bool IsViewExist();
     static void SetViewExist(bool exist);
+    // The kick-out text for a table server no one reached (code 125): "authen_error_125" of
+    // "base_txt.conf" [game authen error] behind "[server ip:port]", or
+    // "[proxy ip:proxy port:server port]" when the proxy is in use; cut to `outSize`.
+    static void NoServerKickText(char* out, int outSize);
 
     // --- stage ----------------------------------------------------------------------------
     // Resets the network test and m_iRoomShowDuiHuanBox, adds a new animation queue at z 1000

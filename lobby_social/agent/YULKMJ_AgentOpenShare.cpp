@@ -4,13 +4,12 @@
 #include <string>
 
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Touch.h"
 #include "engine/Values.h"
 #include "framework/platform/OsApiBase.h"
-#include "framework/store/ConfFile.h"
 #include "framework/store/DeviceService.h"
+#include "framework/store/InviteLink.h"
 #include "framework/ui/ZorvRemoveChildManage.h"
 #include "lobby/logic/QuamLogicLayer.h"
 #include "lobby/logic/QuamTextFormat.h"
@@ -47,16 +46,6 @@ std::string PlayerPicture(int players) {
     char name[48];
     std::snprintf(name, sizeof name, "yulkmj_dk_player%d.png", players);
     return name;
-}
-
-// The base of the invitation link.
-void InvitationBase(char* out, int size) {
-    const std::string actConf = engine::FileUtils::getInstance()->getWritablePath() + "actDynConf.conf";
-    GetConfValue(out, "http_yaoqing_url", actConf.c_str(), "GAME_CONFIG", "", size);
-    if (out[0] != '\0') return;
-    char section[64];
-    GetConfValue(section, "use_section", "agent.txt", "agent_info", "release", static_cast<int>(sizeof section));
-    GetConfValue(out, "wx_invitation_url", "server.conf", section, "", size);
 }
 
 // The title format: the first of the free-time share title (inside the free-room-card window),
@@ -161,10 +150,8 @@ void YULKMJ_AgentOpenShare::touchEnded(engine::Touch* touch, engine::Event*) {
 }
 
 std::string YULKMJ_AgentOpenShare::ShareInvitation(int roomCode, int playerCount, int gameNum, int optionBit) {
-    char base[kTextSize];
-    InvitationBase(base, kTextSize);
     char link[kTextSize + 64];
-    std::snprintf(link, sizeof link, "%sbindType=%d&invite=%d", base, 1, roomCode);
+    RoomInviteUrl(link, static_cast<int>(sizeof link), roomCode);
 
     const int playerText = playerCount == 2 ? kTextTwoPlayers : (playerCount == 3 ? kTextThreePlayers : kTextMorePlayers);
     char title[kTextSize];

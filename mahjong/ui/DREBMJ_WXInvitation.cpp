@@ -2,11 +2,10 @@
 
 #include <cstdio>
 
-#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "framework/scene/GameSceneBase.h"
 #include "framework/platform/OsApiBase.h"
-#include "framework/store/ConfFile.h"
+#include "framework/store/InviteLink.h"
 #include "framework/ui/BasePT.h"
 #include "framework/ui/ZorvButton.h"
 #include "lobby/logic/QuamLogicLayer.h"
@@ -61,14 +60,8 @@ void DREBMJ_WXInvitation::SwitchViewMode(int model) {
 }
 
 std::string DREBMJ_WXInvitation::InvitationLink(int roomNum) {
-    char section[64];
-    GetConfValue(section, "use_section", "agent.txt", "agent_info", "release", static_cast<int>(sizeof section));
-    const std::string actConf = engine::FileUtils::getInstance()->getWritablePath() + "actDynConf.conf";
-    char base[256];
-    GetConfValue(base, "http_yaoqing_url", actConf.c_str(), "GAME_CONFIG", "", static_cast<int>(sizeof base));
-    if (base[0] == '\0') GetConfValue(base, "wx_invitation_url", "server.conf", section, "", static_cast<int>(sizeof base));
     char link[512];
-    std::snprintf(link, sizeof link, "%sbindType=%d&invite=%d", base, 1, roomNum);
+    RoomInviteUrl(link, static_cast<int>(sizeof link), roomNum);
     return link;
 }
 

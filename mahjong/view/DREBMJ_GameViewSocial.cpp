@@ -461,14 +461,7 @@ void DREBMJ_GameView::CallBackKickOutServerNotice(int code, CommonClientRes* not
     }
     char text[GameMsgBoxBase::kMaxText + 1];
     if (code == kCodeNoServer) {
-        char reason[256];
-        GetConfValue(reason, "authen_error_125", "base_txt.conf", "game authen error", "", static_cast<int>(sizeof reason));
-        const GameGlobalInfo& g = m_GlobalInfo;
-        if (g.bUseProxy) {
-            std::snprintf(text, sizeof text, "[%s:%d:%d]%s", g.szProxyIP, g.iProxyPort, g.wServerPort, reason);
-        } else {
-            std::snprintf(text, sizeof text, "[%s:%d]%s", g.szServerIP, g.wServerPort, reason);
-        }
+        NoServerKickText(text, static_cast<int>(sizeof text));
         ShowKickBox(text, MSG_BOX_CONFIRM, true, kKickNoServerClose);
         return;
     }

@@ -1,13 +1,10 @@
 #include "mahjong/voice/YULKMJ_VoiceTalkLogic.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "framework/store/DeployKeys.h"
 #include "framework/ui/GameMsgBox.h"
 #include "lobby/logic/QuamLogicLayer.h"
 #include "mahjong/view/DREBMJ_GameView.h"
@@ -23,16 +20,12 @@ namespace {
 YULKMJ_VoiceTalkLogic* g_pVoiceTalkLogic = nullptr;
 const int kTextStartFailed = 77;
 
-// The service's game id and key from the deployment keys when the hosting application left
-// them empty.
-void LoadVoiceAppInfo() {
-    char text[128];
-    if (g_strVoiceGameID.empty() && DeployKeys::GetText("voice_sdk", "game_id", text, static_cast<int>(sizeof text))) {
-        g_strVoiceGameID = text;
-    }
-    if (g_strAppKey.empty() && DeployKeys::GetText("voice_sdk", "app_key", text, static_cast<int>(sizeof text))) {
-        g_strAppKey = text;
-    }
+PushToTalkLook MahjongLook() {
+    PushToTalkLook look;
+    look.talkIcon = false;
+    look.keyTimeoutMs = YULKMJ_VoiceTalkLogic::kTimeoutMs;
+    look.uploadTimeoutMs = YULKMJ_VoiceTalkLogic::kTimeoutMs;
+    return look;
 }
 
 const char* BaseName(const char* path) {
@@ -42,10 +35,9 @@ const char* BaseName(const char* path) {
 
 }  // namespace
 
-YULKMJ_VoiceTalkLogic::YULKMJ_VoiceTalkLogic() { g_pVoiceTalkLogic = this; }
+YULKMJ_VoiceTalkLogic::YULKMJ_VoiceTalkLogic() : PushToTalkLayer(MahjongLook()) { g_pVoiceTalkLogic = this; }
 
 YULKMJ_VoiceTalkLogic::~YULKMJ_VoiceTalkLogic() {
-    if (m_pVoiceEngine) m_pVoiceEngine->SetNotify(nullptr);
     if (g_pVoiceTalkLogic == this) g_pVoiceTalkLogic = nullptr;
 }
 
@@ -57,19 +49,9 @@ YULKMJ_VoiceTalkLogic* YULKMJ_VoiceTalkLogic::GetInstance() {
     return g_pVoiceTalkLogic;
 }
 
-std::string YULKMJ_VoiceTalkLogic::SeatFilePath(int seat) {
-    if (seat < 0 || seat >= DREBMJ_GameView::kSeatSlots) return "";
-    char name[32];
-    std::snprintf(name, sizeof name, "voice_date_%d.mp3", seat);
-    return engine::FileUtils::getInstance()->getWritablePath() + name;
-}
+bool YULKMJ_VoiceTalkLogic::VoiceOffered() const { return !QuamLogicLayer::IfIosCheckVer(); }
 
-int YULKMJ_VoiceTalkLogic::SeatOfFile(const char* path) {
-    if (!path) return -1;
-    const char* underscore = std::strrchr(path, '_');
-    if (!underscore || underscore[1] < '0' || underscore[1] > '9') return -1;
-    return std::atoi(underscore + 1);
-}
+const char* YULKMJ_VoiceTalkLogic::VoiceOpenId() const { return QuamLogicLayer::m_UserInfo.szOpenID; }
 
 std::string YULKMJ_VoiceTalkLogic::OwnFilePath() const {
     DREBMJ_GameView* view = DREBMJ_GameView::GetInstance();
@@ -79,53 +61,52 @@ std::string YULKMJ_VoiceTalkLogic::OwnFilePath() const {
     return engine::FileUtils::getInstance()->getWritablePath() + name;
 }
 
-void YULKMJ_VoiceTalkLogic::onEnter() {
-    engine::Node::onEnter();
-    if (QuamLogicLayer::IfIosCheckVer()) return;
-    engine::log("YULKMJ_VoiceTalkLogic Init Voiceengine!");
-    LoadVoiceAppInfo();
-    m_pVoiceEngine = GetVoiceEngine();
-    if (m_pVoiceEngine) {
-        m_pVoiceEngine->SetAppInfo(g_strVoiceGameID.c_str(), g_strAppKey.c_str(), QuamLogicLayer::m_UserInfo.szOpenID);
-        const int rt = m_pVoiceEngine->Init();
-        if (rt != 0) {
-            engine::log("YULKMJ_VoiceTalkLogic Init ErrorCode = %d", rt);
-            m_pVoiceEngine = nullptr;
-            return;
-        }
-        m_pVoiceEngine->SetNotify(this);
-        m_pVoiceEngine->SetMode(VOICE_MODE_MESSAGES);
-        m_pVoiceEngine->ApplyMessageKey(kTimeoutMs);
-        engine::log("YULKMJ_VoiceTalkLogic SetMaxMessageLength ret = %d", m_pVoiceEngine->SetMaxMessageLength(kMaxMessageMs));
-        RestoreVolumes();
-    }
-    schedule(engine::scheduleSelector(&YULKMJ_VoiceTalkLogic::Update));
-}
-
 void YULKMJ_VoiceTalkLogic::onExit() {
-    if (m_pVoiceEngine) m_pVoiceEngine->SetNotify(nullptr);
-    m_pVoiceEngine = nullptr;
-    unschedule(engine::scheduleSelector(&YULKMJ_VoiceTalkLogic::Update));
+    PushToTalkLayer::onExit();
     if (g_pVoiceTalkLogic == this) g_pVoiceTalkLogic = nullptr;
-    engine::Node::onExit();
 }
 
-void YULKMJ_VoiceTalkLogic::Update(float) {
-    if (!m_pVoiceEngine) return;
-    const int rt = m_pVoiceEngine->Poll();
-    if (rt != 0) engine::log("YULKMJ_VoiceTalkLogic Poll Error Code[%d]", rt);
-}
-
-void YULKMJ_VoiceTalkLogic::LowerVolumes() {
+void YULKMJ_VoiceTalkLogic::LowerMusic() {
     if (DREBMJ_GameView* view = DREBMJ_GameView::GetInstance()) view->PlayBGMusic(false);
 }
 
-void YULKMJ_VoiceTalkLogic::RestoreVolumes() {
+void YULKMJ_VoiceTalkLogic::RestoreMusic() {
     if (DREBMJ_GameView* view = DREBMJ_GameView::GetInstance()) view->PlayBGMusic(true);
 }
 
-void YULKMJ_VoiceTalkLogic::ClearMarks() {
-    if (DREBMJ_GameView* view = DREBMJ_GameView::GetInstance()) view->ShowVoiceFlag(-1, false, kMarkSeconds);
+void YULKMJ_VoiceTalkLogic::ShowMark(int seat, bool on) {
+    if (DREBMJ_GameView* view = DREBMJ_GameView::GetInstance()) view->ShowVoiceFlag(seat, on, kMarkSeconds);
+}
+
+void YULKMJ_VoiceTalkLogic::OnVoiceMoment(VoiceMoment moment) {
+    switch (moment) {
+        case MOMENT_READY:
+        case MOMENT_UPLOAD_REFUSED:
+            RestoreMusic();
+            break;
+        case MOMENT_DOWNLOAD_FAILED:
+            ClearMarks();
+            RestoreMusic();
+            break;
+        case MOMENT_PLAY_STARTING:
+            ClearMarks();
+            ShowMark(m_iPlayPosition, true);
+            break;
+        case MOMENT_PLAYING:
+            LowerMusic();
+            break;
+        case MOMENT_PLAY_REFUSED:
+            RestoreMusic();
+            ShowMark(m_iPlayPosition, false);
+            break;
+        case MOMENT_PLAY_ENDED:
+            RestoreMusic();
+            ClearMarks();
+            if (!m_bRecording) ShowMark(m_iPlayPosition, false);
+            break;
+        default:
+            break;
+    }
 }
 
 // --- recording -------------------------------------------------------------------------------
@@ -141,7 +122,7 @@ int YULKMJ_VoiceTalkLogic::StartRecord() {
                                                    DREBMJ_GameView::GetInstance(), nullptr, nullptr);
         return rt;
     }
-    LowerVolumes();
+    LowerMusic();
     m_bRecording = true;
     return 0;
 }
@@ -150,74 +131,31 @@ int YULKMJ_VoiceTalkLogic::StopRecord() {
     if (!m_pVoiceEngine) return 0;
     const int rt = m_pVoiceEngine->StopRecording();
     if (rt == 0) {
-        RestoreVolumes();
+        RestoreMusic();
         m_bRecording = false;
     }
     return rt;
 }
 
-int YULKMJ_VoiceTalkLogic::UploadRecord() {
-    if (!m_pVoiceEngine) return 0;
-    const int rt = m_pVoiceEngine->UploadRecordedFile(OwnFilePath().c_str(), kTimeoutMs);
-    if (rt != 0) RestoreVolumes();
-    return rt;
-}
+int YULKMJ_VoiceTalkLogic::UploadRecord() { return UploadRecording(); }
 
-void YULKMJ_VoiceTalkLogic::OnUploadFile(int code, const char* filePath, const char* fileID) {
-    engine::log("YULKMJ_VoiceTalkLogic OnUploadFile code[%d] path[%s]", code, filePath ? filePath : "");
-    if (code != VOICE_COMPLETE_UPLOAD_OK || !m_pVoiceEngine || !fileID) return;
+void YULKMJ_VoiceTalkLogic::SendVoiceFileId(const char* fileId) {
+    if (!fileId[0]) return;
     const std::string own = OwnFilePath();
-    m_pVoiceEngine->DownloadRecordedFile(fileID, own.c_str(), kTimeoutMs);
+    m_pVoiceEngine->DownloadRecordedFile(fileId, own.c_str(), kTimeoutMs);
     DREBMJ_GameView* view = DREBMJ_GameView::GetInstance();
     if (!view) return;
     MJVoiceDateReq req;
-    std::snprintf(req.szFileID, sizeof req.szFileID, "%s", fileID);
+    std::snprintf(req.szFileID, sizeof req.szFileID, "%s", fileId);
     std::snprintf(req.szFilePath, sizeof req.szFilePath, "%s", BaseName(own.c_str()));
     std::string bytes = BuildTableMsg(req);
     if (!bytes.empty()) view->SendMsgToMainSocket(&bytes[0], MJVoiceDateReq::kMsgId, static_cast<int>(bytes.size()));
 }
 
-// --- receiving and playing -------------------------------------------------------------------
+// --- receiving -------------------------------------------------------------------------------
 
 void YULKMJ_VoiceTalkLogic::DownLoadDate(int seat, const char* fileId) {
-    const std::string path = SeatFilePath(seat);
-    if (!m_pVoiceEngine || path.empty() || !fileId || !*fileId) return;
-    const int rt = m_pVoiceEngine->DownloadRecordedFile(fileId, path.c_str(), kTimeoutMs);
-    engine::log("YULKMJ_VoiceTalkLogic DownloadRecordedFile rt[%d] seat[%d]", rt, seat);
-}
-
-void YULKMJ_VoiceTalkLogic::OnDownloadFile(int code, const char* filePath, const char* fileID) {
-    (void)fileID;
-    ClearMarks();
-    if (!filePath) {
-        RestoreVolumes();
-        return;
-    }
-    if (code != VOICE_COMPLETE_DOWNLOAD_OK || !m_pVoiceEngine) {
-        RestoreVolumes();
-        ClearMarks();
-        return;
-    }
-    const int seat = SeatOfFile(filePath);
-    DREBMJ_GameView* view = DREBMJ_GameView::GetInstance();
-    if (view) view->ShowVoiceFlag(seat, true, kMarkSeconds);
-    const int rt = m_pVoiceEngine->PlayRecordedFile(filePath);
-    engine::log("YULKMJ_VoiceTalkLogic Start PlayRecordedFile Rt[%d]filePath[%s]", rt, filePath);
-    if (rt != 0) {
-        RestoreVolumes();
-        if (view) view->ShowVoiceFlag(seat, false, kMarkSeconds);
-    } else {
-        LowerVolumes();
-    }
-}
-
-void YULKMJ_VoiceTalkLogic::OnPlayRecordedFile(int code, const char* filePath) {
-    (void)code;
-    RestoreVolumes();
-    ClearMarks();
-    if (filePath && !m_bRecording) {
-        if (DREBMJ_GameView* view = DREBMJ_GameView::GetInstance()) view->ShowVoiceFlag(SeatOfFile(filePath), false, kMarkSeconds);
-    }
+    if (fileId && *fileId) StarDownloadFile(seat, fileId);
 }
 
 void YULKMJ_VoiceTalkLogic::OnJoinRoom(int code, const char* roomName, int memberID) {
@@ -233,13 +171,6 @@ void YULKMJ_VoiceTalkLogic::OnJoinRoom(int code, const char* roomName, int membe
     std::snprintf(room, sizeof room, "drebmj%d", view ? view->m_TableItem.iRoomNum : 0);
     m_pVoiceEngine->JoinRoom(room, VOICE_ROLE_SPEAKER, kJoinTimeoutMs);
 }
-
-void YULKMJ_VoiceTalkLogic::OnMemberVoice(const unsigned* members, int count) {
-    (void)members;
-    engine::log("YULKMJ_VoiceTalkLogic OnMemberVoice count[%d]", count);
-}
-
-void YULKMJ_VoiceTalkLogic::OnApplyMessageKey(int code) { engine::log("YULKMJ_VoiceTalkLogic OnApplyMessageKey code[%d]", code); }
 
 void YULKMJ_VoiceTalkLogic::OnPause() {
     if (!m_pVoiceEngine) return;

@@ -1,10 +1,11 @@
 #pragma once
-// YULKMJ_VoiceTalkLogic: the mahjong table's wrapper of the voice service
-// (platform/GCloudVoice.h): it sets the service up when it enters the stage (not while the
-// store-review switch is on), polls it every frame, records, uploads, downloads and plays the
-// table's voice messages and takes the service's reports. One at a time (GetInstance; the
-// table view adds it as its child; leaving the stage forgets it, so a new table gets a new
-// one).
+// YULKMJ_VoiceTalkLogic: the mahjong table's voice messages over the push-to-talk layer
+// (widgets/PushToTalkLayer.h), without its icon and bubbles: the table's own button
+// (YULKMJ_YYBtn) records and uploads through StartRecord, StopRecord and UploadRecord, and the
+// overlay (DREBMJ_VoiceTalkLayer) shows the panels. The layer sets the service up when it
+// enters the stage (not while the store-review switch is on), polls it every frame, downloads
+// and plays the table's messages. One at a time (GetInstance; the table view adds it as its
+// child; leaving the stage forgets it, so a new table gets a new one).
 //
 // Files, all in the engine's writable folder: a seat's message is "voice_date_<seat>.mp3"
 // with the server seat 0..3 of its sender; the own recording is the own seat's file. The
@@ -16,20 +17,17 @@
 //
 // The music and effects are turned down while a message records or plays and back up after
 // (DREBMJ_GameView::PlayBGMusic). Without a voice engine (voice off, or the set-up failed)
-// StartRecord, StopRecord and UploadRecord answer 0 and do nothing. Engine thread only: the
-// service reports from its Poll, called by Update every frame.
+// StartRecord, StopRecord and UploadRecord answer 0 and do nothing. Engine thread only.
 #include <string>
 
-#include "engine/Node.h"
-#include "platform/GCloudVoice.h"
+#include "widgets/PushToTalkLayer.h"
 
 namespace fourmj_Zuqhimvelo {
 
-class YULKMJ_VoiceTalkLogic : public engine::Node, public gcloud_voice::IGCloudVoiceNotify {
+class YULKMJ_VoiceTalkLogic : public PushToTalkLayer {
 public:
     static constexpr int kTimeoutMs = 15000;
     static constexpr int kJoinTimeoutMs = 5000;
-    static constexpr int kMaxMessageMs = 15000;
     static constexpr int kNeedInit = 4105;
     static constexpr float kMarkSeconds = 50;
 
@@ -37,14 +35,8 @@ public:
     ~YULKMJ_VoiceTalkLogic() override;
     // The wrapper of the table, created (autoreleased) when there is none.
     static YULKMJ_VoiceTalkLogic* GetInstance();
-    // The file of a seat's messages; "" for a seat outside 0..3.
-    static std::string SeatFilePath(int seat);
-    // The seat number a message file carries (the number after its last "_"), -1 none.
-    static int SeatOfFile(const char* path);
 
-    void onEnter() override;
     void onExit() override;
-    void Update(float dt);
 
     // Each answers the service's result (0 success).
     int StartRecord();
@@ -57,22 +49,27 @@ public:
     bool IsRecording() const { return m_bRecording; }
 
     void OnJoinRoom(int code, const char* roomName, int memberID) override;
-    void OnMemberVoice(const unsigned* members, int count) override;
-    void OnUploadFile(int code, const char* filePath, const char* fileID) override;
-    void OnDownloadFile(int code, const char* filePath, const char* fileID) override;
-    void OnPlayRecordedFile(int code, const char* filePath) override;
-    void OnApplyMessageKey(int code) override;
 
     bool m_bRecording = false;
     bool m_bSpeakerOff = false;
     bool m_bMicOff = true;
-    gcloud_voice::IGCloudVoiceEngine* m_pVoiceEngine = nullptr;  // the process's engine, not owned
+
+protected:
+    bool VoiceOffered() const override;
+    const char* VoiceOpenId() const override;
+    // The table's panels and marks are its own: no line or bubble of the layer shows.
+    std::string VoiceText(VoiceLine, int) const override { return ""; }
+    engine::Point BubblePoint(int) const override { return engine::Point(); }
+    // Plays the own message back (downloaded into the own seat's file) and sends 0xA063.
+    void SendVoiceFileId(const char* fileId) override;
+    void OnVoiceMoment(VoiceMoment moment) override;
+    std::string OwnFilePath() const override;
 
 private:
-    std::string OwnFilePath() const;
-    void LowerVolumes();
-    void RestoreVolumes();
-    void ClearMarks();
+    void LowerMusic();
+    void RestoreMusic();
+    void ShowMark(int seat, bool on);
+    void ClearMarks() { ShowMark(-1, false); }
 };
 
 }  // namespace fourmj_Zuqhimvelo
