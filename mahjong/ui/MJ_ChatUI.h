@@ -89,6 +89,9 @@ public:
     // Every chat item shown by the view while the window is open.
     void CallBackReceiveTextChatMsg(const MJTextChatMsg* msg, bool own);
 
+    // The layer's own keyboard calls (of its text inputs) stay visible beside these.
+    using ZorvGameLayer::CallBackKeyboardWillHide;
+    using ZorvGameLayer::CallBackKeyboardWillShow;
     void CallBackKeyboardWillShow(LobbyTextInput* input) override;
     void CallBackKeyboardWillHide(LobbyTextInput* input) override;
 

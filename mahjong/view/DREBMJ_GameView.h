@@ -409,7 +409,7 @@ public:
     // An own chat item: shown and filed like a received one (before it is sent).
     void CallBackTextChatMsg(const fourmj_Zuqhimvelo::MJTextChatMsg* msg);
     // Sends an urge phrase (0xA061).
-    void CallBackSendUrgeCard(int phrase);
+    void CallBackSendUrgeCard(int phrase) override;
     // The music while a voice message records or plays: false lowers the stored volumes to at
     // most 0.2, true restores them (default 0.4) and restarts the table music when none plays.
     void PlayBGMusic(bool restore);
