@@ -330,9 +330,11 @@ void PlayRoomFromTheLobbyAndReplayIt(int gameId, const std::string& row, const s
     LocalServerProcess& server = local.server;
     ASSERT_TRUE(server.WaitReady()) << server.Log();
     ASSERT_FALSE(player.empty()) << "the table's layout file names its buttons and hands";
+    // The server's seat-mates and waits run on the wall clock, so the host plays the room in
+    // real time too: stepped frames would outrun them on a busy machine and end the run first.
     const HostRun room =
         RunHost(LoggedInRun(local.writable, 600, TouchAt(394, 320, 20) + row + TouchAt(652, 510, 22) + player) +
-                " --until '" + roomEnd + "'");
+                " --until '" + roomEnd + "' --real-time");
     EXPECT_EQ(room.status, 0) << room.output;
     EXPECT_NE(room.output.find("[" + roomEnd + "] shows"), std::string::npos) << "the room ends:\n" << room.output;
 
